@@ -1,0 +1,83 @@
+# win16_module(target DEF file RC file HEADER file ENTRY name OUTPUT file SOURCES ...)
+# Builds a library module the Windows stand-in's loader can load: the export
+# table comes from the module definition file (NAME, DESCRIPTION, EXPORTS with
+# ordinals), the resource table from the resource script, compiled by rc16.
+function(win16_module target)
+  cmake_parse_arguments(M "" "DEF;RC;HEADER;ENTRY;OUTPUT" "SOURCES" ${ARGN})
+  file(STRINGS ${M_DEF} def_lines)
+  set(module_name "")
+  set(description "")
+  set(exports "")
+  set(in_exports OFF)
+  foreach(line IN LISTS def_lines)
+    string(STRIP "${line}" line)
+    if(line MATCHES "^;" OR line STREQUAL "")
+      continue()
+    endif()
+    if(line MATCHES "^LIBRARY[ \t]+([A-Za-z0-9_]+)")
+      set(module_name ${CMAKE_MATCH_1})
+      set(in_exports OFF)
+    elseif(line MATCHES "^DESCRIPTION[ \t]+'([^']*)'")
+      set(description "${CMAKE_MATCH_1}")
+      set(in_exports OFF)
+    elseif(line MATCHES "^EXPORTS")
+      set(in_exports ON)
+    elseif(in_exports AND line MATCHES "^([A-Za-z_][A-Za-z0-9_]*)[ \t]+@([0-9]+)")
+      list(APPEND exports "${CMAKE_MATCH_2}:${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^[A-Z]+")
+      set(in_exports OFF)
+    endif()
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${M_DEF})
+
+  set(table "")
+  foreach(e IN LISTS exports)
+    string(REPLACE ":" ";" pair "${e}")
+    list(GET pair 0 ordinal)
+    list(GET pair 1 name)
+    string(APPEND table "    {${ordinal}, \"${name}\", reinterpret_cast<FARPROC>(&${name})},\n")
+  endforeach()
+  list(LENGTH exports export_count)
+
+  set(glue ${CMAKE_CURRENT_BINARY_DIR}/${target}_module.cpp)
+  file(WRITE ${glue}.in
+"// Made by the build from ${M_DEF}; do not edit.
+#include \"module_descriptor.h\"
+#include \"${M_HEADER}\"
+
+extern \"C\" const Win16Resource ${target}_resources[];
+extern \"C\" const size_t ${target}_resource_count;
+
+namespace {
+const Win16Export exports[] = {
+${table}};
+}
+
+extern \"C\" __attribute__((visibility(\"default\"))) const Win16ModuleDescriptor win16_module = {
+    \"${module_name}\", \"${description}\",
+    reinterpret_cast<Win16LibEntry>(&${M_ENTRY}),
+    exports, ${export_count},
+    ${target}_resources, ${target}_resource_count};
+")
+  configure_file(${glue}.in ${glue} COPYONLY)
+
+  set(res ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
+  if(TARGET rc16 AND EXISTS ${M_RC})
+    add_custom_command(OUTPUT ${res}
+      COMMAND rc16 ${M_RC} ${res} ${target}_resources
+      DEPENDS rc16 ${M_RC}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+      COMMENT "Compiling resources of ${M_OUTPUT}")
+  else()
+    file(WRITE ${res}
+"#include \"module_descriptor.h\"
+extern \"C\" const Win16Resource ${target}_resources[] = {{0, nullptr, 0, nullptr, nullptr, 0}};
+extern \"C\" const size_t ${target}_resource_count = 0;
+")
+  endif()
+
+  add_library(${target} MODULE ${M_SOURCES} ${glue} ${res})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${M_OUTPUT} PREFIX "" SUFFIX ""
+                        CXX_VISIBILITY_PRESET hidden)
+  target_link_libraries(${target} PRIVATE win16)
+endfunction()

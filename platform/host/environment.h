@@ -1,0 +1,161 @@
+// The Basic host as its users drive it: the design environment or the run
+// time, with forms that hold controls. Tests and the runner reach a control
+// only through this, the way a Basic program or the property sheet does:
+// properties by name, methods by name, events by name, error numbers back.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "vbapi.h"
+
+namespace vbhost {
+
+enum class Mode { Design = MODE_DESIGN, Run = MODE_RUN };
+
+// A picture value: a host picture handle, 0 for the empty picture. The value
+// holds no reference of its own; Picture objects below do.
+struct PictureValue {
+  HPIC hpic = 0;
+  bool operator==(const PictureValue &) const = default;
+};
+
+// A value as Basic hands it over or receives it. Numbers are converted by the
+// host to the property's type (out of its range: error 6).
+using Value = std::variant<std::monostate, int64_t, double, std::string, PictureValue>;
+
+// An error the host reports to Basic: 0 is success.
+struct Status {
+  int number = 0;
+  std::string message; // the host's or the control's registered message
+  explicit operator bool() const { return number == 0; }
+};
+
+// A picture loaded by the host, holding one reference while it lives.
+class Picture {
+public:
+  Picture() = default;
+  ~Picture();
+  Picture(const Picture &) = delete;
+  Picture &operator=(const Picture &) = delete;
+  Picture(Picture &&other) noexcept;
+  Picture &operator=(Picture &&other) noexcept;
+  HPIC handle() const { return hpic_; }
+  PictureValue value() const { return {hpic_}; }
+  // LoadPicture: .BMP, .ICO, .WMF by content; an empty path is the empty picture.
+  static Picture load(const std::string &path, Status &status);
+  // Adopts a picture handle that already carries one reference for us.
+  static Picture adopt(HPIC hpic);
+
+private:
+  HPIC hpic_ = 0;
+};
+
+// Parameters of an event as the Basic handler sees them; a handler may change
+// them (ByRef) and the host copies them back.
+struct EventArgs {
+  std::vector<Value> params;
+};
+using EventHandler = std::function<void(EventArgs &)>;
+
+struct PropertyDescription {
+  int index = 0;
+  std::string name;
+  int dataType = 0; // DT_...
+  uint32_t flags = 0;
+  bool standard = false;
+  std::vector<std::string> enumTexts; // enumerations: texts by value
+  int enumMax = 0;
+};
+
+class Form;
+
+class Control {
+public:
+  virtual ~Control() = default;
+  virtual const std::string &name() const = 0;
+  virtual const std::string &className() const = 0;
+  virtual HCTL hctl() const = 0;
+  virtual HWND hwnd() const = 0;
+  virtual Form &form() = 0;
+
+  // As a Basic program reads and writes (run-time limits apply in run mode:
+  // 382, 393; enumerations above enumMax 380; out of type 6).
+  virtual Status set(const std::string &property, const Value &value,
+                     std::optional<int> index = std::nullopt) = 0;
+  virtual Status get(const std::string &property, Value &out,
+                     std::optional<int> index = std::nullopt) = 0;
+  // As the property sheet edits (design environment): check, then store.
+  virtual Status sheetSet(const std::string &property, const Value &value) = 0;
+  // The property sheet: name and shown value, in list order, shown properties only.
+  virtual std::vector<std::pair<std::string, std::string>> sheet() = 0;
+  // Methods by name (AddItem, RemoveItem, Clear, Refresh, Move, SetFocus);
+  // a missing required argument is 449.
+  virtual Status call(const std::string &method, const std::vector<Value> &args) = 0;
+  // Event handlers by event name ("Click", "ItemChecked", "KeyDown", ...).
+  virtual void on(const std::string &event, EventHandler handler) = 0;
+  virtual std::vector<PropertyDescription> properties() const = 0;
+  // Design environment: the "..." button of a property (the About box) and
+  // F1 on a property (kind 1), an event (2) or the control (3).
+  virtual Status openPropertyPopup(const std::string &property) = 0;
+  virtual void help(int kind, int index) = 0;
+  // The values saved with the form: standard ones as the host decides and
+  // the control's properties flagged as saved, in list order.
+  virtual std::vector<std::pair<std::string, Value>> savedProperties() = 0;
+};
+
+class Form {
+public:
+  virtual ~Form() = default;
+  virtual const std::string &name() const = 0;
+  virtual HWND hwnd() const = 0;
+  // Adds a control of a registered class; position and size in twips.
+  virtual Control *addControl(const std::string &className, const std::string &name, int left,
+                              int top, int width, int height, Status *status = nullptr) = 0;
+  virtual std::vector<Control *> controls() = 0;
+  virtual Control *control(const std::string &name) = 0;
+  // Shows the form; the first control in tab order gets the focus.
+  virtual void show() = 0;
+  // Unloads the form: every control is destroyed.
+  virtual void unload() = 0;
+  virtual void setCaption(const std::string &caption) = 0;
+  virtual void setClientSize(int widthTwips, int heightTwips) = 0;
+};
+
+struct HelpRequest {
+  std::string file;
+  UINT command = 0;
+  DWORD data = 0;
+};
+
+class Environment {
+public:
+  struct Options {
+    Mode mode = Mode::Run;
+    int dpi = 96;
+  };
+  static std::unique_ptr<Environment> start(const Options &options);
+  virtual ~Environment() = default; // unloads forms and libraries
+
+  virtual Mode mode() const = 0;
+  // Loads a control library (LoadLibrary, VBINITCC with the host's version and
+  // fRuntime); false with the reason when refused.
+  virtual bool loadLibrary(const std::string &file, std::string *why = nullptr) = 0;
+  virtual void unloadLibraries() = 0;
+  virtual Form *createForm(const std::string &name, int clientWidthTwips,
+                           int clientHeightTwips) = 0;
+  virtual void destroyForm(Form *form) = 0;
+  // Processes pending messages and repaints.
+  virtual void pumpMessages() = 0;
+  // Output the host's own help engine gave (requests the control left to it).
+  virtual std::vector<HelpRequest> hostHelpRequests() const = 0;
+  // The message for an error number (the host's, or the control's registered one).
+  virtual std::string errorMessage(int number) const = 0;
+};
+
+} // namespace vbhost

@@ -1,0 +1,42 @@
+// The desktop as tests, the host and the runner drive it from outside: the
+// mouse and keyboard as hardware, the clock, the message pump and pictures of
+// windows. Input goes into the system queue and reaches windows through the
+// same path real input takes (hit testing, capture, focus, double clicks).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "surface.h"
+#include "windows.h"
+
+namespace win16 {
+
+// Mouse, at screen coordinates. A button down that follows a down of the same
+// button within GetDoubleClickTime() and SM_CXDOUBLECLK x SM_CYDOUBLECLK
+// becomes a double click for windows whose class has CS_DBLCLKS.
+void mouseMove(int screenX, int screenY);
+void mouseButton(int screenX, int screenY, bool down, bool rightButton = false);
+
+// Keyboard: a key down or up for the window with the focus. TranslateMessage
+// in the pump turns key downs that have a character into WM_CHAR.
+void keyEvent(UINT virtualKey, bool down);
+
+// The clock that stamps messages; it only moves when told.
+DWORD now();
+void advanceTime(DWORD milliseconds);
+
+// Dispatches every pending message (posted, input, paint) until none is left.
+void pumpMessages();
+
+// Copies a window's client area as it is on screen, children included.
+std::shared_ptr<Pixmap> captureClient(HWND hwnd);
+bool saveClientPng(HWND hwnd, const std::string &path);
+// A whole top-level window with its frame and caption.
+std::shared_ptr<Pixmap> captureWindow(HWND hwnd);
+
+// Destroys every window and forgets the classes registered since start-up,
+// restoring a fresh desktop (for test fixtures).
+void resetDesktop();
+
+} // namespace win16

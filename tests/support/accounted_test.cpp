@@ -1,0 +1,1 @@
+#include "accounted_test.h"
