@@ -5,6 +5,9 @@
 #include <windows.h>
 #include <vbapi.h>
 
+#include "../render/render.h"
+#include "../interaction/popup.h"
+
 /* Exported entry points, by the ordinals of the module definition. */
 int FAR PASCAL LIBMAIN(HANDLE hModule, WORD wDataSeg, WORD cbHeapSize, LPSTR lpszCmdLine);
 int FAR PASCAL WEP(int iSystemExit);

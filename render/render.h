@@ -1,0 +1,11 @@
+/* Drawing an item: the owner-draw case and the bitmap copy it uses. */
+#ifndef RENDER_H
+#define RENDER_H
+
+#include <windows.h>
+#include <vbapi.h>
+
+LONG FAR PASCAL DRAWITEM(HCTL hCtl, HWND hWnd, LPARAM lParam);
+HBITMAP FAR PASCAL COPYBITMAP(HBITMAP hbmpSrc);
+
+#endif
