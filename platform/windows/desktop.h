@@ -4,6 +4,7 @@
 // same path real input takes (hit testing, capture, focus, double clicks).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,13 @@ void advanceTime(DWORD milliseconds);
 
 // Dispatches every pending message (posted, input, paint) until none is left.
 void pumpMessages();
+
+// Called by GetMessage when the queue is empty (a modal loop waiting for the
+// user): the handler may give input or post messages, as a user would. When it
+// answers false, or leaves the queue empty, GetMessage returns FALSE as if
+// WM_QUIT had come, so that no loop waits forever.
+using IdleHandler = std::function<bool()>;
+void setIdleHandler(IdleHandler handler);
 
 // Copies a window's client area as it is on screen, children included.
 std::shared_ptr<Pixmap> captureClient(HWND hwnd);
