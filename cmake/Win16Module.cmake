@@ -63,10 +63,15 @@ extern \"C\" __attribute__((visibility(\"default\"))) const Win16ModuleDescripto
 
   set(res ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
   if(TARGET rc16 AND EXISTS ${M_RC})
+    # File names in the script are relative to the script's folder; the
+    # depfile names every file the script read.
+    get_filename_component(rc_dir ${M_RC} DIRECTORY)
     add_custom_command(OUTPUT ${res}
-      COMMAND rc16 ${M_RC} ${res} ${target}_resources
+      COMMAND rc16 ${M_RC} ${res} ${target}_resources ${target}_resource_count
+              --depfile ${res}.d
       DEPENDS rc16 ${M_RC}
-      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+      DEPFILE ${res}.d
+      WORKING_DIRECTORY ${rc_dir}
       COMMENT "Compiling resources of ${M_OUTPUT}")
   else()
     file(WRITE ${res}
