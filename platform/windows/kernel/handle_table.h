@@ -1,0 +1,56 @@
+// A registry of objects named by 16-bit handles: look-up is an array index,
+// and new handles go round-robin over the whole space so that a freed handle
+// is not handed out again soon (a stale handle then finds nothing).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace win16 {
+
+template <class T> class HandleTable {
+public:
+  static constexpr uint32_t kFirst = 1;
+  static constexpr uint32_t kLast = 0xFFFE; // 0 and 0xFFFF are never live
+
+  HandleTable() : slots_(kLast + 1) {}
+
+  // Takes the object and answers its new handle, or 0 when the space is full.
+  uint16_t add(std::unique_ptr<T> object) {
+    for (uint32_t tried = 0; tried < kLast; ++tried) {
+      const uint32_t h = next_;
+      next_ = next_ == kLast ? kFirst : next_ + 1;
+      if (!slots_[h]) {
+        slots_[h] = std::move(object);
+        ++live_;
+        return static_cast<uint16_t>(h);
+      }
+    }
+    return 0;
+  }
+
+  T *find(uint16_t h) const { return h <= kLast ? slots_[h].get() : nullptr; }
+
+  std::unique_ptr<T> remove(uint16_t h) {
+    if (h > kLast || !slots_[h])
+      return nullptr;
+    --live_;
+    return std::move(slots_[h]);
+  }
+
+  size_t live() const { return live_; }
+
+  template <class F> void forEach(F &&f) const {
+    for (uint32_t h = kFirst; h <= kLast; ++h)
+      if (slots_[h])
+        f(static_cast<uint16_t>(h), *slots_[h]);
+  }
+
+private:
+  std::vector<std::unique_ptr<T>> slots_;
+  uint32_t next_ = kFirst;
+  size_t live_ = 0;
+};
+
+} // namespace win16
