@@ -1,0 +1,127 @@
+// The system list box "LISTBOX": single selection, items of variable height,
+// drawn by the list box itself or by its parent (owner draw). One ListBox
+// descriptor per window; the window procedure in listbox_proc.cpp hands each
+// message to one of its routines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "windows.h"
+
+namespace win16::listbox {
+
+// One entry of the list: what the list box keeps per item and nothing more.
+struct Item {
+  std::string text; // the item's string (empty for owner draw without strings)
+  DWORD data = 0;   // the 32-bit item datum
+  BYTE height = 0;  // pixels, 0..255
+};
+
+class ListBox {
+public:
+  ListBox(HWND hwnd, const CREATESTRUCT &cs);
+
+  // ---- item storage (listbox_items.cpp)
+  LRESULT insertString(WPARAM position, LPARAM text);
+  LRESULT addString(LPARAM text);
+  LRESULT deleteString(WPARAM position);
+  LRESULT resetContent();
+  LRESULT getText(WPARAM position, LPARAM buffer) const;
+  LRESULT getTextLength(WPARAM position) const;
+  LRESULT getItemData(WPARAM position) const;
+  LRESULT setItemData(WPARAM position, LPARAM data);
+  LRESULT getItemHeight(WPARAM position) const;
+  LRESULT setItemHeight(WPARAM position, LPARAM height);
+  LRESULT findString(WPARAM after, LPARAM prefix) const;
+  LRESULT count() const { return static_cast<LRESULT>(items_.size()); }
+
+  // ---- geometry and scrolling (listbox_layout.cpp)
+  LRESULT getItemRect(WPARAM position, LPARAM rect) const;
+  LRESULT getTopIndex() const { return top_; }
+  LRESULT setTopIndex(WPARAM position);
+  LRESULT onSize();
+  LRESULT onVScroll(WPARAM code, LPARAM position);
+
+  // ---- selection and input (listbox_input.cpp)
+  LRESULT setCurSel(WPARAM position);
+  LRESULT getCurSel() const { return selected_; }
+  LRESULT getSel(WPARAM position) const;
+  LRESULT selectString(WPARAM after, LPARAM prefix);
+  LRESULT setCaretIndex(WPARAM position);
+  LRESULT getCaretIndex() const { return caret_; }
+  LRESULT onLButtonDown(LPARAM point);
+  LRESULT onMouseMove(LPARAM point);
+  LRESULT onLButtonUp();
+  LRESULT onLButtonDblClk(LPARAM point);
+  LRESULT onKeyDown(WPARAM key);
+  LRESULT onChar(WPARAM character);
+  LRESULT onSetFocus();
+  LRESULT onKillFocus();
+
+  // ---- painting (listbox_paint.cpp)
+  LRESULT onPaint();
+  LRESULT onEraseBackground(HDC hdc);
+  LRESULT onSetFont(WPARAM font, LPARAM redraw);
+  LRESULT getFont() const { return font_; }
+  LRESULT onEnable();
+
+  // Called at WM_NCDESTROY: whatever runs on after a callback must stop.
+  void markDestroyed() { alive_ = false; }
+  bool alive() const { return alive_; }
+
+private:
+  // Item look-ups.
+  bool valid(int index) const { return index >= 0 && index < static_cast<int>(items_.size()); }
+  int itemCount() const { return static_cast<int>(items_.size()); }
+  bool ownerDraw() const;
+  bool keepsStrings() const;
+  int findPrefix(int start, const char *prefix) const;
+  int measureNewItem(int index);
+
+  // Layout, derived on demand from the heights and the client rectangle.
+  int clientHeight() const;
+  int clientWidth() const;
+  int fitsFrom(int first) const; // whole items from `first` that fit in one page
+  int firstOfPageEndingAt(int last) const;
+  int lastTop() const;          // the highest top index that leaves the last page full
+  int itemTop(int index) const; // relative to the client area
+  RECT itemRect(int index) const;
+  bool isVisible(int index) const;
+  int itemAt(int y) const; // the item under a client y, or -1
+  void setTop(int top);
+  void makeVisible(int index);
+  void updateScrollBar();
+  void invalidateAll();
+
+  // Selection.
+  void moveSelection(int index, bool byUser);
+  void moveCaret(int index);
+  int pointedItem(LPARAM point) const;
+  void notify(int code);
+
+  // Drawing.
+  UINT itemState(int index) const;
+  void drawItem(HDC hdc, int index, UINT action, UINT state);
+  void drawNow(int index, UINT action, UINT state);
+  void drawFocusNow(UINT state);
+  void drawPlainItem(const DRAWITEMSTRUCT &dis);
+  int fontHeight() const;
+
+  HWND hwnd_;               // this list box
+  HWND parent_;             // receives measure, draw, colour and command messages
+  UINT id_;                 // the child id given at creation
+  DWORD style_;             // LBS_ and WS_ styles at creation
+  std::vector<Item> items_; // the list, in position order
+  int top_ = 0;             // first item shown
+  int selected_ = LB_ERR;   // the selected item, LB_ERR when none
+  int caret_ = 0;           // the item with the focus frame
+  HFONT font_ = 0;          // WM_SETFONT's font, 0 for the system font
+  bool focused_ = false;    // has the keyboard focus
+  bool tracking_ = false;   // the mouse is captured after a button down
+  bool inLayout_ = false;   // guards against WM_SIZE sent while laying out
+  bool alive_ = true;       // false once the window is gone
+};
+
+} // namespace win16::listbox

@@ -1,0 +1,201 @@
+// Selection and input: one selected item that also holds the caret, moved by
+// the mouse, the cursor keys, a typed character or the caller. Every change
+// the user makes is reported to the parent with LBN_SELCHANGE.
+#include "listbox.h"
+
+namespace win16::listbox {
+
+void ListBox::notify(int code) {
+  if (alive_ && (style_ & LBS_NOTIFY) && parent_ != 0)
+    SendMessage(parent_, WM_COMMAND, id_, MAKELPARAM(hwnd_, code));
+}
+
+// Selects `index` and puts the caret on it, scrolled into view. The focus
+// frame leaves the old caret item before anything else is drawn and reaches
+// the new one last, so the inverting frame is never on two items.
+void ListBox::moveSelection(int index, bool byUser) {
+  int old = selected_;
+  if (index == old && index == caret_) {
+    makeVisible(index);
+    return;
+  }
+  if (focused_)
+    drawNow(caret_, ODA_FOCUS, itemState(caret_) & ~ODS_FOCUS);
+  selected_ = index;
+  caret_ = index;
+  makeVisible(index);
+  if (old != index) {
+    if (valid(old))
+      drawNow(old, ODA_SELECT, itemState(old));
+    drawNow(index, ODA_SELECT, itemState(index));
+  }
+  if (focused_)
+    drawNow(index, ODA_FOCUS, itemState(index));
+  if (byUser && old != index)
+    notify(LBN_SELCHANGE);
+}
+
+// Moves the focus frame alone.
+void ListBox::moveCaret(int index) {
+  if (index != caret_ && focused_)
+    drawNow(caret_, ODA_FOCUS, itemState(caret_) & ~ODS_FOCUS);
+  bool moved = index != caret_;
+  caret_ = index;
+  makeVisible(index);
+  if (moved && focused_)
+    drawNow(index, ODA_FOCUS, itemState(index));
+}
+
+// LB_SETCURSEL: -1 clears the selection and, as on the real system, still
+// answers LB_ERR. The caller's changes are not notified.
+LRESULT ListBox::setCurSel(WPARAM position) {
+  if (position == 0xFFFF) {
+    int old = selected_;
+    selected_ = LB_ERR;
+    if (valid(old))
+      drawNow(old, ODA_SELECT, itemState(old));
+    return LB_ERR;
+  }
+  if (!valid(position))
+    return LB_ERR;
+  moveSelection(position, false);
+  return position;
+}
+
+LRESULT ListBox::getSel(WPARAM position) const {
+  if (!valid(position))
+    return LB_ERR;
+  return position == selected_ ? 1 : 0;
+}
+
+LRESULT ListBox::selectString(WPARAM after, LPARAM prefix) {
+  LRESULT found = findString(after, prefix);
+  if (found != LB_ERR)
+    moveSelection(found, false);
+  return found;
+}
+
+LRESULT ListBox::setCaretIndex(WPARAM position) {
+  if (!valid(position))
+    return LB_ERR;
+  moveCaret(position);
+  return LB_OKAY;
+}
+
+int ListBox::pointedItem(LPARAM point) const {
+  return itemAt(static_cast<int16_t>(HIWORD(point)));
+}
+
+// A button down selects the item under the mouse and captures the mouse, so
+// that moving with the button held follows it.
+LRESULT ListBox::onLButtonDown(LPARAM point) {
+  if (GetFocus() != hwnd_)
+    SetFocus(hwnd_);
+  if (!alive_)
+    return 0;
+  SetCapture(hwnd_);
+  tracking_ = true;
+  int index = pointedItem(point);
+  if (valid(index))
+    moveSelection(index, true);
+  return 0;
+}
+
+// Dragging above or below the items selects the neighbour beyond the edge,
+// scrolling it in.
+LRESULT ListBox::onMouseMove(LPARAM point) {
+  if (!tracking_ || itemCount() == 0)
+    return 0;
+  int y = static_cast<int16_t>(HIWORD(point));
+  int index = pointedItem(point);
+  if (y < 0)
+    index = top_ > 0 ? top_ - 1 : 0;
+  else if (index == LB_ERR) {
+    int below = top_ + fitsFrom(top_);
+    index = below < itemCount() ? below : itemCount() - 1;
+  }
+  if (index != selected_)
+    moveSelection(index, true);
+  return 0;
+}
+
+LRESULT ListBox::onLButtonUp() {
+  if (tracking_) {
+    tracking_ = false;
+    if (GetCapture() == hwnd_)
+      ReleaseCapture();
+  }
+  return 0;
+}
+
+LRESULT ListBox::onLButtonDblClk(LPARAM point) {
+  if (valid(pointedItem(point)))
+    notify(LBN_DBLCLK);
+  return 0;
+}
+
+// The cursor keys move the caret and the selection together. With nothing
+// selected, Up and Down first select the caret item itself.
+LRESULT ListBox::onKeyDown(WPARAM key) {
+  int count = itemCount();
+  if (count == 0)
+    return 0;
+  bool none = selected_ == LB_ERR;
+  int target;
+  switch (key) {
+  case VK_UP:
+  case VK_LEFT: target = none ? caret_ : caret_ - 1; break;
+  case VK_DOWN:
+  case VK_RIGHT: target = none ? caret_ : caret_ + 1; break;
+  case VK_HOME: target = 0; break;
+  case VK_END: target = count - 1; break;
+  case VK_PRIOR: target = caret_ > top_ ? top_ : firstOfPageEndingAt(caret_); break;
+  case VK_NEXT: {
+    int fit = fitsFrom(top_);
+    int lastShown = top_ + (fit > 0 ? fit : 1) - 1;
+    if (caret_ < lastShown) {
+      target = lastShown;
+    } else {
+      int page = fitsFrom(caret_);
+      target = caret_ + (page > 1 ? page - 1 : 1);
+    }
+    break;
+  }
+  default: return 0;
+  }
+  target = target < 0 ? 0 : (target >= count ? count - 1 : target);
+  moveSelection(target, true);
+  return 0;
+}
+
+// A typed character selects the next item after the caret whose string starts
+// with it, regardless of case, wrapping around. Space and control characters
+// change nothing.
+LRESULT ListBox::onChar(WPARAM character) {
+  unsigned char c = static_cast<unsigned char>(character);
+  if (c <= ' ' || itemCount() == 0 || !keepsStrings())
+    return 0;
+  char prefix[2] = {static_cast<char>(c), '\0'};
+  int start = selected_ == LB_ERR ? caret_ : (caret_ + 1) % itemCount();
+  int found = findPrefix(start, prefix);
+  if (found != LB_ERR)
+    moveSelection(found, true);
+  return 0;
+}
+
+LRESULT ListBox::onSetFocus() {
+  focused_ = true;
+  drawFocusNow(itemCount() == 0 ? ODS_FOCUS : itemState(caret_));
+  notify(LBN_SETFOCUS);
+  return 0;
+}
+
+LRESULT ListBox::onKillFocus() {
+  onLButtonUp();
+  focused_ = false;
+  drawFocusNow(itemCount() == 0 ? 0 : itemState(caret_));
+  notify(LBN_KILLFOCUS);
+  return 0;
+}
+
+} // namespace win16::listbox

@@ -1,0 +1,220 @@
+// Item storage: the texts, data and heights the list box keeps, and the
+// searches over its strings.
+#include <cstring>
+#include <new>
+
+#include "listbox.h"
+
+namespace win16::listbox {
+namespace {
+
+// Upper case in the ANSI character set: ASCII letters and the accented
+// letters of Latin-1.
+unsigned char ansiUpper(unsigned char c) {
+  if (c >= 'a' && c <= 'z')
+    return static_cast<unsigned char>(c - 'a' + 'A');
+  if (c >= 0xE0 && c != 0xF7 && c != 0xFF)
+    return static_cast<unsigned char>(c - 0x20);
+  return c;
+}
+
+bool startsWithIgnoringCase(const std::string &text, const char *prefix) {
+  size_t i = 0;
+  for (; prefix[i] != '\0'; ++i) {
+    if (i >= text.size() || ansiUpper(static_cast<unsigned char>(text[i])) !=
+                                ansiUpper(static_cast<unsigned char>(prefix[i])))
+      return false;
+  }
+  return true;
+}
+
+// Positions arrive as unsigned 16-bit WPARAMs, so the list holds at most
+// 0xFFFF items and 0xFFFF (-1) is never a position.
+constexpr size_t kMaxItems = 0xFFFF;
+int position(WPARAM wParam) {
+  return wParam;
+}
+
+} // namespace
+
+bool ListBox::ownerDraw() const {
+  return (style_ & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+}
+
+// An owner-draw list box without LBS_HASSTRINGS keeps the caller's value as
+// the item's datum instead of a string.
+bool ListBox::keepsStrings() const {
+  return !ownerDraw() || (style_ & LBS_HASSTRINGS) != 0;
+}
+
+LRESULT ListBox::addString(LPARAM text) {
+  return insertString(0xFFFF, text);
+}
+
+// Inserts an item before `wParam` (-1 appends), asks its height and lays the
+// list out again. The parent measures the item before anyone can set its datum.
+LRESULT ListBox::insertString(WPARAM wParam, LPARAM text) {
+  int index = wParam == 0xFFFF ? itemCount() : position(wParam);
+  if (index > itemCount())
+    return LB_ERR;
+  if (items_.size() >= kMaxItems)
+    return LB_ERRSPACE;
+  Item item;
+  try {
+    if (!keepsStrings())
+      item.data = static_cast<DWORD>(text);
+    else if (text != 0)
+      item.text = reinterpret_cast<const char *>(text);
+    items_.insert(items_.begin() + index, std::move(item));
+  } catch (const std::bad_alloc &) {
+    return LB_ERRSPACE;
+  }
+  if (selected_ >= index)
+    ++selected_;
+  if (caret_ >= index && itemCount() > 1)
+    ++caret_;
+
+  int height = measureNewItem(index);
+  if (!alive_)
+    return index;
+  if (valid(index))
+    items_[index].height = static_cast<BYTE>(height);
+  updateScrollBar();
+  invalidateAll();
+  return index;
+}
+
+// The height of a new item: the parent's answer to WM_MEASUREITEM for owner
+// draw, the font's line height otherwise. Clamped to what an item can hold.
+int ListBox::measureNewItem(int index) {
+  int height = fontHeight();
+  if (ownerDraw() && parent_ != 0) {
+    MEASUREITEMSTRUCT mis{};
+    mis.CtlType = ODT_LISTBOX;
+    mis.CtlID = id_;
+    mis.itemID = static_cast<UINT>(index);
+    mis.itemWidth = static_cast<UINT>(clientWidth());
+    mis.itemHeight = static_cast<UINT>(height);
+    mis.itemData = items_[index].data;
+    SendMessage(parent_, WM_MEASUREITEM, id_, reinterpret_cast<LPARAM>(&mis));
+    height = static_cast<int16_t>(mis.itemHeight);
+  }
+  return height < 0 ? 0 : (height > 255 ? 255 : height);
+}
+
+// Removes an item; the selection, caret and top follow the items they were on.
+LRESULT ListBox::deleteString(WPARAM wParam) {
+  int index = position(wParam);
+  if (!valid(index))
+    return LB_ERR;
+  items_.erase(items_.begin() + index);
+  if (selected_ == index)
+    selected_ = LB_ERR;
+  else if (selected_ > index)
+    --selected_;
+  if (caret_ > index || caret_ >= itemCount())
+    caret_ = caret_ > 0 ? caret_ - 1 : 0;
+  if (top_ > index)
+    --top_;
+  setTop(top_);
+  updateScrollBar();
+  invalidateAll();
+  return itemCount();
+}
+
+LRESULT ListBox::resetContent() {
+  items_.clear();
+  items_.shrink_to_fit();
+  selected_ = LB_ERR;
+  caret_ = 0;
+  top_ = 0;
+  updateScrollBar();
+  invalidateAll();
+  return LB_OKAY;
+}
+
+// Copies the text with its terminating zero; the buffer must hold
+// LB_GETTEXTLEN + 1 bytes, as on the real system.
+LRESULT ListBox::getText(WPARAM wParam, LPARAM buffer) const {
+  int index = position(wParam);
+  if (!valid(index) || buffer == 0)
+    return LB_ERR;
+  char *out = reinterpret_cast<char *>(buffer);
+  const Item &item = items_[index];
+  if (!keepsStrings()) {
+    memcpy(out, &item.data, sizeof item.data);
+    return sizeof item.data;
+  }
+  memcpy(out, item.text.c_str(), item.text.size() + 1);
+  return static_cast<LRESULT>(item.text.size());
+}
+
+LRESULT ListBox::getTextLength(WPARAM wParam) const {
+  int index = position(wParam);
+  if (!valid(index))
+    return LB_ERR;
+  return keepsStrings() ? static_cast<LRESULT>(items_[index].text.size()) : sizeof(DWORD);
+}
+
+LRESULT ListBox::getItemData(WPARAM wParam) const {
+  int index = position(wParam);
+  return valid(index) ? static_cast<LRESULT>(items_[index].data) : LB_ERR;
+}
+
+LRESULT ListBox::setItemData(WPARAM wParam, LPARAM data) {
+  int index = position(wParam);
+  if (!valid(index))
+    return LB_ERR;
+  items_[index].data = static_cast<DWORD>(data);
+  return LB_OKAY;
+}
+
+LRESULT ListBox::getItemHeight(WPARAM wParam) const {
+  int index = position(wParam);
+  return valid(index) ? items_[index].height : LB_ERR;
+}
+
+// Stores a height without laying the list out: callers that change heights
+// send WM_SIZE when they are done.
+LRESULT ListBox::setItemHeight(WPARAM wParam, LPARAM height) {
+  int index = position(wParam);
+  LONG pixels = static_cast<LONG>(height);
+  if (!valid(index) || pixels < 0 || pixels > 255)
+    return LB_ERR;
+  items_[index].height = static_cast<BYTE>(pixels);
+  return LB_OKAY;
+}
+
+// The first item after `after` (-1: from the start), wrapping around, whose
+// string starts with `prefix` regardless of case; for a list without strings
+// the item whose datum equals it.
+LRESULT ListBox::findString(WPARAM after, LPARAM prefix) const {
+  int count = itemCount();
+  if (count == 0)
+    return LB_ERR;
+  int start = position(after);
+  start = start >= count ? 0 : start + 1;
+  if (!keepsStrings()) {
+    for (int k = 0; k < count; ++k) {
+      int i = (start + k) % count;
+      if (items_[i].data == static_cast<DWORD>(prefix))
+        return i;
+    }
+    return LB_ERR;
+  }
+  if (prefix == 0)
+    return LB_ERR;
+  return findPrefix(start, reinterpret_cast<const char *>(prefix));
+}
+
+int ListBox::findPrefix(int start, const char *prefix) const {
+  int count = itemCount();
+  for (int k = 0; k < count; ++k) {
+    int i = (start + k) % count;
+    if (startsWithIgnoringCase(items_[i].text, prefix))
+      return i;
+  }
+  return LB_ERR;
+}
+
+} // namespace win16::listbox

@@ -1,0 +1,102 @@
+// The window procedure of the system class "LISTBOX": one descriptor per
+// window, created at WM_CREATE and dropped at WM_NCDESTROY, and a switch that
+// hands each message to the descriptor's routine for it.
+#include <memory>
+#include <unordered_map>
+
+#include "listbox.h"
+#include "system_classes.h"
+
+namespace win16::listbox {
+
+ListBox::ListBox(HWND hwnd, const CREATESTRUCT &cs)
+    : hwnd_(hwnd), parent_(cs.hwndParent), id_(cs.hMenu), style_(static_cast<DWORD>(cs.style)) {}
+
+namespace {
+
+// Shared, so that a descriptor outlives a window destroyed while one of its
+// routines waits on the parent.
+std::unordered_map<HWND, std::shared_ptr<ListBox>> &descriptors() {
+  static std::unordered_map<HWND, std::shared_ptr<ListBox>> map;
+  return map;
+}
+
+std::shared_ptr<ListBox> descriptorOf(HWND hwnd) {
+  auto &map = descriptors();
+  auto it = map.find(hwnd);
+  return it == map.end() ? nullptr : it->second;
+}
+
+LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_CREATE) {
+    const auto *cs = reinterpret_cast<const CREATESTRUCT *>(lParam);
+    descriptors()[hwnd] = std::make_shared<ListBox>(hwnd, *cs);
+    return 0;
+  }
+  std::shared_ptr<ListBox> keep = descriptorOf(hwnd);
+  if (!keep)
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+  ListBox &lb = *keep;
+
+  switch (msg) {
+  case LB_ADDSTRING: return lb.addString(lParam);
+  case LB_INSERTSTRING: return lb.insertString(wParam, lParam);
+  case LB_DELETESTRING: return lb.deleteString(wParam);
+  case LB_RESETCONTENT: return lb.resetContent();
+  case LB_SETCURSEL: return lb.setCurSel(wParam);
+  case LB_GETSEL: return lb.getSel(wParam);
+  case LB_GETCURSEL: return lb.getCurSel();
+  case LB_GETTEXT: return lb.getText(wParam, lParam);
+  case LB_GETTEXTLEN: return lb.getTextLength(wParam);
+  case LB_GETCOUNT: return lb.count();
+  case LB_SELECTSTRING: return lb.selectString(wParam, lParam);
+  case LB_GETTOPINDEX: return lb.getTopIndex();
+  case LB_FINDSTRING: return lb.findString(wParam, lParam);
+  case LB_SETTOPINDEX: return lb.setTopIndex(wParam);
+  case LB_GETITEMRECT: return lb.getItemRect(wParam, lParam);
+  case LB_GETITEMDATA: return lb.getItemData(wParam);
+  case LB_SETITEMDATA: return lb.setItemData(wParam, lParam);
+  case LB_SETCARETINDEX: return lb.setCaretIndex(wParam);
+  case LB_GETCARETINDEX: return lb.getCaretIndex();
+  case LB_SETITEMHEIGHT: return lb.setItemHeight(wParam, lParam);
+  case LB_GETITEMHEIGHT: return lb.getItemHeight(wParam);
+
+  case WM_SIZE: return lb.onSize();
+  case WM_VSCROLL: return lb.onVScroll(wParam, lParam);
+  case WM_PAINT: return lb.onPaint();
+  case WM_ERASEBKGND: return lb.onEraseBackground(wParam);
+  case WM_SETFONT: return lb.onSetFont(wParam, lParam);
+  case WM_GETFONT: return lb.getFont();
+  case WM_ENABLE: return lb.onEnable();
+  case WM_SETFOCUS: return lb.onSetFocus();
+  case WM_KILLFOCUS: return lb.onKillFocus();
+  case WM_LBUTTONDOWN: return lb.onLButtonDown(lParam);
+  case WM_MOUSEMOVE: return lb.onMouseMove(lParam);
+  case WM_LBUTTONUP: return lb.onLButtonUp();
+  case WM_LBUTTONDBLCLK: return lb.onLButtonDblClk(lParam);
+  case WM_KEYDOWN: return lb.onKeyDown(wParam);
+  case WM_CHAR: return lb.onChar(wParam);
+  case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+  case WM_DESTROY: return lb.onLButtonUp();
+  case WM_NCDESTROY:
+    lb.markDestroyed();
+    descriptors().erase(hwnd);
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+  default: return DefWindowProc(hwnd, msg, wParam, lParam);
+  }
+}
+
+// A system class (instance 0) that takes double clicks.
+void registerListBoxClass() {
+  WNDCLASS wc{};
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = ListBoxWndProc;
+  wc.hInstance = 0;
+  wc.lpszClassName = "LISTBOX";
+  RegisterClass(&wc);
+}
+
+const SystemClass listBoxClass(registerListBoxClass);
+
+} // namespace
+} // namespace win16::listbox
