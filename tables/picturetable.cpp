@@ -1,0 +1,79 @@
+/* The picture table's properties. An entry holds one reference on its
+   picture; the new one is taken before the old one is let go. */
+#include "quindle.h"
+
+#define PICTUREHEIGHTMAX 256
+
+/* iPicture: the size comes from the picture; only the empty picture, bitmaps
+   and icons are taken. */
+static LONG SETENTRYPICTURE(LPIPICTURESTRUCT lpPictureInfo, HPIC hPicNew) {
+  PIC Pic;
+  BITMAP bmp;
+  HPIC hPicOld;
+
+  Pic.picType = PICTYPE_NONE;
+  VBGetPic(hPicNew, &Pic);
+  switch (Pic.picType) {
+  case PICTYPE_NONE: break;
+  case PICTYPE_BITMAP:
+    bmp.bmWidth = 0;
+    bmp.bmHeight = 0;
+    GetObject(Pic.picData.bmp.hbitmap, sizeof(BITMAP), &bmp);
+    lpPictureInfo->iPictureWidth = bmp.bmWidth;
+    lpPictureInfo->iPictureHeight =
+        bmp.bmHeight > PICTUREHEIGHTMAX ? (SHORT)PICTUREHEIGHTMAX : bmp.bmHeight;
+    break;
+  case PICTYPE_ICON:
+    lpPictureInfo->iPictureWidth = SMCXICON;
+    lpPictureInfo->iPictureHeight = SMCYICON;
+    break;
+  default: return ERR_PICTUREFORMAT;
+  }
+  hPicOld = lpPictureInfo->hPic;
+  lpPictureInfo->hPic = hPicNew ? VBRefPic(hPicNew) : 0;
+  if (hPicOld)
+    VBFreePic(hPicOld);
+  return 0;
+}
+
+LONG FAR PASCAL SETPICTUREPROPERTY(HCTL hCtl, HWND hWnd, USHORT iProp, LPDATASTRUCT lpDs,
+                                   LPTABLEENTRYSTRUCT lpEntry) {
+  LPIPICTURESTRUCT lpPictureInfo = (LPIPICTURESTRUCT)lpEntry->lpInfo;
+  SHORT iValue = (SHORT)LOWORD(lpDs->data);
+  LONG lResult = 0;
+
+  switch (iProp) {
+  case IPROP_IPICTURE:
+    if (SETENTRYPICTURE(lpPictureInfo, (HPIC)LOWORD(lpDs->data)) == ERR_PICTUREFORMAT) {
+      UNLOCKTABLEENTRY(lpEntry);
+      return VBSetErrorMessage(ERR_PICTUREFORMAT, SZERR_PICTUREFORMAT);
+    }
+    break;
+  case IPROP_IPICTUREWIDTH:
+  case IPROP_IPICTUREHEIGHT:
+    if (!VALIDPICTUREDIM(iValue))
+      lResult = ERR_INVALIDPROPVALUE;
+    else if (iProp == IPROP_IPICTUREWIDTH)
+      lpPictureInfo->iPictureWidth = iValue;
+    else
+      lpPictureInfo->iPictureHeight = iValue;
+    break;
+  }
+  UNLOCKTABLEENTRY(lpEntry);
+  FORCEREPAINT(hCtl, hWnd);
+  return lResult;
+}
+
+LONG FAR PASCAL GETPICTUREPROPERTY(USHORT iProp, LPDATASTRUCT lpDs, LPTABLEENTRYSTRUCT lpEntry) {
+  LPIPICTURESTRUCT lpPictureInfo = (LPIPICTURESTRUCT)lpEntry->lpInfo;
+  LONG lValue = 0;
+
+  switch (iProp) {
+  case IPROP_IPICTURE: lValue = (LONG)(WORD)lpPictureInfo->hPic; break;
+  case IPROP_IPICTUREWIDTH: lValue = lpPictureInfo->iPictureWidth; break;
+  case IPROP_IPICTUREHEIGHT: lValue = lpPictureInfo->iPictureHeight; break;
+  }
+  lpDs->data = (LPARAM)lValue;
+  UNLOCKTABLEENTRY(lpEntry);
+  return 0;
+}
