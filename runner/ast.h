@@ -1,0 +1,112 @@
+// The tree the parser builds: expressions, statements and procedures.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "value.h"
+
+namespace basic {
+
+struct Expr;
+using ExprPtr = std::unique_ptr<Expr>;
+
+struct Expr {
+  enum class Kind {
+    Literal, // value
+    Name,    // name, args (call, array element or function when args or hasParens)
+    Member,  // object.name[(args)]
+    Unary,   // op, args[0]
+    Binary,  // op, args[0], args[1]
+    Paren,   // args[0]: a value in parentheses (passed ByVal)
+  };
+  Kind kind = Kind::Literal;
+  int line = 0;
+  Value value;
+  std::string name; // Name/Member: the name; Unary/Binary: the operator
+  ExprPtr object;   // Member: the object expression
+  std::vector<ExprPtr> args;
+  bool hasParens = false;
+};
+
+struct Stmt;
+using Block = std::vector<std::unique_ptr<Stmt>>;
+
+struct Declaration {
+  std::string name;
+  Type type = Type::Variant;
+  bool isArray = false;
+  ExprPtr lower, upper; // array bounds (lower may be null: 0)
+};
+
+struct CaseClause {
+  // Each test is one of: value, lo To hi, Is op value.
+  struct Test {
+    ExprPtr value, upper;
+    std::string isOp;
+  };
+  std::vector<Test> tests; // empty: Case Else
+  Block body;
+};
+
+struct Stmt {
+  enum class Kind {
+    Dim,     // decls
+    Const,   // decls with values in exprs
+    Assign,  // target, exprs[0]
+    Call,    // target (a Name or Member with args)
+    Print,   // exprs with separators; debug
+    If,      // exprs: conditions; blocks: bodies (one more when Else)
+    For,     // name, exprs: from, to, [step]; blocks[0]
+    Do,      // exprs[0] pre condition, exprs[1] post; untilPre/untilPost; blocks[0]
+    While,   // exprs[0], blocks[0]
+    Select,  // exprs[0], cases
+    Exit,    // name: Sub, Function, For, Do
+    OnError, // name: "" resume next, "0" goto 0, label otherwise
+    Resume,  // name: "Next", "" or a label
+    Error,   // exprs[0]
+    End,
+    DoEvents,
+    Label, // name
+    GoTo,  // name
+  };
+  Kind kind = Kind::End;
+  int line = 0;
+  std::string name;
+  ExprPtr target;
+  std::vector<ExprPtr> exprs;
+  std::vector<char> separators; // Print: after each expr: ';', ',' or 0
+  bool debug = false;
+  std::vector<Block> blocks;
+  std::vector<Declaration> decls;
+  std::vector<CaseClause> cases;
+  bool hasPre = false, hasPost = false, untilPre = false, untilPost = false;
+};
+
+struct Parameter {
+  std::string name;
+  Type type = Type::Variant;
+  bool byVal = false;
+};
+
+struct Procedure {
+  std::string name;
+  bool isFunction = false;
+  Type returnType = Type::Variant;
+  std::vector<Parameter> params;
+  Block body;
+  int line = 0;
+};
+
+struct Program {
+  std::string file;
+  Block declarations;
+  std::vector<std::unique_ptr<Procedure>> procedures;
+  const Procedure *find(const std::string &name) const; // case-insensitive
+};
+
+// Names compare without regard to case, and without a type suffix.
+std::string canonicalName(const std::string &name);
+
+} // namespace basic

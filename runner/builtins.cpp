@@ -1,0 +1,312 @@
+#include "builtins.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "ast.h"
+
+namespace basic {
+
+namespace {
+
+using Args = std::vector<Value>;
+using Fn = Value (*)(const Args &, BuiltinContext &);
+
+std::string upper(std::string s) {
+  for (char &c : s)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+std::string lower(std::string s) {
+  for (char &c : s)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+long count(const Value &v) {
+  long n = v.toLong();
+  if (n < 0)
+    raise(5);
+  return n;
+}
+std::string trimLeft(const std::string &s) {
+  size_t i = s.find_first_not_of(' ');
+  return i == std::string::npos ? "" : s.substr(i);
+}
+std::string trimRight(const std::string &s) {
+  size_t i = s.find_last_not_of(' ');
+  return i == std::string::npos ? "" : s.substr(0, i + 1);
+}
+// Numbers keep their kind through Int and Abs.
+Value sameKind(const Value &like, double v) {
+  switch (like.type()) {
+  case Type::Integer:
+  case Type::Empty: return Value::integer(static_cast<long>(v));
+  case Type::Long: return Value::longInt(static_cast<int64_t>(v));
+  case Type::Single: return Value::single(v);
+  default: return Value::dbl(v);
+  }
+}
+std::string padded(const Value &v) {
+  std::string s = formatNumber(v);
+  return v.toDouble() < 0 ? s : " " + s;
+}
+
+Value fnLen(const Args &a, BuiltinContext &) {
+  return Value::longInt(a[0].toString().size());
+}
+Value fnLeft(const Args &a, BuiltinContext &) {
+  std::string s = a[0].toString();
+  return Value::string(s.substr(0, std::min<size_t>(count(a[1]), s.size())));
+}
+Value fnRight(const Args &a, BuiltinContext &) {
+  std::string s = a[0].toString();
+  size_t n = std::min<size_t>(count(a[1]), s.size());
+  return Value::string(s.substr(s.size() - n));
+}
+Value fnMid(const Args &a, BuiltinContext &) {
+  std::string s = a[0].toString();
+  long start = a[1].toLong();
+  if (start < 1)
+    raise(5);
+  size_t length = a.size() > 2 ? static_cast<size_t>(count(a[2])) : s.size();
+  if (static_cast<size_t>(start) > s.size())
+    return Value::string("");
+  return Value::string(s.substr(start - 1, length));
+}
+Value fnInStr(const Args &a, BuiltinContext &) {
+  size_t first = 0;
+  const Value *hay = &a[0], *needle = &a[1];
+  if (a.size() == 3) {
+    long start = a[0].toLong();
+    if (start < 1)
+      raise(5);
+    first = static_cast<size_t>(start - 1);
+    hay = &a[1];
+    needle = &a[2];
+  }
+  std::string h = hay->toString(), n = needle->toString();
+  if (first > h.size())
+    return Value::longInt(0);
+  size_t at = h.find(n, first);
+  return Value::longInt(at == std::string::npos ? 0 : static_cast<int64_t>(at + 1));
+}
+Value fnUCase(const Args &a, BuiltinContext &) {
+  return Value::string(upper(a[0].toString()));
+}
+Value fnLCase(const Args &a, BuiltinContext &) {
+  return Value::string(lower(a[0].toString()));
+}
+Value fnTrim(const Args &a, BuiltinContext &) {
+  return Value::string(trimLeft(trimRight(a[0].toString())));
+}
+Value fnLTrim(const Args &a, BuiltinContext &) {
+  return Value::string(trimLeft(a[0].toString()));
+}
+Value fnRTrim(const Args &a, BuiltinContext &) {
+  return Value::string(trimRight(a[0].toString()));
+}
+Value fnStr(const Args &a, BuiltinContext &) {
+  if (!a[0].isNumeric() && !a[0].isString())
+    raise(13);
+  Value v = a[0].isString() ? Value::dbl(a[0].toDouble()) : a[0];
+  return Value::string(padded(v));
+}
+Value fnVal(const Args &a, BuiltinContext &) {
+  return Value::dbl(parseVal(a[0].toString()));
+}
+Value fnChr(const Args &a, BuiltinContext &) {
+  long c = a[0].toLong();
+  if (c < 0 || c > 255)
+    raise(5);
+  return Value::string(std::string(1, static_cast<char>(c)));
+}
+Value fnAsc(const Args &a, BuiltinContext &) {
+  std::string s = a[0].toString();
+  if (s.empty())
+    raise(5);
+  return Value::integer(static_cast<unsigned char>(s[0]));
+}
+Value fnString(const Args &a, BuiltinContext &) {
+  long n = count(a[0]);
+  char c;
+  if (a[1].isString()) {
+    if (a[1].text().empty())
+      raise(5);
+    c = a[1].text()[0];
+  } else {
+    long code = a[1].toLong();
+    if (code < 0 || code > 255)
+      raise(5);
+    c = static_cast<char>(code);
+  }
+  if (static_cast<size_t>(n) > kMaxStringLength)
+    raise(14);
+  return Value::string(std::string(n, c));
+}
+Value fnSpace(const Args &a, BuiltinContext &) {
+  long n = count(a[0]);
+  if (static_cast<size_t>(n) > kMaxStringLength)
+    raise(14);
+  return Value::string(std::string(n, ' '));
+}
+Value fnHex(const Args &a, BuiltinContext &) {
+  char buf[16];
+  long v = a[0].toLong();
+  bool small =
+      a[0].type() == Type::Integer || (v >= -32768 && v <= 32767 && a[0].type() != Type::Long);
+  if (small)
+    std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(static_cast<uint16_t>(v)));
+  else
+    std::snprintf(buf, sizeof buf, "%X", static_cast<uint32_t>(v));
+  return Value::string(buf);
+}
+Value fnCInt(const Args &a, BuiltinContext &) {
+  return Value::integer(a[0].toInteger());
+}
+Value fnCLng(const Args &a, BuiltinContext &) {
+  return Value::longInt(a[0].toLong());
+}
+Value fnCSng(const Args &a, BuiltinContext &) {
+  return Value::single(a[0].toDouble());
+}
+Value fnCDbl(const Args &a, BuiltinContext &) {
+  return Value::dbl(a[0].toDouble());
+}
+Value fnCStr(const Args &a, BuiltinContext &) {
+  return Value::string(a[0].toString());
+}
+Value fnInt(const Args &a, BuiltinContext &) {
+  Value v = a[0].isString() ? Value::dbl(a[0].toDouble()) : a[0];
+  return sameKind(v, std::floor(v.toDouble()));
+}
+Value fnFix(const Args &a, BuiltinContext &) {
+  Value v = a[0].isString() ? Value::dbl(a[0].toDouble()) : a[0];
+  return sameKind(v, std::trunc(v.toDouble()));
+}
+Value fnAbs(const Args &a, BuiltinContext &) {
+  Value v = a[0].isString() ? Value::dbl(a[0].toDouble()) : a[0];
+  return sameKind(v, std::fabs(v.toDouble()));
+}
+Value fnSgn(const Args &a, BuiltinContext &) {
+  double d = a[0].toDouble();
+  return Value::integer(d > 0 ? 1 : d < 0 ? -1 : 0);
+}
+long component(const Value &v) {
+  return std::clamp<long>(v.toLong(), 0, 255);
+}
+Value fnRGB(const Args &a, BuiltinContext &) {
+  return Value::longInt(component(a[0]) + component(a[1]) * 256 + component(a[2]) * 65536);
+}
+Value fnQBColor(const Args &a, BuiltinContext &) {
+  static const int32_t colours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                      0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                      0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+  long n = a[0].toLong();
+  if (n < 0 || n > 15)
+    raise(5);
+  return Value::longInt(colours[n]);
+}
+Value fnLoadPicture(const Args &a, BuiltinContext &ctx) {
+  return ctx.objects.loadPicture(a.empty() ? "" : a[0].toString());
+}
+Value fnErr(const Args &, BuiltinContext &ctx) {
+  return Value::integer(ctx.errNumber);
+}
+Value fnError(const Args &a, BuiltinContext &ctx) {
+  if (a.empty())
+    return Value::string(ctx.errMessage);
+  long n = a[0].toLong();
+  if (n < 0 || n > 65535)
+    raise(5);
+  return Value::string(n == 0 ? "" : ctx.messageFor(ctx.objects, static_cast<int>(n)));
+}
+Value fnMsgBox(const Args &a, BuiltinContext &ctx) {
+  ctx.printer.text(a[0].toString());
+  ctx.printer.endLine();
+  return Value::integer(1);
+}
+Value fnDoEvents(const Args &, BuiltinContext &ctx) {
+  ctx.objects.doEvents();
+  return Value::integer(0);
+}
+
+struct Builtin {
+  const char *name; // canonical: upper case, no suffix
+  size_t minArgs, maxArgs;
+  Fn fn;
+};
+
+constexpr Builtin kBuiltins[] = {
+    {"LEN", 1, 1, fnLen},
+    {"LEFT", 2, 2, fnLeft},
+    {"RIGHT", 2, 2, fnRight},
+    {"MID", 2, 3, fnMid},
+    {"INSTR", 2, 3, fnInStr},
+    {"UCASE", 1, 1, fnUCase},
+    {"LCASE", 1, 1, fnLCase},
+    {"TRIM", 1, 1, fnTrim},
+    {"LTRIM", 1, 1, fnLTrim},
+    {"RTRIM", 1, 1, fnRTrim},
+    {"STR", 1, 1, fnStr},
+    {"VAL", 1, 1, fnVal},
+    {"CHR", 1, 1, fnChr},
+    {"ASC", 1, 1, fnAsc},
+    {"STRING", 2, 2, fnString},
+    {"SPACE", 1, 1, fnSpace},
+    {"HEX", 1, 1, fnHex},
+    {"CINT", 1, 1, fnCInt},
+    {"CLNG", 1, 1, fnCLng},
+    {"CSNG", 1, 1, fnCSng},
+    {"CDBL", 1, 1, fnCDbl},
+    {"CSTR", 1, 1, fnCStr},
+    {"INT", 1, 1, fnInt},
+    {"FIX", 1, 1, fnFix},
+    {"ABS", 1, 1, fnAbs},
+    {"SGN", 1, 1, fnSgn},
+    {"RGB", 3, 3, fnRGB},
+    {"QBCOLOR", 1, 1, fnQBColor},
+    {"LOADPICTURE", 0, 1, fnLoadPicture},
+    {"ERR", 0, 0, fnErr},
+    {"ERROR", 0, 1, fnError},
+    {"MSGBOX", 1, 3, fnMsgBox},
+    {"DOEVENTS", 0, 0, fnDoEvents},
+};
+
+const Builtin *findBuiltin(const std::string &name) {
+  std::string key = canonicalName(name);
+  for (const auto &b : kBuiltins)
+    if (key == b.name)
+      return &b;
+  return nullptr;
+}
+
+} // namespace
+
+bool isBuiltin(const std::string &name, size_t *minArgs, size_t *maxArgs) {
+  const Builtin *b = findBuiltin(name);
+  if (b && minArgs)
+    *minArgs = b->minArgs;
+  if (b && maxArgs)
+    *maxArgs = b->maxArgs;
+  return b != nullptr;
+}
+
+Value callBuiltin(const std::string &name, const std::vector<Value> &args, BuiltinContext &ctx) {
+  const Builtin *b = findBuiltin(name);
+  if (!b)
+    raise(35);
+  Value v = b->fn(args, ctx);
+  if (v.isString() && v.text().size() > kMaxStringLength)
+    raise(14);
+  return v;
+}
+
+Value checkedString(std::string s) {
+  if (s.size() > kMaxStringLength)
+    raise(14);
+  return Value::string(std::move(s));
+}
+
+} // namespace basic

@@ -1,0 +1,559 @@
+#include "evaluator.h"
+
+#include <new>
+
+#include "builtins.h"
+
+namespace basic {
+
+namespace {
+
+constexpr size_t kMaxCallDepth = 200;
+
+// Control flow that leaves statements early; none of these is an error that
+// On Error could take.
+struct ExitSignal {
+  std::string kind; // Sub, Function, For, Do
+};
+struct GotoSignal {
+  std::string label;
+};
+struct ResumeSignal {
+  std::string how; // "Next", "" (the failing statement again) or a label
+};
+struct EndSignal {};
+
+Value defaultValue(Type t) {
+  switch (t) {
+  case Type::Integer: return Value::integer(0);
+  case Type::Long: return Value::longInt(0);
+  case Type::Single: return Value::single(0);
+  case Type::Double: return Value::dbl(0);
+  case Type::String: return Value::string("");
+  default: return Value();
+  }
+}
+
+size_t labelIndex(const Block &body, const std::string &label) {
+  for (size_t i = 0; i < body.size(); ++i)
+    if (body[i]->kind == Stmt::Kind::Label && canonicalName(body[i]->name) == canonicalName(label))
+      return i;
+  raise(35); // the parser makes sure every label exists
+}
+
+} // namespace
+
+std::string messageFor(const ObjectModel &objects, int number) {
+  std::string m = objects.errorMessage(number);
+  if (m.empty())
+    m = standardErrorMessage(number);
+  return m.empty() ? "User-defined error" : m;
+}
+
+struct Evaluator::Frame {
+  const Procedure *proc = nullptr;
+  std::map<std::string, SlotPtr> locals;
+  enum class OnError { Off, ResumeNext, Label } onError = OnError::Off;
+  std::string label;
+  bool inHandler = false;
+};
+
+Evaluator::Evaluator(const Program &program, ObjectModel &objects, std::ostream &out)
+    : program_(program), objects_(objects), printer_(out) {}
+
+Evaluator::~Evaluator() = default;
+
+void Evaluator::initialise() {
+  try {
+    for (const auto &s : program_.declarations)
+      declare(*s, true);
+  } catch (const BasicError &e) {
+    outcome_ = {true, true, e};
+  }
+}
+
+void Evaluator::run(const std::string &name, std::vector<SlotPtr> &args) {
+  const Procedure *proc = program_.find(name);
+  if (!proc || outcome_.ended)
+    return;
+  try {
+    callProcedure(*proc, args, nullptr);
+  } catch (const BasicError &e) {
+    outcome_ = {true, true, e};
+    if (outcome_.error.message.empty())
+      outcome_.error.message = messageFor(objects_, e.number);
+  } catch (const EndSignal &) {
+    outcome_.ended = true;
+  } catch (const ExitSignal &) {
+    // Exit For or Exit Do outside their loops: leaves the procedure.
+  } catch (const std::bad_alloc &) {
+    outcome_ = {true, true, {7, standardErrorMessage(7)}};
+  }
+}
+
+// ------------------------------------------------------------ procedures
+
+void Evaluator::callProcedure(const Procedure &proc, std::vector<SlotPtr> &args, Value *result) {
+  if (frames_.size() >= kMaxCallDepth)
+    raise(28);
+  auto frame = std::make_unique<Frame>();
+  frame->proc = &proc;
+  for (size_t i = 0; i < proc.params.size() && i < args.size(); ++i)
+    frame->locals[canonicalName(proc.params[i].name)] = args[i];
+  SlotPtr resultSlot;
+  if (proc.isFunction) {
+    resultSlot = std::make_shared<Slot>();
+    resultSlot->type = proc.returnType;
+    resultSlot->value = defaultValue(proc.returnType);
+    frame->locals[canonicalName(proc.name)] = resultSlot;
+  }
+  frames_.push_back(std::move(frame));
+  struct Pop {
+    std::vector<std::unique_ptr<Frame>> &frames;
+    ~Pop() { frames.pop_back(); }
+  } pop{frames_};
+  try {
+    runBody(proc.body);
+  } catch (const ExitSignal &e) {
+    if (e.kind != "Sub" && e.kind != "Function")
+      throw;
+  }
+  if (result && resultSlot)
+    *result = resultSlot->value;
+}
+
+void Evaluator::runBody(const Block &body) {
+  size_t from = 0;
+  for (;;) {
+    try {
+      execBlock(body, from);
+      return;
+    } catch (const GotoSignal &g) {
+      from = labelIndex(body, g.label) + 1;
+    }
+  }
+}
+
+void Evaluator::execBlock(const Block &body, size_t from) {
+  for (size_t i = from; i < body.size();) {
+    try {
+      exec(*body[i]);
+      ++i;
+    } catch (const BasicError &e) {
+      if (!handleError(e, body, i))
+        throw;
+    }
+  }
+}
+
+void Evaluator::setError(const BasicError &e) {
+  errNumber_ = e.number;
+  errMessage_ = e.message.empty() ? messageFor(objects_, e.number) : e.message;
+}
+
+// An error in statement body[index]: true when the procedure's handler took
+// it, with index at the statement to go on with.
+bool Evaluator::handleError(const BasicError &e, const Block &, size_t &index) {
+  if (frames_.empty())
+    return false;
+  Frame &f = *frames_.back();
+  if (f.inHandler || f.onError == Frame::OnError::Off)
+    return false;
+  setError(e);
+  if (f.onError == Frame::OnError::ResumeNext) {
+    ++index;
+    return true;
+  }
+  f.inHandler = true;
+  const Block &procBody = f.proc->body;
+  try {
+    execBlock(procBody, labelIndex(procBody, f.label) + 1);
+  } catch (const ResumeSignal &r) {
+    f.inHandler = false;
+    errNumber_ = 0;
+    errMessage_.clear();
+    if (r.how == "Next")
+      ++index;
+    else if (!r.how.empty())
+      throw GotoSignal{r.how};
+    return true;
+  }
+  // The handler ran to the end of the procedure.
+  throw ExitSignal{f.proc->isFunction ? "Function" : "Sub"};
+}
+
+// ------------------------------------------------------------ statements
+
+void Evaluator::exec(const Stmt &s) {
+  using K = Stmt::Kind;
+  switch (s.kind) {
+  case K::Dim:
+  case K::Const: declare(s, false); break;
+  case K::Assign: execAssign(s); break;
+  case K::Call: execCall(*s.target); break;
+  case K::Print: execPrint(s); break;
+  case K::If: execIf(s); break;
+  case K::For: execFor(s); break;
+  case K::Do: execDo(s); break;
+  case K::While:
+    while (eval(*s.exprs[0]).toBool())
+      execBlock(s.blocks[0], 0);
+    break;
+  case K::Select: execSelect(s); break;
+  case K::Exit: throw ExitSignal{s.name};
+  case K::OnError: {
+    Frame &f = *frames_.back();
+    errNumber_ = 0;
+    errMessage_.clear();
+    if (s.name.empty())
+      f.onError = Frame::OnError::ResumeNext;
+    else if (s.name == "0")
+      f.onError = Frame::OnError::Off;
+    else {
+      f.onError = Frame::OnError::Label;
+      f.label = s.name;
+    }
+    break;
+  }
+  case K::Resume:
+    if (!frames_.back()->inHandler)
+      raise(20);
+    throw ResumeSignal{s.name};
+  case K::Error: {
+    long n = eval(*s.exprs[0]).toLong();
+    if (n <= 0 || n > 65535)
+      raise(5);
+    raise(static_cast<int>(n), messageFor(objects_, static_cast<int>(n)));
+  }
+  case K::End: throw EndSignal{};
+  case K::DoEvents:
+    objects_.doEvents();
+    afterHost();
+    break;
+  case K::Label: break;
+  case K::GoTo: throw GotoSignal{s.name};
+  }
+}
+
+void Evaluator::declare(const Stmt &s, bool global) {
+  auto &scope = global || frames_.empty() ? globals_ : frames_.back()->locals;
+  for (size_t i = 0; i < s.decls.size(); ++i) {
+    const Declaration &d = s.decls[i];
+    std::string key = canonicalName(d.name);
+    if (scope.count(key) && s.kind == Stmt::Kind::Const)
+      raise(10);
+    auto slot = std::make_shared<Slot>();
+    slot->type = d.type;
+    if (d.isArray) {
+      long lower = d.lower ? eval(*d.lower).toLong() : 0;
+      long upper = eval(*d.upper).toLong();
+      if (upper < lower || upper - lower >= 32767)
+        raise(9);
+      slot->isArray = true;
+      slot->lower = lower;
+      slot->elements.assign(upper - lower + 1, defaultValue(d.type));
+    } else if (s.kind == Stmt::Kind::Const) {
+      slot->value = eval(*s.exprs[i]).convertTo(d.type);
+      slot->isConst = true;
+    } else {
+      slot->value = defaultValue(d.type);
+    }
+    scope[key] = slot;
+  }
+}
+
+void Evaluator::assignTo(Slot &slot, Value &place, const Value &v) {
+  if (slot.isConst)
+    raise(5, "Cannot assign to a constant");
+  if (v.type() == Type::Object)
+    raise(13);
+  place = v.convertTo(slot.type);
+}
+
+void Evaluator::execAssign(const Stmt &s) {
+  const Expr &t = *s.target;
+  if (t.kind == Expr::Kind::Member) {
+    const std::string &object = objectName(*t.object);
+    std::optional<int> index = propertyIndex(t.args);
+    Value v = eval(*s.exprs[0]);
+    objects_.setProperty(object, t.name, index, v);
+    afterHost();
+    return;
+  }
+  if (t.kind != Expr::Kind::Name)
+    raise(5, "Invalid assignment target");
+  if (canonicalName(t.name) == "ERR" && !lookup(t.name, false)) {
+    long n = eval(*s.exprs[0]).toLong();
+    if (n < 0 || n > 65535)
+      raise(5);
+    errNumber_ = static_cast<int>(n);
+    errMessage_ = n ? messageFor(objects_, errNumber_) : "";
+    return;
+  }
+  if (objects_.hasObject(t.name) && !lookup(t.name, false))
+    raise(438);
+  SlotPtr slot = lookup(t.name, true);
+  if (slot->isArray) {
+    if (t.args.empty())
+      raise(13);
+    Value v = eval(*s.exprs[0]);
+    Value &place = element(*slot, t.args);
+    assignTo(*slot, place, v);
+    return;
+  }
+  if (!t.args.empty())
+    raise(35);
+  Value v = eval(*s.exprs[0]);
+  assignTo(*slot, slot->value, v);
+}
+
+void Evaluator::execCall(const Expr &target) {
+  if (target.kind == Expr::Kind::Member) {
+    const std::string &object = objectName(*target.object);
+    std::vector<Value> args = evalArgs(target.args);
+    objects_.callMethod(object, target.name, args);
+    afterHost();
+    return;
+  }
+  if (const Procedure *proc = program_.find(target.name)) {
+    std::vector<SlotPtr> slots = bindArguments(*proc, target.args);
+    callProcedure(*proc, slots, nullptr);
+    return;
+  }
+  if (isBuiltin(target.name)) {
+    (void)evalName(target);
+    return;
+  }
+  raise(35);
+}
+
+void Evaluator::execPrint(const Stmt &s) {
+  for (size_t i = 0; i < s.exprs.size(); ++i) {
+    if (s.exprs[i])
+      printer_.item(eval(*s.exprs[i]));
+    if (s.separators[i] == ',')
+      printer_.nextZone();
+  }
+  if (s.separators.empty() || s.separators.back() == 0)
+    printer_.endLine();
+}
+
+void Evaluator::execIf(const Stmt &s) {
+  for (size_t i = 0; i < s.exprs.size(); ++i) {
+    if (eval(*s.exprs[i]).toBool()) {
+      execBlock(s.blocks[i], 0);
+      return;
+    }
+  }
+  if (s.blocks.size() > s.exprs.size())
+    execBlock(s.blocks.back(), 0);
+}
+
+void Evaluator::execFor(const Stmt &s) {
+  SlotPtr counter = lookup(s.name, true);
+  if (counter->isArray || counter->isConst)
+    raise(13);
+  Value start = eval(*s.exprs[0]);
+  Value end = eval(*s.exprs[1]);
+  Value step = s.exprs.size() > 2 ? eval(*s.exprs[2]) : Value::integer(1);
+  assignTo(*counter, counter->value, start);
+  bool up = step.toDouble() >= 0;
+  try {
+    for (;;) {
+      int c = applyBinary(up ? ">" : "<", counter->value, end).toBool();
+      if (c)
+        break;
+      execBlock(s.blocks[0], 0);
+      assignTo(*counter, counter->value, applyBinary("+", counter->value, step));
+    }
+  } catch (const ExitSignal &e) {
+    if (e.kind != "For")
+      throw;
+  }
+}
+
+void Evaluator::execDo(const Stmt &s) {
+  try {
+    for (;;) {
+      if (s.hasPre && eval(*s.exprs[0]).toBool() == s.untilPre)
+        break;
+      execBlock(s.blocks[0], 0);
+      if (s.hasPost && eval(*s.exprs[1]).toBool() == s.untilPost)
+        break;
+    }
+  } catch (const ExitSignal &e) {
+    if (e.kind != "Do")
+      throw;
+  }
+}
+
+void Evaluator::execSelect(const Stmt &s) {
+  Value subject = eval(*s.exprs[0]);
+  for (const auto &clause : s.cases) {
+    bool match = clause.tests.empty();
+    for (const auto &test : clause.tests) {
+      if (match)
+        break;
+      Value v = eval(*test.value);
+      if (!test.isOp.empty())
+        match = applyBinary(test.isOp, subject, v).toBool();
+      else if (test.upper)
+        match = applyBinary(">=", subject, v).toBool() &&
+                applyBinary("<=", subject, eval(*test.upper)).toBool();
+      else
+        match = applyBinary("=", subject, v).toBool();
+    }
+    if (match) {
+      execBlock(clause.body, 0);
+      return;
+    }
+  }
+}
+
+// ------------------------------------------------------------ expressions
+
+Value Evaluator::eval(const Expr &e) {
+  switch (e.kind) {
+  case Expr::Kind::Literal: return e.value;
+  case Expr::Kind::Paren: return eval(*e.args[0]);
+  case Expr::Kind::Unary: return applyUnary(e.name, eval(*e.args[0]));
+  case Expr::Kind::Binary: {
+    Value a = eval(*e.args[0]);
+    Value b = eval(*e.args[1]);
+    return applyBinary(e.name, a, b);
+  }
+  case Expr::Kind::Name: return evalName(e);
+  case Expr::Kind::Member: return evalMember(e);
+  }
+  raise(5);
+}
+
+Value Evaluator::evalName(const Expr &e) {
+  if (SlotPtr slot = lookup(e.name, false)) {
+    if (slot->isArray) {
+      if (e.args.empty())
+        raise(13);
+      return element(*slot, e.args);
+    }
+    if (e.args.empty())
+      return slot->value;
+  }
+  if (const Procedure *proc = program_.find(e.name)) {
+    if (!proc->isFunction)
+      raise(5, "A Sub gives no value: " + proc->name);
+    return evalCallOf(*proc, e.args);
+  }
+  if (isBuiltin(e.name)) {
+    std::vector<Value> args = evalArgs(e.args);
+    BuiltinContext ctx{objects_, errNumber_, errMessage_, messageFor, printer_};
+    Value v = callBuiltin(e.name, args, ctx);
+    afterHost();
+    return v;
+  }
+  if (objects_.hasObject(e.name) && e.args.empty())
+    return Value::object(e.name);
+  if (!e.args.empty())
+    raise(35);
+  return lookup(e.name, true)->value;
+}
+
+Value Evaluator::evalCallOf(const Procedure &proc, const std::vector<ExprPtr> &args) {
+  std::vector<SlotPtr> slots = bindArguments(proc, args);
+  Value result;
+  callProcedure(proc, slots, &result);
+  return result;
+}
+
+std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
+                                              const std::vector<ExprPtr> &args) {
+  std::vector<SlotPtr> slots;
+  for (size_t i = 0; i < proc.params.size() && i < args.size(); ++i) {
+    const Parameter &p = proc.params[i];
+    const Expr &a = *args[i];
+    if (!p.byVal && a.kind == Expr::Kind::Name && a.args.empty() && !a.hasParens &&
+        !program_.find(a.name) && !(objects_.hasObject(a.name) && !lookup(a.name, false))) {
+      SlotPtr var = lookup(a.name, !isBuiltin(a.name));
+      if (var && !var->isArray && !var->isConst &&
+          (p.type == Type::Variant || p.type == var->type)) {
+        slots.push_back(var);
+        continue;
+      }
+    }
+    auto slot = std::make_shared<Slot>();
+    slot->type = p.type;
+    slot->value = eval(a).convertTo(p.type);
+    slots.push_back(slot);
+  }
+  return slots;
+}
+
+Value Evaluator::evalMember(const Expr &e) {
+  const std::string &object = objectName(*e.object);
+  std::optional<int> index = propertyIndex(e.args);
+  Value v = objects_.getProperty(object, e.name, index);
+  afterHost();
+  return v;
+}
+
+std::vector<Value> Evaluator::evalArgs(const std::vector<ExprPtr> &args) {
+  std::vector<Value> values;
+  for (const auto &a : args)
+    values.push_back(eval(*a));
+  return values;
+}
+
+std::optional<int> Evaluator::propertyIndex(const std::vector<ExprPtr> &args) {
+  if (args.empty())
+    return std::nullopt;
+  if (args.size() > 1)
+    raise(5);
+  return eval(*args[0]).toInteger();
+}
+
+const std::string &Evaluator::objectName(const Expr &object) {
+  if (object.kind == Expr::Kind::Name && object.args.empty() && objects_.hasObject(object.name))
+    return object.name;
+  raise(424);
+}
+
+SlotPtr Evaluator::lookup(const std::string &name, bool create) {
+  std::string key = canonicalName(name);
+  if (!frames_.empty()) {
+    auto &locals = frames_.back()->locals;
+    if (auto it = locals.find(key); it != locals.end())
+      return it->second;
+  }
+  if (auto it = globals_.find(key); it != globals_.end())
+    return it->second;
+  if (!create)
+    return nullptr;
+  auto slot = std::make_shared<Slot>();
+  char suffix = name.empty() ? 0 : name.back();
+  slot->type = suffix == '%'   ? Type::Integer
+               : suffix == '&' ? Type::Long
+               : suffix == '!' ? Type::Single
+               : suffix == '#' ? Type::Double
+               : suffix == '$' ? Type::String
+                               : Type::Variant;
+  slot->value = defaultValue(slot->type);
+  (frames_.empty() ? globals_ : frames_.back()->locals)[key] = slot;
+  return slot;
+}
+
+Value &Evaluator::element(Slot &slot, const std::vector<ExprPtr> &args) {
+  if (args.size() != 1)
+    raise(9);
+  long i = eval(*args[0]).toLong() - slot.lower;
+  if (i < 0 || static_cast<size_t>(i) >= slot.elements.size())
+    raise(9);
+  return slot.elements[i];
+}
+
+// A handler that a host call ran may have stopped the program: nothing more
+// of this procedure runs then.
+void Evaluator::afterHost() {
+  if (outcome_.ended)
+    throw EndSignal{};
+}
+
+} // namespace basic

@@ -1,0 +1,100 @@
+// Runs a parsed Program: a tree-walking evaluator with Basic's scoping,
+// ByRef arguments, On Error handling and Print's formatting.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ast.h"
+#include "object_model.h"
+#include "printer.h"
+
+namespace basic {
+
+// A variable: its declared type and its value (or elements, for arrays).
+struct Slot {
+  Type type = Type::Variant;
+  Value value;
+  bool isConst = false;
+  bool isArray = false;
+  long lower = 0;
+  std::vector<Value> elements;
+};
+using SlotPtr = std::shared_ptr<Slot>;
+
+// How a program stopped: End, or an error no handler took.
+struct Outcome {
+  bool ended = false;  // End ran, or the program stopped on an error
+  bool failed = false; // stopped on an unhandled error
+  BasicError error;
+};
+
+class Evaluator {
+public:
+  Evaluator(const Program &program, ObjectModel &objects, std::ostream &out);
+  ~Evaluator();
+
+  // Runs the declarations section (Dim, Global, Const).
+  void initialise();
+  bool hasProcedure(const std::string &name) const { return program_.find(name) != nullptr; }
+  const Procedure *procedure(const std::string &name) const { return program_.find(name); }
+  // Runs a procedure with its arguments bound ByRef to the given slots. Never
+  // throws: an unhandled error or End is recorded in outcome().
+  void run(const std::string &name, std::vector<SlotPtr> &args);
+  const Outcome &outcome() const { return outcome_; }
+  bool stopped() const { return outcome_.ended; }
+  void flush() { printer_.finish(); }
+
+private:
+  struct Frame;
+  struct Signal;
+  friend class Scope;
+
+  void callProcedure(const Procedure &proc, std::vector<SlotPtr> &args, Value *result);
+  void runBody(const Block &body);
+  void execBlock(const Block &body, size_t from);
+  void exec(const Stmt &s);
+  void execAssign(const Stmt &s);
+  void execCall(const Expr &target);
+  void execPrint(const Stmt &s);
+  void execIf(const Stmt &s);
+  void execFor(const Stmt &s);
+  void execDo(const Stmt &s);
+  void execSelect(const Stmt &s);
+  void declare(const Stmt &s, bool global);
+  bool handleError(const BasicError &e, const Block &body, size_t &index);
+
+  Value eval(const Expr &e);
+  Value evalName(const Expr &e);
+  Value evalMember(const Expr &e);
+  Value evalCallOf(const Procedure &proc, const std::vector<ExprPtr> &args);
+  std::vector<SlotPtr> bindArguments(const Procedure &proc, const std::vector<ExprPtr> &args);
+  std::vector<Value> evalArgs(const std::vector<ExprPtr> &args);
+  SlotPtr lookup(const std::string &name, bool create);
+  Value &element(Slot &slot, const std::vector<ExprPtr> &args);
+  std::optional<int> propertyIndex(const std::vector<ExprPtr> &args);
+  const std::string &objectName(const Expr &object);
+  void assignTo(Slot &slot, Value &place, const Value &v);
+  void afterHost();
+  void setError(const BasicError &e);
+
+  const Program &program_;
+  ObjectModel &objects_;
+  Printer printer_;
+  std::map<std::string, SlotPtr> globals_;
+  std::vector<std::unique_ptr<Frame>> frames_;
+  int errNumber_ = 0;
+  std::string errMessage_;
+  Outcome outcome_;
+};
+
+// Values of a Binary or Unary operator as Basic computes them.
+Value applyBinary(const std::string &op, const Value &a, const Value &b);
+Value applyUnary(const std::string &op, const Value &a);
+// The message for an error number: the host's, else Basic's, else generic.
+std::string messageFor(const ObjectModel &objects, int number);
+
+} // namespace basic

@@ -1,0 +1,143 @@
+// Basic's operators: the type of a result follows its operands (Integer,
+// Long, Single, Double); Integer and Long results out of range are error 6.
+#include <cmath>
+#include <cstdint>
+
+#include "builtins.h"
+#include "evaluator.h"
+
+namespace basic {
+
+namespace {
+
+// Rank of a numeric kind; a numeric string counts as Double.
+int rank(const Value &v) {
+  switch (v.type()) {
+  case Type::Empty:
+  case Type::Integer: return 0;
+  case Type::Long:
+  case Type::Picture: return 1;
+  case Type::Single: return 2;
+  case Type::Double:
+  case Type::String: return 3;
+  default: raise(13);
+  }
+}
+
+Value ofRank(int r, double v) {
+  switch (r) {
+  case 0:
+    if (v < -32768 || v > 32767)
+      raise(6);
+    return Value::integer(static_cast<long>(v));
+  case 1:
+    if (v < -2147483648.0 || v > 2147483647.0)
+      raise(6);
+    return Value::longInt(static_cast<int64_t>(v));
+  case 2: return Value::single(v);
+  default: return Value::dbl(v);
+  }
+}
+
+int compare(const Value &a, const Value &b) {
+  bool textA = a.isString() || a.isEmpty(), textB = b.isString() || b.isEmpty();
+  if (a.isString() && textB) {
+    int c = a.text().compare(b.toString());
+    return c < 0 ? -1 : c > 0;
+  }
+  if (b.isString() && textA) {
+    int c = a.toString().compare(b.text());
+    return c < 0 ? -1 : c > 0;
+  }
+  double x = a.toDouble(), y = b.toDouble();
+  return x < y ? -1 : x > y;
+}
+
+// Operands of the logical and integer operators, as Integer or Long.
+bool bothShort(const Value &a, const Value &b) {
+  auto isShort = [](const Value &v) {
+    return v.type() == Type::Integer || v.type() == Type::Empty;
+  };
+  return isShort(a) && isShort(b);
+}
+
+Value logical(const std::string &op, const Value &a, const Value &b) {
+  int32_t x = a.toLong(), y = b.toLong();
+  int32_t r = op == "And"   ? (x & y)
+              : op == "Or"  ? (x | y)
+              : op == "Xor" ? (x ^ y)
+              : op == "Eqv" ? ~(x ^ y)
+                            : (~x | y);
+  if (bothShort(a, b))
+    return Value::integer(static_cast<int16_t>(r));
+  return Value::longInt(r);
+}
+
+Value integerDivision(const std::string &op, const Value &a, const Value &b) {
+  int64_t x = a.toLong(), y = b.toLong();
+  if (y == 0)
+    raise(11);
+  int64_t r = op == "Mod" ? x % y : x / y;
+  return bothShort(a, b) ? Value::integer(static_cast<long>(r)) : Value::longInt(r);
+}
+
+} // namespace
+
+Value applyBinary(const std::string &op, const Value &a, const Value &b) {
+  if (a.type() == Type::Object || b.type() == Type::Object)
+    raise(13);
+  if (op == "&")
+    return checkedString(a.toString() + b.toString());
+  if (op == "+" && a.isString() && b.isString())
+    return checkedString(a.text() + b.text());
+  if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
+    int c = compare(a, b);
+    bool r = op == "="    ? c == 0
+             : op == "<>" ? c != 0
+             : op == "<"  ? c < 0
+             : op == ">"  ? c > 0
+             : op == "<=" ? c <= 0
+                          : c >= 0;
+    return Value::boolean(r);
+  }
+  if (op == "And" || op == "Or" || op == "Xor" || op == "Eqv" || op == "Imp")
+    return logical(op, a, b);
+  if (op == "\\" || op == "Mod")
+    return integerDivision(op, a, b);
+  double x = a.toDouble(), y = b.toDouble();
+  int r = std::max(rank(a), rank(b));
+  if (op == "+")
+    return ofRank(r, x + y);
+  if (op == "-")
+    return ofRank(r, x - y);
+  if (op == "*")
+    return ofRank(r, x * y);
+  if (op == "/") {
+    if (y == 0)
+      raise(x == 0 ? 6 : 11);
+    return ofRank(r <= 2 && r != 1 ? 2 : 3, x / y);
+  }
+  if (op == "^") {
+    if (x == 0 && y < 0)
+      raise(5);
+    if (x < 0 && y != std::floor(y))
+      raise(5);
+    return Value::dbl(std::pow(x, y));
+  }
+  raise(5);
+}
+
+Value applyUnary(const std::string &op, const Value &a) {
+  if (op == "Not") {
+    int32_t x = a.toLong();
+    if (a.type() == Type::Integer || a.type() == Type::Empty)
+      return Value::integer(static_cast<int16_t>(~x));
+    return Value::longInt(~x);
+  }
+  // Negation
+  if (a.type() == Type::Object)
+    raise(13);
+  return ofRank(rank(a), -a.toDouble());
+}
+
+} // namespace basic

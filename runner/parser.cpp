@@ -1,0 +1,853 @@
+#include "parser.h"
+
+#include "builtins.h"
+
+#include <cstring>
+#include <set>
+
+namespace basic {
+
+namespace {
+
+constexpr int kMaxNesting = 64;
+constexpr int kMaxExpressionDepth = 100;
+
+const char *const kTypeNames[] = {"Integer", "Long", "Single", "Double", "String", "Variant"};
+const Type kTypes[] = {Type::Integer, Type::Long,   Type::Single,
+                       Type::Double,  Type::String, Type::Variant};
+
+// Words that begin a statement, so that "Word:" is not read as a label.
+const char *const kStatementWords[] = {
+    "Dim",  "Global", "Const",  "Let",  "Print", "If",   "For",      "Do",      "Loop",
+    "Wend", "While",  "Select", "Case", "Exit",  "Call", "On",       "Resume",  "Error",
+    "End",  "Else",   "ElseIf", "Next", "GoTo",  "Sub",  "Function", "DoEvents"};
+
+Type typeFromSuffix(const std::string &name) {
+  switch (name.empty() ? 0 : name.back()) {
+  case '%': return Type::Integer;
+  case '&': return Type::Long;
+  case '!': return Type::Single;
+  case '#': return Type::Double;
+  case '$': return Type::String;
+  default: return Type::Variant;
+  }
+}
+
+class Parser {
+public:
+  Parser(std::vector<Token> tokens, const std::string &file)
+      : tokens_(std::move(tokens)), file_(file) {}
+
+  Program program() {
+    Program prog;
+    prog.file = file_;
+    for (;;) {
+      skipSeparators();
+      if (peek().kind == Tok::End)
+        break;
+      if (peek().is("Sub") || peek().is("Function")) {
+        prog.procedures.push_back(procedure());
+        for (size_t i = 0; i + 1 < prog.procedures.size(); ++i)
+          if (canonicalName(prog.procedures[i]->name) ==
+              canonicalName(prog.procedures.back()->name))
+            fail(prog.procedures.back()->line,
+                 "duplicate procedure " + prog.procedures.back()->name);
+        continue;
+      }
+      if (!prog.procedures.empty())
+        fail(peek().line, "only Sub and Function procedures may follow the first procedure");
+      if (!(peek().is("Dim") || peek().is("Global") || peek().is("Const")))
+        fail(peek().line, "only Dim, Global and Const may stand outside procedures");
+      prog.declarations.push_back(statement());
+      endOfStatement();
+    }
+    checkCalls(prog);
+    return prog;
+  }
+
+private:
+  // ------------------------------------------------------------ token access
+  const Token &peek(size_t ahead = 0) const {
+    size_t i = pos_ + ahead;
+    return i < tokens_.size() ? tokens_[i] : tokens_.back();
+  }
+  const Token &advance() {
+    const Token &t = peek();
+    if (pos_ < tokens_.size() - 1)
+      ++pos_;
+    return t;
+  }
+  bool accept(const char *word) {
+    if (peek().is(word)) {
+      advance();
+      return true;
+    }
+    return false;
+  }
+  [[noreturn]] void fail(int line, const std::string &message) const {
+    throw SourceError{file_, line, message};
+  }
+  std::string describe(const Token &t) const {
+    switch (t.kind) {
+    case Tok::Newline: return "end of line";
+    case Tok::End: return "end of file";
+    case Tok::String: return "\"" + t.text + "\"";
+    default: return "'" + t.text + "'";
+    }
+  }
+  void expect(const char *word) {
+    if (!accept(word))
+      fail(peek().line, std::string("expected '") + word + "' but found " + describe(peek()));
+  }
+  std::string identifier(const char *what) {
+    if (peek().kind != Tok::Identifier)
+      fail(peek().line, std::string("expected ") + what + " but found " + describe(peek()));
+    return advance().text;
+  }
+  bool atSeparator() const {
+    return peek().kind == Tok::Newline || peek().kind == Tok::End || peek().is(":");
+  }
+  bool atEndOfLine() const { return peek().kind == Tok::Newline || peek().kind == Tok::End; }
+  void skipSeparators() {
+    while (peek().kind == Tok::Newline || peek().is(":"))
+      advance();
+  }
+  void endOfStatement() {
+    if (!atSeparator())
+      fail(peek().line, "unexpected " + describe(peek()));
+  }
+
+  // ------------------------------------------------------------ procedures
+  std::unique_ptr<Procedure> procedure() {
+    auto proc = std::make_unique<Procedure>();
+    proc->line = peek().line;
+    proc->isFunction = advance().is("Function");
+    proc->name = identifier("a procedure name");
+    proc->returnType = typeFromSuffix(proc->name);
+    if (accept("(")) {
+      if (!accept(")")) {
+        do {
+          Parameter p;
+          p.byVal = accept("ByVal");
+          p.name = identifier("a parameter name");
+          p.type = typeFromSuffix(p.name);
+          if (accept("("))
+            fail(peek().line, "array parameters are not supported");
+          if (accept("As"))
+            p.type = typeName();
+          for (const auto &other : proc->params)
+            if (canonicalName(other.name) == canonicalName(p.name))
+              fail(proc->line, "duplicate parameter " + p.name);
+          proc->params.push_back(p);
+        } while (accept(","));
+        expect(")");
+      }
+    }
+    if (proc->isFunction && accept("As"))
+      proc->returnType = typeName();
+    endOfStatement();
+    const char *kind = proc->isFunction ? "Function" : "Sub";
+    proc->body = block(proc->line, std::string(kind) + " without End " + kind);
+    if (!(peek().is("End") && peek(1).is(kind)))
+      fail(peek().line, strayCloser());
+    advance();
+    advance();
+    endOfStatement();
+    currentBody_ = &proc->body;
+    checkLabels(*proc);
+    return proc;
+  }
+
+  // Jumps go to labels that stand at the top level of the procedure.
+  void checkLabels(const Procedure &proc) {
+    std::set<std::string> labels;
+    for (const auto &s : proc.body)
+      if (s->kind == Stmt::Kind::Label && !labels.insert(canonicalName(s->name)).second)
+        fail(s->line, "duplicate label " + s->name);
+    checkJumps(proc.body, labels);
+  }
+  void checkJumps(const Block &block, const std::set<std::string> &labels) {
+    for (const auto &s : block) {
+      bool jumps = s->kind == Stmt::Kind::GoTo ||
+                   (s->kind == Stmt::Kind::OnError && !s->name.empty() && s->name != "0") ||
+                   (s->kind == Stmt::Kind::Resume && !s->name.empty() && s->name != "Next");
+      if (s->kind == Stmt::Kind::Label && &block != currentBody_)
+        fail(s->line, "labels must stand outside blocks");
+      if (jumps && !labels.count(canonicalName(s->name)))
+        fail(s->line, "label not defined: " + s->name);
+      for (const auto &b : s->blocks)
+        checkJumps(b, labels);
+      for (const auto &c : s->cases)
+        checkJumps(c.body, labels);
+    }
+  }
+
+  // A word that closes a block nobody opened.
+  std::string strayCloser() const {
+    static const char *const pairs[][2] = {{"Next", "For"},   {"Loop", "Do"},
+                                           {"Wend", "While"}, {"Else", "If"},
+                                           {"ElseIf", "If"},  {"Case", "Select Case"}};
+    for (const auto &p : pairs)
+      if (peek().is(p[0]))
+        return std::string(p[0]) + " without " + p[1];
+    if (peek().is("End"))
+      return "End " + peek(1).text + " without " + peek(1).text;
+    return "unexpected " + describe(peek());
+  }
+
+  Type typeName() {
+    const Token &t = peek();
+    for (size_t i = 0; i < std::size(kTypeNames); ++i)
+      if (t.is(kTypeNames[i])) {
+        advance();
+        return kTypes[i];
+      }
+    fail(t.line, "unknown type " + describe(t));
+  }
+
+  // ------------------------------------------------------------ blocks
+  bool atBlockEnd() const {
+    const Token &t = peek();
+    if (t.kind == Tok::End)
+      return true;
+    if (t.is("End"))
+      return peek(1).is("If") || peek(1).is("Select") || peek(1).is("Sub") ||
+             peek(1).is("Function");
+    return t.is("Else") || t.is("ElseIf") || t.is("Next") || t.is("Loop") || t.is("Wend") ||
+           t.is("Case") || t.is("Sub") || t.is("Function");
+  }
+
+  // Statements up to a word that ends a block; unclosed reports at openLine.
+  Block block(int openLine, const std::string &unclosed) {
+    if (++nesting_ > kMaxNesting)
+      fail(openLine, "blocks nested too deeply");
+    Block body;
+    for (;;) {
+      skipSeparators();
+      bool procedureEnds = peek().is("End") && (peek(1).is("Sub") || peek(1).is("Function"));
+      if (peek().kind == Tok::End || peek().is("Sub") || peek().is("Function") ||
+          (procedureEnds && nesting_ > 1))
+        fail(openLine, unclosed);
+      if (atBlockEnd())
+        break;
+      body.push_back(statement());
+      endOfStatement();
+    }
+    --nesting_;
+    return body;
+  }
+
+  std::unique_ptr<Stmt> make(Stmt::Kind kind, int line) {
+    auto s = std::make_unique<Stmt>();
+    s->kind = kind;
+    s->line = line;
+    return s;
+  }
+
+  bool isLabel() const {
+    if (peek().kind != Tok::Identifier || !peek(1).is(":"))
+      return false;
+    if (pos_ > 0 && tokens_[pos_ - 1].kind != Tok::Newline)
+      return false;
+    for (const char *w : kStatementWords)
+      if (peek().is(w))
+        return false;
+    return true;
+  }
+
+  // ------------------------------------------------------------ statements
+  std::unique_ptr<Stmt> statement() {
+    const Token &t = peek();
+    int line = t.line;
+    if (isLabel()) {
+      auto s = make(Stmt::Kind::Label, line);
+      s->name = advance().text;
+      return s;
+    }
+    if (t.kind != Tok::Identifier)
+      fail(line, "unexpected " + describe(t));
+    if (t.is("Dim") || t.is("Global"))
+      return dim();
+    if (t.is("Const"))
+      return constant();
+    if (t.is("Let")) {
+      advance();
+      return assignment(line);
+    }
+    if (t.is("Print"))
+      return print(false);
+    if (t.is("Debug") && peek(1).is(".") && peek(2).is("Print")) {
+      advance();
+      advance();
+      return print(true);
+    }
+    if (t.is("If"))
+      return ifStatement();
+    if (t.is("For"))
+      return forStatement();
+    if (t.is("Do"))
+      return doStatement();
+    if (t.is("While"))
+      return whileStatement();
+    if (t.is("Select"))
+      return selectStatement();
+    if (t.is("Exit"))
+      return exitStatement();
+    if (t.is("Call")) {
+      advance();
+      auto s = make(Stmt::Kind::Call, line);
+      s->target = postfix();
+      if (s->target->kind != Expr::Kind::Name && s->target->kind != Expr::Kind::Member)
+        fail(line, "expected a procedure after Call");
+      return s;
+    }
+    if (t.is("On"))
+      return onError();
+    if (t.is("Resume")) {
+      advance();
+      auto s = make(Stmt::Kind::Resume, line);
+      if (accept("Next"))
+        s->name = "Next";
+      else if (peek().kind == Tok::Identifier)
+        s->name = advance().text;
+      else if (peek().kind == Tok::Integer && peek().number == 0)
+        advance();
+      return s;
+    }
+    if (t.is("Error")) {
+      advance();
+      auto s = make(Stmt::Kind::Error, line);
+      s->exprs.push_back(expression());
+      return s;
+    }
+    if (t.is("GoTo")) {
+      advance();
+      auto s = make(Stmt::Kind::GoTo, line);
+      s->name = identifier("a label");
+      return s;
+    }
+    if (t.is("End")) {
+      advance();
+      if (!atSeparator())
+        fail(line, "unexpected End " + peek().text);
+      return make(Stmt::Kind::End, line);
+    }
+    if (t.is("DoEvents")) {
+      advance();
+      if (accept("("))
+        expect(")");
+      return make(Stmt::Kind::DoEvents, line);
+    }
+    for (const char *w : {"Else", "ElseIf", "Next", "Loop", "Wend", "Case", "Sub", "Function"})
+      if (t.is(w))
+        fail(line, std::string(w) + " without a block to close");
+    for (const char *w : {"GoSub", "Return", "ReDim", "Open", "Close", "Input", "Line", "Type",
+                          "Declare", "Option", "Static", "Set", "With", "Erase", "Stop"})
+      if (t.is(w))
+        fail(line, std::string("statement not supported: ") + w);
+    return assignmentOrCall(line);
+  }
+
+  std::unique_ptr<Stmt> assignment(int line) {
+    auto s = make(Stmt::Kind::Assign, line);
+    s->target = postfix();
+    expect("=");
+    s->exprs.push_back(expression());
+    return s;
+  }
+
+  std::unique_ptr<Stmt> assignmentOrCall(int line) {
+    size_t start = pos_;
+    ExprPtr target = postfix();
+    if (peek().is("=")) {
+      advance();
+      auto s = make(Stmt::Kind::Assign, line);
+      s->target = std::move(target);
+      s->exprs.push_back(expression());
+      return s;
+    }
+    // A call without Call: arguments follow without parentheses.
+    pos_ = start;
+    auto s = make(Stmt::Kind::Call, line);
+    s->target = postfix(/*lastParens=*/false);
+    s->target->hasParens = false;
+    if (!atSeparator() && !peek().is("Else")) {
+      do
+        s->target->args.push_back(expression());
+      while (accept(","));
+    }
+    if (!atSeparator() && !peek().is("Else"))
+      fail(peek().line, "unknown statement or unexpected " + describe(peek()));
+    return s;
+  }
+
+  std::unique_ptr<Stmt> dim() {
+    auto s = make(Stmt::Kind::Dim, advance().line);
+    do {
+      Declaration d;
+      d.name = identifier("a variable name");
+      d.type = typeFromSuffix(d.name);
+      if (accept("(")) {
+        d.isArray = true;
+        ExprPtr first = expression();
+        if (accept("To")) {
+          d.lower = std::move(first);
+          d.upper = expression();
+        } else {
+          d.upper = std::move(first);
+        }
+        if (peek().is(","))
+          fail(peek().line, "arrays of more than one dimension are not supported");
+        expect(")");
+      }
+      if (accept("As"))
+        d.type = typeName();
+      s->decls.push_back(std::move(d));
+    } while (accept(","));
+    return s;
+  }
+
+  std::unique_ptr<Stmt> constant() {
+    auto s = make(Stmt::Kind::Const, advance().line);
+    do {
+      Declaration d;
+      d.name = identifier("a constant name");
+      d.type = typeFromSuffix(d.name);
+      if (accept("As"))
+        d.type = typeName();
+      expect("=");
+      s->decls.push_back(std::move(d));
+      s->exprs.push_back(expression());
+    } while (accept(","));
+    return s;
+  }
+
+  std::unique_ptr<Stmt> print(bool debug) {
+    auto s = make(Stmt::Kind::Print, advance().line);
+    s->debug = debug;
+    while (!atSeparator() && !peek().is("Else")) {
+      if (peek().is(";") || peek().is(",")) {
+        s->exprs.push_back(nullptr);
+      } else {
+        s->exprs.push_back(expression());
+      }
+      char sep = 0;
+      if (peek().is(";") || peek().is(","))
+        sep = advance().text[0];
+      s->separators.push_back(sep);
+      if (!sep && !atSeparator() && !peek().is("Else"))
+        s->separators.back() = ';'; // Print a b is Print a; b
+    }
+    return s;
+  }
+
+  // The statements of a one-line If branch, up to Else or the line's end.
+  Block lineBranch() {
+    Block body;
+    while (!atEndOfLine() && !peek().is("Else")) {
+      if (accept(":"))
+        continue;
+      body.push_back(statement());
+      if (!atSeparator() && !peek().is("Else"))
+        fail(peek().line, "unexpected " + describe(peek()));
+    }
+    return body;
+  }
+
+  std::unique_ptr<Stmt> ifStatement() {
+    auto s = make(Stmt::Kind::If, advance().line);
+    s->exprs.push_back(expression());
+    expect("Then");
+    if (!atEndOfLine()) {
+      s->blocks.push_back(lineBranch());
+      if (accept("Else"))
+        s->blocks.push_back(lineBranch());
+      return s;
+    }
+    s->blocks.push_back(block(s->line, "If without End If"));
+    for (;;) {
+      int line = peek().line;
+      if (accept("ElseIf")) {
+        s->exprs.push_back(expression());
+        expect("Then");
+        s->blocks.push_back(block(line, "If without End If"));
+      } else if (accept("Else")) {
+        endOfStatement();
+        s->blocks.push_back(block(line, "If without End If"));
+        if (!peek().is("End"))
+          fail(peek().line, "expected End If but found " + describe(peek()));
+      } else if (peek().is("End") && peek(1).is("If")) {
+        advance();
+        advance();
+        return s;
+      } else {
+        fail(peek().line, "expected End If but found " + describe(peek()));
+      }
+    }
+  }
+
+  std::unique_ptr<Stmt> forStatement() {
+    auto s = make(Stmt::Kind::For, advance().line);
+    s->name = identifier("a loop variable");
+    expect("=");
+    s->exprs.push_back(expression());
+    expect("To");
+    s->exprs.push_back(expression());
+    if (accept("Step"))
+      s->exprs.push_back(expression());
+    endOfStatement();
+    s->blocks.push_back(block(s->line, "For without Next"));
+    if (!accept("Next"))
+      fail(peek().line, "expected Next but found " + describe(peek()));
+    if (peek().kind == Tok::Identifier) {
+      if (canonicalName(peek().text) != canonicalName(s->name))
+        fail(peek().line, "Next " + peek().text + " does not match For " + s->name);
+      advance();
+    }
+    return s;
+  }
+
+  void loopCondition(bool &has, bool &until, ExprPtr &cond) {
+    if (peek().is("While") || peek().is("Until")) {
+      has = true;
+      until = advance().is("Until");
+      cond = expression();
+    }
+  }
+
+  std::unique_ptr<Stmt> doStatement() {
+    auto s = make(Stmt::Kind::Do, advance().line);
+    s->exprs.resize(2);
+    loopCondition(s->hasPre, s->untilPre, s->exprs[0]);
+    endOfStatement();
+    s->blocks.push_back(block(s->line, "Do without Loop"));
+    if (!accept("Loop"))
+      fail(peek().line, "expected Loop but found " + describe(peek()));
+    loopCondition(s->hasPost, s->untilPost, s->exprs[1]);
+    if (s->hasPre && s->hasPost)
+      fail(s->line, "a Do loop may test its condition only once");
+    return s;
+  }
+
+  std::unique_ptr<Stmt> whileStatement() {
+    auto s = make(Stmt::Kind::While, advance().line);
+    s->exprs.push_back(expression());
+    endOfStatement();
+    s->blocks.push_back(block(s->line, "While without Wend"));
+    if (!accept("Wend"))
+      fail(peek().line, "expected Wend but found " + describe(peek()));
+    return s;
+  }
+
+  std::unique_ptr<Stmt> selectStatement() {
+    auto s = make(Stmt::Kind::Select, advance().line);
+    expect("Case");
+    s->exprs.push_back(expression());
+    endOfStatement();
+    skipSeparators();
+    bool sawElse = false;
+    while (accept("Case")) {
+      int line = tokens_[pos_ - 1].line;
+      if (sawElse)
+        fail(line, "Case after Case Else");
+      CaseClause clause;
+      if (accept("Else")) {
+        sawElse = true;
+      } else {
+        do {
+          CaseClause::Test test;
+          if (accept("Is")) {
+            for (const char *op : {"=", "<>", "<=", ">=", "<", ">"})
+              if (peek().is(op)) {
+                test.isOp = advance().text;
+                break;
+              }
+            if (test.isOp.empty())
+              fail(peek().line, "expected a comparison after Is");
+          }
+          test.value = expression();
+          if (test.isOp.empty() && accept("To"))
+            test.upper = expression();
+          clause.tests.push_back(std::move(test));
+        } while (accept(","));
+      }
+      endOfStatement();
+      clause.body = block(s->line, "Select Case without End Select");
+      s->cases.push_back(std::move(clause));
+    }
+    if (!(peek().is("End") && peek(1).is("Select")))
+      fail(peek().line, "expected Case or End Select but found " + describe(peek()));
+    advance();
+    advance();
+    return s;
+  }
+
+  std::unique_ptr<Stmt> exitStatement() {
+    auto s = make(Stmt::Kind::Exit, advance().line);
+    for (const char *w : {"Sub", "Function", "For", "Do"})
+      if (accept(w)) {
+        s->name = w;
+        return s;
+      }
+    fail(s->line, "expected Sub, Function, For or Do after Exit");
+  }
+
+  std::unique_ptr<Stmt> onError() {
+    auto s = make(Stmt::Kind::OnError, advance().line);
+    expect("Error");
+    if (accept("Resume")) {
+      expect("Next");
+      return s;
+    }
+    expect("GoTo");
+    if (peek().kind == Tok::Integer && peek().number == 0) {
+      advance();
+      s->name = "0";
+      return s;
+    }
+    s->name = identifier("a label");
+    return s;
+  }
+
+  // ------------------------------------------------------------ expressions
+  struct DepthGuard {
+    Parser &p;
+    explicit DepthGuard(Parser &parser) : p(parser) {
+      if (++p.depth_ > kMaxExpressionDepth)
+        p.fail(p.peek().line, "expression too complex");
+    }
+    ~DepthGuard() { --p.depth_; }
+  };
+
+  ExprPtr binary(std::string op, ExprPtr a, ExprPtr b, int line) {
+    auto e = std::make_unique<Expr>();
+    e->kind = Expr::Kind::Binary;
+    e->line = line;
+    e->name = std::move(op);
+    e->args.push_back(std::move(a));
+    e->args.push_back(std::move(b));
+    return e;
+  }
+  ExprPtr unary(std::string op, ExprPtr a, int line) {
+    auto e = std::make_unique<Expr>();
+    e->kind = Expr::Kind::Unary;
+    e->line = line;
+    e->name = std::move(op);
+    e->args.push_back(std::move(a));
+    return e;
+  }
+
+  // Levels from the loosest: Xor, Or, And, Not, comparisons, &, + -, Mod, \, * /,
+  // unary minus, ^.
+  ExprPtr expression() {
+    DepthGuard guard(*this);
+    return level(0);
+  }
+
+  ExprPtr level(int n) {
+    static const std::vector<std::vector<const char *>> ops = {{"Imp"},
+                                                               {"Eqv"},
+                                                               {"Xor"},
+                                                               {"Or"},
+                                                               {"And"},
+                                                               {/*Not*/},
+                                                               {"=", "<>", "<", ">", "<=", ">="},
+                                                               {"&"},
+                                                               {"+", "-"},
+                                                               {"Mod"},
+                                                               {"\\"},
+                                                               {"*", "/"}};
+    if (n == static_cast<int>(ops.size()))
+      return negation();
+    if (ops[n].empty()) {
+      if (peek().is("Not")) {
+        int line = advance().line;
+        DepthGuard guard(*this);
+        return unary("Not", level(n), line);
+      }
+      return level(n + 1);
+    }
+    ExprPtr left = level(n + 1);
+    for (;;) {
+      const char *found = nullptr;
+      for (const char *op : ops[n])
+        if (peek().is(op))
+          found = op;
+      if (!found)
+        return left;
+      int line = advance().line;
+      DepthGuard guard(*this);
+      left = binary(found, std::move(left), level(n + 1), line);
+    }
+  }
+
+  ExprPtr negation() {
+    if (peek().is("-") || peek().is("+")) {
+      const Token &t = advance();
+      DepthGuard guard(*this);
+      ExprPtr operand = negation();
+      return t.is("-") ? unary("-", std::move(operand), t.line) : std::move(operand);
+    }
+    return power();
+  }
+
+  ExprPtr power() {
+    ExprPtr left = postfix();
+    while (peek().is("^")) {
+      int line = advance().line;
+      DepthGuard guard(*this);
+      ExprPtr right = peek().is("-") || peek().is("+") ? negation() : postfix();
+      left = binary("^", std::move(left), std::move(right), line);
+    }
+    return left;
+  }
+
+  void arguments(Expr &e) {
+    e.hasParens = true;
+    if (accept(")"))
+      return;
+    do
+      e.args.push_back(expression());
+    while (accept(","));
+    expect(")");
+  }
+
+  // A primary followed by member accesses and argument lists. With
+  // lastParens false the final name keeps its arguments for the caller.
+  ExprPtr postfix(bool lastParens = true) {
+    DepthGuard guard(*this);
+    const Token &t = peek();
+    auto e = std::make_unique<Expr>();
+    e->line = t.line;
+    switch (t.kind) {
+    case Tok::Integer: e->value = Value::integer(static_cast<long>(advance().number)); return e;
+    case Tok::Long: e->value = Value::longInt(static_cast<int64_t>(advance().number)); return e;
+    case Tok::Double: e->value = Value::dbl(advance().number); return e;
+    case Tok::String: e->value = Value::string(advance().text); return e;
+    default: break;
+    }
+    if (t.is("(")) {
+      advance();
+      e->kind = Expr::Kind::Paren;
+      e->args.push_back(expression());
+      expect(")");
+      return e;
+    }
+    if (t.is("True") || t.is("False")) {
+      e->value = Value::boolean(advance().is("True"));
+      return e;
+    }
+    if (t.kind != Tok::Identifier || isReserved(t))
+      fail(t.line, "expected an expression but found " + describe(t));
+    e->kind = Expr::Kind::Name;
+    e->name = advance().text;
+    for (;;) {
+      if (peek().is("(") && (lastParens || !nextIsFinalArgs())) {
+        if (e->hasParens)
+          fail(peek().line, "unexpected '('");
+        advance();
+        arguments(*e);
+        continue;
+      }
+      if (peek().is(".")) {
+        advance();
+        auto m = std::make_unique<Expr>();
+        m->kind = Expr::Kind::Member;
+        m->line = e->line;
+        m->name = identifier("a property or method name");
+        m->object = std::move(e);
+        e = std::move(m);
+        continue;
+      }
+      return e;
+    }
+  }
+
+  // At '(' in a call statement: true when the parenthesised group is the
+  // statement's argument text rather than an index of a member further on.
+  bool nextIsFinalArgs() const {
+    int depth = 0;
+    for (size_t i = pos_; i < tokens_.size(); ++i) {
+      const Token &t = tokens_[i];
+      if (t.kind == Tok::Newline || t.kind == Tok::End)
+        return true;
+      if (t.is("("))
+        ++depth;
+      else if (t.is(")") && --depth == 0)
+        return !(i + 1 < tokens_.size() && tokens_[i + 1].is("."));
+    }
+    return true;
+  }
+
+  bool isReserved(const Token &t) const {
+    for (const char *w : {"Then", "Else", "To", "Step", "And", "Or", "Xor", "Not", "Mod", "Is",
+                          "End", "Next", "Loop", "Wend", "Eqv", "Imp"})
+      if (t.is(w))
+        return true;
+    return false;
+  }
+
+  // ------------------------------------------------------------ checks
+  void checkCalls(const Program &prog) {
+    for (const auto &s : prog.declarations)
+      checkStmt(prog, *s);
+    for (const auto &p : prog.procedures)
+      for (const auto &s : p->body)
+        checkStmt(prog, *s);
+  }
+  void checkStmt(const Program &prog, const Stmt &s) {
+    // A Function's result is assigned to its bare name.
+    bool resultAssignment =
+        s.kind == Stmt::Kind::Assign && s.target->kind == Expr::Kind::Name && !s.target->hasParens;
+    if (s.target && !resultAssignment)
+      checkExpr(prog, *s.target);
+    for (const auto &e : s.exprs)
+      if (e)
+        checkExpr(prog, *e);
+    for (const auto &b : s.blocks)
+      for (const auto &c : b)
+        checkStmt(prog, *c);
+    for (const auto &c : s.cases) {
+      for (const auto &t : c.tests) {
+        if (t.value)
+          checkExpr(prog, *t.value);
+        if (t.upper)
+          checkExpr(prog, *t.upper);
+      }
+      for (const auto &b : c.body)
+        checkStmt(prog, *b);
+    }
+  }
+  void checkExpr(const Program &prog, const Expr &e) {
+    if (e.kind == Expr::Kind::Name) {
+      if (const Procedure *p = prog.find(e.name)) {
+        if (p->params.size() != e.args.size())
+          fail(e.line, "wrong number of arguments to " + p->name + ": " +
+                           std::to_string(e.args.size()) + " given, " +
+                           std::to_string(p->params.size()) + " expected");
+      } else if (size_t lo = 0, hi = 0; isBuiltin(e.name, &lo, &hi)) {
+        if (e.args.size() < lo || e.args.size() > hi)
+          fail(e.line, "wrong number of arguments to " + e.name);
+      }
+    }
+    if (e.object)
+      checkExpr(prog, *e.object);
+    for (const auto &a : e.args)
+      checkExpr(prog, *a);
+  }
+
+  std::vector<Token> tokens_;
+  std::string file_;
+  size_t pos_ = 0;
+  int nesting_ = 0;
+  int depth_ = 0;
+  const Block *currentBody_ = nullptr;
+};
+
+} // namespace
+
+Program parseProgram(const std::string &code, const std::string &file, int firstLine) {
+  return Parser(tokenize(code, file, firstLine), file).program();
+}
+
+} // namespace basic

@@ -1,0 +1,16 @@
+// Tokens into a Program: the declarations section and the procedures. Every
+// fault is a SourceError naming the file and line; calls of the program's
+// own procedures are checked for their number of arguments.
+#pragma once
+
+#include <string>
+
+#include "ast.h"
+#include "lexer.h"
+
+namespace basic {
+
+// firstLine: the line of the file where the code starts (after the form block).
+Program parseProgram(const std::string &code, const std::string &file, int firstLine);
+
+} // namespace basic

@@ -1,0 +1,43 @@
+#include "printer.h"
+
+namespace basic {
+
+std::string Printer::show(const Value &v) {
+  switch (v.type()) {
+  case Type::Empty: return "";
+  case Type::String: return v.text();
+  case Type::Object: raise(438);
+  default: {
+    std::string s = formatNumber(v);
+    return (v.toDouble() < 0 ? "" : " ") + s + " ";
+  }
+  }
+}
+
+void Printer::item(const Value &v) {
+  text(show(v));
+}
+
+void Printer::text(const std::string &s) {
+  out_ << s;
+  size_t nl = s.rfind('\n');
+  column_ = nl == std::string::npos ? column_ + s.size() : s.size() - nl - 1;
+}
+
+void Printer::nextZone() {
+  size_t next = (column_ / kZoneWidth + 1) * kZoneWidth;
+  text(std::string(next - column_, ' '));
+}
+
+void Printer::endLine() {
+  out_ << '\n';
+  column_ = 0;
+}
+
+void Printer::finish() {
+  if (column_)
+    endLine();
+  out_.flush();
+}
+
+} // namespace basic

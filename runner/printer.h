@@ -1,0 +1,31 @@
+// Print's formatting: numbers padded with a sign space and a trailing
+// space, ',' to the next 14-column zone, a trailing ';' or ',' keeps the
+// line open.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "value.h"
+
+namespace basic {
+
+class Printer {
+public:
+  explicit Printer(std::ostream &out) : out_(out) {}
+  void item(const Value &v);       // a value as Print shows it
+  void nextZone();                 // ','
+  void endLine();                  // a Print without a trailing separator
+  void text(const std::string &s); // raw text (MsgBox)
+  void finish();                   // closes an open line at the end
+  std::ostream &stream() { return out_; }
+
+  static constexpr int kZoneWidth = 14;
+  static std::string show(const Value &v);
+
+private:
+  std::ostream &out_;
+  size_t column_ = 0;
+};
+
+} // namespace basic

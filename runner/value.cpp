@@ -1,0 +1,297 @@
+#include "value.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace basic {
+
+namespace {
+
+struct ErrorText {
+  int number;
+  const char *message;
+};
+
+constexpr ErrorText kErrorTexts[] = {
+    {3, "Return without GoSub"},
+    {5, "Invalid procedure call"},
+    {6, "Overflow"},
+    {7, "Out of memory"},
+    {9, "Subscript out of range"},
+    {10, "Duplicate definition"},
+    {11, "Division by zero"},
+    {13, "Type mismatch"},
+    {14, "Out of string space"},
+    {20, "Resume without error"},
+    {28, "Out of stack space"},
+    {35, "Sub or Function not defined"},
+    {53, "File not found"},
+    {380, "Invalid property value"},
+    {381, "Invalid property array index"},
+    {382, "Property cannot be set at run time"},
+    {383, "Property is read-only"},
+    {393, "Property cannot be read at run time"},
+    {424, "Object required"},
+    {438, "Object doesn't support this property or method"},
+    {449, "Argument not optional"},
+    {481, "Invalid picture"},
+};
+
+bool fitsInteger(double v) {
+  return v >= -32768.0 && v <= 32767.0;
+}
+bool fitsLong(double v) {
+  return v >= -2147483648.0 && v <= 2147483647.0;
+}
+
+} // namespace
+
+[[noreturn]] void raise(int number) {
+  throw BasicError{number, standardErrorMessage(number)};
+}
+[[noreturn]] void raise(int number, std::string message) {
+  throw BasicError{number, std::move(message)};
+}
+
+std::string standardErrorMessage(int number) {
+  for (const auto &e : kErrorTexts)
+    if (e.number == number)
+      return e.message;
+  return "";
+}
+
+double roundEven(double v) {
+  double r = std::nearbyint(v); // the default rounding mode rounds halves to even
+  return r;
+}
+
+Value Value::integer(long v) {
+  if (v < -32768 || v > 32767)
+    raise(6);
+  Value r;
+  r.type_ = Type::Integer;
+  r.integer_ = v;
+  return r;
+}
+
+Value Value::longInt(int64_t v) {
+  if (v < INT32_MIN || v > INT32_MAX)
+    raise(6);
+  Value r;
+  r.type_ = Type::Long;
+  r.integer_ = v;
+  return r;
+}
+
+Value Value::single(double v) {
+  if (!std::isfinite(v) || std::fabs(v) > 3.402823e38)
+    raise(6);
+  Value r;
+  r.type_ = Type::Single;
+  r.real_ = static_cast<float>(v);
+  return r;
+}
+
+Value Value::dbl(double v) {
+  if (!std::isfinite(v))
+    raise(6);
+  Value r;
+  r.type_ = Type::Double;
+  r.real_ = v;
+  return r;
+}
+
+Value Value::string(std::string s) {
+  Value r;
+  r.type_ = Type::String;
+  r.text_ = std::move(s);
+  return r;
+}
+
+Value Value::object(std::string name) {
+  Value r;
+  r.type_ = Type::Object;
+  r.text_ = std::move(name);
+  return r;
+}
+
+Value Value::picture(int handle, std::shared_ptr<void> keep) {
+  Value r;
+  r.type_ = Type::Picture;
+  r.integer_ = handle;
+  r.keep_ = std::move(keep);
+  return r;
+}
+
+bool Value::isNumeric() const {
+  switch (type_) {
+  case Type::Integer:
+  case Type::Long:
+  case Type::Single:
+  case Type::Double:
+  case Type::Picture:
+  case Type::Empty: return true;
+  default: return false;
+  }
+}
+
+double Value::toDouble() const {
+  switch (type_) {
+  case Type::Empty: return 0;
+  case Type::Integer:
+  case Type::Long:
+  case Type::Picture: return static_cast<double>(integer_);
+  case Type::Single:
+  case Type::Double: return real_;
+  case Type::String: {
+    double d = 0;
+    if (!parseNumeric(text_, d))
+      raise(13);
+    return d;
+  }
+  default: raise(13);
+  }
+}
+
+int16_t Value::toInteger() const {
+  double d = roundEven(toDouble());
+  if (!fitsInteger(d))
+    raise(6);
+  return static_cast<int16_t>(d);
+}
+
+int32_t Value::toLong() const {
+  double d = roundEven(toDouble());
+  if (!fitsLong(d))
+    raise(6);
+  return static_cast<int32_t>(d);
+}
+
+std::string Value::toString() const {
+  switch (type_) {
+  case Type::Empty: return "";
+  case Type::String: return text_;
+  case Type::Object: raise(13);
+  default: return formatNumber(*this);
+  }
+}
+
+Value Value::convertTo(Type t) const {
+  switch (t) {
+  case Type::Integer: return integer(toInteger());
+  case Type::Long: return longInt(toLong());
+  case Type::Single: return single(toDouble());
+  case Type::Double: return dbl(toDouble());
+  case Type::String: return string(toString());
+  default: return *this;
+  }
+}
+
+std::string formatNumber(const Value &v) {
+  switch (v.type()) {
+  case Type::Empty: return "0";
+  case Type::Integer:
+  case Type::Long:
+  case Type::Picture: return std::to_string(static_cast<long long>(v.toDouble()));
+  default: break;
+  }
+  int digits = v.type() == Type::Single ? 7 : 15;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*G", digits, v.toDouble());
+  std::string s = buf;
+  // Basic writes no zero before the point: .5 and -.5.
+  if (s.rfind("0.", 0) == 0)
+    s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0)
+    s.erase(1, 1);
+  return s;
+}
+
+namespace {
+
+// Reads a number at the start of s from position i: digits, point,
+// exponent, or &H / &O forms. Returns the characters used (0 for none).
+size_t scanNumber(const std::string &s, size_t i, double &out) {
+  size_t start = i;
+  if (i + 1 < s.size() && s[i] == '&' && (s[i + 1] == 'H' || s[i + 1] == 'h')) {
+    size_t j = i + 2;
+    uint32_t v = 0;
+    while (j < s.size() && std::isxdigit(static_cast<unsigned char>(s[j])) && j - i < 10) {
+      v = v * 16 + static_cast<uint32_t>(std::stoi(std::string(1, s[j]), nullptr, 16));
+      ++j;
+    }
+    if (j == i + 2)
+      return 0;
+    out = (j - i - 2) <= 4 ? static_cast<int16_t>(v) : static_cast<int32_t>(v);
+    return j - start;
+  }
+  std::string digits;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+    digits += s[i++];
+  bool any = false;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && digits.size() < 400) {
+    digits += s[i++];
+    any = true;
+  }
+  if (i < s.size() && s[i] == '.') {
+    digits += s[i++];
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && digits.size() < 400) {
+      digits += s[i++];
+      any = true;
+    }
+  }
+  if (!any)
+    return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    size_t j = i + 1;
+    std::string exp = "e";
+    if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+      exp += s[j++];
+    size_t expDigits = 0;
+    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])) && expDigits < 6) {
+      exp += s[j++];
+      ++expDigits;
+    }
+    if (expDigits) {
+      digits += exp;
+      i = j;
+    }
+  }
+  out = std::strtod(digits.c_str(), nullptr);
+  return i - start;
+}
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+} // namespace
+
+bool parseNumeric(const std::string &s, double &out) {
+  size_t i = 0;
+  while (i < s.size() && isBlank(s[i]))
+    ++i;
+  size_t used = scanNumber(s, i, out);
+  if (!used)
+    return false;
+  i += used;
+  while (i < s.size() && isBlank(s[i]))
+    ++i;
+  return i == s.size() && std::isfinite(out);
+}
+
+double parseVal(const std::string &s) {
+  // Val skips blanks anywhere in the number.
+  std::string packed;
+  for (char c : s)
+    if (!isBlank(c) && c != '\n' && c != '\r')
+      packed += c;
+  double out = 0;
+  if (!scanNumber(packed, 0, out) || !std::isfinite(out))
+    return 0;
+  return out;
+}
+
+} // namespace basic

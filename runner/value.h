@@ -1,0 +1,69 @@
+// Basic's values: a small tagged type and the host language's conversions,
+// all in one place. Conversions that fail raise a BasicError with Basic's
+// number (6 Overflow, 13 Type mismatch, ...).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace basic {
+
+enum class Type { Empty, Integer, Long, Single, Double, String, Object, Picture, Variant };
+
+// A run-time error as Basic sees it: a number and its message.
+struct BasicError {
+  int number = 0;
+  std::string message;
+};
+[[noreturn]] void raise(int number);
+[[noreturn]] void raise(int number, std::string message);
+// The message Basic itself gives for an error number ("" when it has none).
+std::string standardErrorMessage(int number);
+
+class Value {
+public:
+  Value() = default;
+  static Value integer(long v);    // error 6 outside -32768..32767
+  static Value longInt(int64_t v); // error 6 outside 32 bits
+  static Value single(double v);
+  static Value dbl(double v);
+  static Value boolean(bool b) { return integer(b ? -1 : 0); }
+  static Value string(std::string s);
+  static Value object(std::string name);
+  // A picture handle; keep holds the reference that keeps it alive, if any.
+  static Value picture(int handle, std::shared_ptr<void> keep = nullptr);
+
+  Type type() const { return type_; }
+  bool isEmpty() const { return type_ == Type::Empty; }
+  bool isNumeric() const;
+  bool isString() const { return type_ == Type::String; }
+  const std::string &text() const { return text_; } // String and Object names
+  int pictureHandle() const { return static_cast<int>(integer_); }
+
+  // Conversions as Basic makes them.
+  double toDouble() const;   // strings must be numeric (13)
+  int16_t toInteger() const; // banker's rounding, 6 outside range
+  int32_t toLong() const;    // banker's rounding, 6 outside range
+  bool toBool() const { return toDouble() != 0; }
+  std::string toString() const;  // as CStr: numbers without padding
+  Value convertTo(Type t) const; // for typed variables; Variant keeps it
+
+private:
+  Type type_ = Type::Empty;
+  int64_t integer_ = 0;
+  double real_ = 0;
+  std::string text_;
+  std::shared_ptr<void> keep_;
+};
+
+// Numbers as Str$ and Print show them, without the sign padding.
+std::string formatNumber(const Value &v);
+// Parses a numeric string as Val does: leading number, the rest ignored.
+double parseVal(const std::string &s);
+// True when the whole string (blanks around allowed) is a number.
+bool parseNumeric(const std::string &s, double &out);
+// Banker's rounding to an integer (halves go to the even neighbour).
+double roundEven(double v);
+
+} // namespace basic

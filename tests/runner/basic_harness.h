@@ -1,0 +1,86 @@
+// Runs Basic text against a small stand-in object model, for the tests of
+// the interpreter itself: one object "Box" with properties and methods whose
+// behaviour the test sets.
+#pragma once
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "evaluator.h"
+#include "parser.h"
+
+namespace basic_test {
+
+class FakeObjects : public basic::ObjectModel {
+public:
+  std::map<std::string, basic::Value> properties; // "Name" or "Name(3)"
+  std::string calls;                              // "AddItem(a,1) Clear() "
+  bool hasObject(const std::string &name) const override { return name == "Box"; }
+  basic::Value getProperty(const std::string &, const std::string &property,
+                           std::optional<int> index) override {
+    if (property == "Secret")
+      basic::raise(393);
+    auto it = properties.find(key(property, index));
+    if (it == properties.end())
+      basic::raise(index ? 381 : 438);
+    return it->second;
+  }
+  void setProperty(const std::string &, const std::string &property, std::optional<int> index,
+                   const basic::Value &value) override {
+    if (property == "Count")
+      basic::raise(382);
+    if (value.isNumeric() && value.toDouble() > 32767)
+      basic::raise(6);
+    properties[key(property, index)] = value;
+  }
+  void callMethod(const std::string &, const std::string &method,
+                  const std::vector<basic::Value> &args) override {
+    if (method == "RemoveItem" && args.empty())
+      basic::raise(449);
+    if (method == "RemoveItem")
+      basic::raise(381);
+    calls += method + "(";
+    for (size_t i = 0; i < args.size(); ++i)
+      calls += (i ? "," : "") + args[i].toString();
+    calls += ") ";
+  }
+  basic::Value loadPicture(const std::string &path) override {
+    return basic::Value::picture(path.empty() ? 0 : 7);
+  }
+  void doEvents() override {}
+  std::string errorMessage(int number) const override {
+    return number == 20000 ? "Picture format not supported." : "";
+  }
+
+private:
+  static std::string key(const std::string &p, std::optional<int> i) {
+    return i ? p + "(" + std::to_string(*i) + ")" : p;
+  }
+};
+
+struct Run {
+  std::string output;
+  basic::Outcome outcome;
+};
+
+// Parses code and runs its Sub Main.
+inline Run runMain(const std::string &code, FakeObjects *objects = nullptr) {
+  FakeObjects own;
+  FakeObjects &model = objects ? *objects : own;
+  basic::Program program = basic::parseProgram(code, "test.frm", 1);
+  std::ostringstream out;
+  basic::Evaluator evaluator(program, model, out);
+  evaluator.initialise();
+  std::vector<basic::SlotPtr> none;
+  evaluator.run("Main", none);
+  evaluator.flush();
+  return {out.str(), evaluator.outcome()};
+}
+
+// Runs the statements inside a Sub Main.
+inline Run runLines(const std::string &body, FakeObjects *objects = nullptr) {
+  return runMain("Sub Main ()\n" + body + "\nEnd Sub\n", objects);
+}
+
+} // namespace basic_test

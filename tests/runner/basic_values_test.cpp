@@ -1,0 +1,107 @@
+// The values Basic computes and how Print shows them.
+#include <gtest/gtest.h>
+
+#include "accounted_test.h"
+#include "basic_harness.h"
+
+using basic_test::runLines;
+
+namespace {
+
+struct PrintCase {
+  const char *statement;
+  const char *output;
+};
+
+class PrintFormatting : public AccountedTest, public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(PrintFormatting, ShowsWhatTheHostShows) {
+  auto run = runLines(GetParam().statement);
+  EXPECT_FALSE(run.outcome.failed) << run.outcome.error.message;
+  EXPECT_EQ(run.output, GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PrintFormatting,
+    ::testing::Values(
+        PrintCase{"Print 5", " 5 \n"}, PrintCase{"Print -5", "-5 \n"},
+        PrintCase{"Print \"a\"; \"b\"", "ab\n"}, PrintCase{"Print 1; 2", " 1  2 \n"},
+        PrintCase{"Print \"x\", \"y\"", "x             y\n"},
+        PrintCase{"Print \"x\";: Print \"y\"", "xy\n"},
+        PrintCase{"Print \"x\",: Print \"y\"", "x             y\n"}, PrintCase{"Print", "\n"},
+        PrintCase{"Print 0.5", " .5 \n"}, PrintCase{"Print -0.25", "-.25 \n"},
+        PrintCase{"Print 1 / 3", " .3333333 \n"}, PrintCase{"Print 1# / 3", " .333333333333333 \n"},
+        PrintCase{"Print 1E+20", " 1E+20 \n"}, PrintCase{"Print 2.5E-05", " 2.5E-05 \n"},
+        PrintCase{"Print 32767 + 1&", " 32768 \n"}, PrintCase{"Print &HFF", " 255 \n"},
+        PrintCase{"Print &HFFFF", "-1 \n"}, PrintCase{"Print True; False", "-1  0 \n"},
+        PrintCase{"Print Str$(7); \"|\"; Str$(-7)", " 7|-7\n"},
+        PrintCase{"Print 7 \\ 2; 7 Mod 3; 2 ^ 10", " 3  1  1024 \n"},
+        PrintCase{"Print CInt(2.5); CInt(3.5); CLng(-2.5)", " 2  4 -2 \n"},
+        PrintCase{"Print \"n=\" & 3 & \"!\"", "n=3!\n"},
+        PrintCase{"Print Len(\"abc\"); Left$(\"abc\", 2); Right(\"abc\", 1); Mid$(\"abcd\", 2, 2)",
+                  " 3 abcbc\n"},
+        PrintCase{"Print InStr(\"hello\", \"l\"); InStr(4, \"hello\", \"l\")", " 3  4 \n"},
+        PrintCase{"Print UCase$(\"Ab\"); LCase(\"Ab\"); \"[\"; Trim$(\"  x \"); \"]\"",
+                  "ABab[x]\n"},
+        PrintCase{"Print Val(\" 12ab\"); Val(\"&H10\"); Chr$(65); Asc(\"a\")", " 12  16 A 97 \n"},
+        PrintCase{"Print String$(3, \"z\"); Space$(2); \"|\"; Hex$(255); Hex$(-1)",
+                  "zzz  |FFFFFF\n"},
+        PrintCase{"Print Int(-2.5); Abs(-3); RGB(255, 0, 1); QBColor(12)", "-3  3  65791  255 \n"},
+        PrintCase{"Print 3 > 2; \"a\" < \"b\"; Not 0; 6 And 3; 6 Or 1; 6 Xor 2",
+                  "-1 -1 -1  2  7  4 \n"},
+        PrintCase{"Print Error$(11); \"|\"; Error(20000)",
+                  "Division by zero|Picture format not supported.\n"},
+        PrintCase{"Print LoadPicture(); LoadPicture(\"x.bmp\")", " 0  7 \n"},
+        PrintCase{"Print -2 ^ 2; 2 + 3 * 4", "-4  14 \n"},
+        PrintCase{"MsgBox \"hello\"", "hello\n"}));
+
+struct ErrorCase {
+  const char *statement;
+  int number;
+};
+
+class RunTimeErrors : public AccountedTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(RunTimeErrors, StopTheProgramWithBasicsNumber) {
+  auto run = runLines(GetParam().statement);
+  EXPECT_TRUE(run.outcome.failed);
+  EXPECT_EQ(run.outcome.error.number, GetParam().number) << run.outcome.error.message;
+  EXPECT_FALSE(run.outcome.error.message.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunTimeErrors,
+    ::testing::Values(ErrorCase{"x% = 32767: x% = x% + 1", 6}, ErrorCase{"Print 32767 + 1", 6},
+                      ErrorCase{"Print 200 * 200", 6}, ErrorCase{"Dim i As Integer: i = 70000", 6},
+                      ErrorCase{"Print CInt(40000)", 6}, ErrorCase{"Print CLng(3E+10)", 6},
+                      ErrorCase{"x% = -32768: Print -x%", 6}, ErrorCase{"Print 1 / 0", 11},
+                      ErrorCase{"Print 5 \\ 0", 11}, ErrorCase{"Print 5 Mod 0", 11},
+                      ErrorCase{"Print \"a\" * 2", 13},
+                      ErrorCase{"Dim n As Integer: n = \"x\"", 13},
+                      ErrorCase{"Dim a(3): a(4) = 1", 9}, ErrorCase{"Dim a(1 To 3): Print a(0)", 9},
+                      ErrorCase{"Print Left$(\"a\", -1)", 5}, ErrorCase{"Print Chr$(300)", 5},
+                      ErrorCase{"Print Mid$(\"a\", 0)", 5},
+                      ErrorCase{"Print String$(70000, 65)", 14}, ErrorCase{"Error 57", 57},
+                      ErrorCase{"Resume Next", 20}, ErrorCase{"Box.RemoveItem", 449},
+                      ErrorCase{"Box.RemoveItem 3", 381}, ErrorCase{"Box.Count = 1", 382},
+                      ErrorCase{"Print Box.Secret", 393}, ErrorCase{"Box.Width = 70000", 6},
+                      ErrorCase{"Nowhere 1", 35}, ErrorCase{"Print Nothing.Here", 424}));
+
+class Conversions : public AccountedTest {};
+
+TEST_F(Conversions, BankersRoundingAndStringNumbers) {
+  using basic::Value;
+  const struct {
+    double in;
+    int out;
+  } rounding[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},        {-0.5, 0},
+                  {-1.5, -2}, {2.4999, 2}, {32767.4, 32767}};
+  for (const auto &r : rounding)
+    EXPECT_EQ(Value::dbl(r.in).toInteger(), r.out) << r.in;
+  EXPECT_EQ(Value::string(" 42 ").toInteger(), 42);
+  EXPECT_EQ(Value::string("&H7FFF").toLong(), 32767);
+  EXPECT_THROW(Value::string("4x").toDouble(), basic::BasicError);
+  EXPECT_EQ(basic::parseVal("1 2 3"), 123);
+}
+
+} // namespace
