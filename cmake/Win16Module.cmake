@@ -85,4 +85,12 @@ extern \"C\" const size_t ${target}_resource_count = 0;
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${M_OUTPUT} PREFIX "" SUFFIX ""
                         CXX_VISIBILITY_PRESET hidden)
   target_link_libraries(${target} PRIVATE win16)
+
+  # The module's help sources ship beside the module file, where the help
+  # engine looks for them.
+  get_filename_component(rc_dir ${M_RC} DIRECTORY)
+  if(EXISTS ${rc_dir}/help)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${rc_dir}/help $<TARGET_FILE_DIR:${target}>)
+  endif()
 endfunction()
