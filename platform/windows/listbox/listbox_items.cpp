@@ -85,16 +85,19 @@ LRESULT ListBox::insertString(WPARAM wParam, LPARAM text) {
 }
 
 // The height of a new item: the parent's answer to WM_MEASUREITEM for owner
-// draw, the font's line height otherwise. Clamped to what an item can hold.
+// draw (0 when it gives none), the font's line height otherwise. Clamped to
+// what an item can hold. Owner draw asks for no device context here, so that
+// inserting costs the parent's measurement alone.
 int ListBox::measureNewItem(int index) {
-  int height = fontHeight();
-  if (ownerDraw() && parent_ != 0) {
+  int height = 0;
+  if (!ownerDraw()) {
+    height = fontHeight();
+  } else if (parent_ != 0) {
     MEASUREITEMSTRUCT mis{};
     mis.CtlType = ODT_LISTBOX;
     mis.CtlID = id_;
     mis.itemID = static_cast<UINT>(index);
     mis.itemWidth = static_cast<UINT>(clientWidth());
-    mis.itemHeight = static_cast<UINT>(height);
     mis.itemData = items_[index].data;
     SendMessage(parent_, WM_MEASUREITEM, id_, reinterpret_cast<LPARAM>(&mis));
     height = static_cast<int16_t>(mis.itemHeight);

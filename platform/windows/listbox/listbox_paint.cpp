@@ -141,13 +141,15 @@ LRESULT ListBox::onPaint() {
   return 0;
 }
 
-// The whole client in the brush the parent gives for list boxes, or in the
-// window colour when it gives none.
+// The whole client in the brush the parent gives for list boxes; when it
+// gives none, in the system's default for them, the window colour.
 LRESULT ListBox::onEraseBackground(HDC hdc) {
+  LPARAM kind = MAKELPARAM(hwnd_, CTLCOLOR_LISTBOX);
   HBRUSH brush = 0;
   if (parent_ != 0)
-    brush = static_cast<HBRUSH>(
-        SendMessage(parent_, WM_CTLCOLOR, hdc, MAKELPARAM(hwnd_, CTLCOLOR_LISTBOX)));
+    brush = static_cast<HBRUSH>(SendMessage(parent_, WM_CTLCOLOR, hdc, kind));
+  if (brush == 0)
+    brush = static_cast<HBRUSH>(DefWindowProc(hwnd_, WM_CTLCOLOR, hdc, kind));
   HBRUSH own = brush ? 0 : CreateSolidBrush(GetSysColor(COLOR_WINDOW));
   RECT rc{};
   GetClientRect(hwnd_, &rc);
