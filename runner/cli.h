@@ -1,0 +1,40 @@
+// The command line of `quindle`: the mode, the form, and what to do with it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quindle {
+
+struct InputEvent {
+  enum class Kind { Click, DblClick, Key, Focus } kind = Kind::Click;
+  int item = 0;     // Click, DblClick
+  std::string name; // Key: SPACE, ENTER, ..., a letter or digit; Focus: a control
+};
+
+// A design-mode step, done in the order given (run mode does --list, then
+// --screenshot).
+struct Action {
+  enum class Kind { Set, Sheet, About, Help, List, Screenshot, Save } kind = Kind::List;
+  std::string argument;
+};
+
+struct CommandLine {
+  bool design = false;
+  std::string form;
+  int dpi = 96;
+  std::vector<InputEvent> input;
+  std::vector<Action> actions;
+};
+
+// Parses the arguments after the program's name; nothing, with the reason
+// in error, for a command line that is not understood.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args,
+                                            std::string &error);
+// "click 2; key SPACE; ..." into events; false with the reason when not understood.
+bool parseInput(const std::string &text, std::vector<InputEvent> &events, std::string &error);
+
+extern const char *const kUsage;
+
+} // namespace quindle

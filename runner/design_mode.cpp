@@ -1,0 +1,233 @@
+#include "design_mode.h"
+
+#include <fstream>
+#include <strings.h>
+
+#include "desktop.h"
+#include "form_builder.h"
+#include "form_report.h"
+#include "form_writer.h"
+#include "help/help_engine.h"
+#include "session.h"
+#include "value.h"
+
+namespace quindle {
+
+namespace {
+
+vbhost::Control *firstQuindle(vbhost::Form &form) {
+  for (vbhost::Control *c : form.controls())
+    if (c->className() == "Quindle")
+      return c;
+  return form.controls().empty() ? nullptr : form.controls().front();
+}
+
+void printStatus(const vbhost::Status &s, vbhost::Environment &environment, std::ostream &out) {
+  out << "Error " << s.number << ": "
+      << (s.message.empty() ? environment.errorMessage(s.number) : s.message) << "\n";
+}
+
+bool setProperty(const std::string &argument, vbhost::Form &form, vbhost::Environment &environment,
+                 PictureStore &pictures, std::ostream &out, std::ostream &err) {
+  size_t eq = argument.find('=');
+  if (eq == std::string::npos || eq == 0) {
+    err << "quindle: --set needs NAME=VALUE\n";
+    return false;
+  }
+  std::string target = argument.substr(0, eq), text = argument.substr(eq + 1);
+  vbhost::Control *c = nullptr;
+  size_t dot = target.find('.');
+  if (dot != std::string::npos) {
+    c = form.control(target.substr(0, dot));
+    target = target.substr(dot + 1);
+  } else {
+    c = firstQuindle(form);
+  }
+  if (!c) {
+    err << "quindle: no control for --set " << argument.substr(0, eq) << "\n";
+    return false;
+  }
+  int type = 0;
+  for (const auto &p : c->properties())
+    if (strcasecmp(p.name.c_str(), target.c_str()) == 0)
+      type = p.dataType;
+  vbhost::Status status;
+  vbhost::Value value = sheetValue(type, text, pictures, status);
+  if (status)
+    status = c->sheetSet(target, value);
+  if (!status)
+    printStatus(status, environment, out);
+  return true;
+}
+
+void openAbout(vbhost::Form &form, vbhost::Environment &environment, const std::string &path,
+               std::ostream &err, bool &written) {
+  vbhost::Control *c = firstQuindle(form);
+  if (!c)
+    return;
+  int step = 0;
+  win16::setIdleHandler([&]() {
+    if (step++ > 0)
+      return false;
+    HWND box = GetActiveWindow();
+    if (!box || box == form.hwnd())
+      return false;
+    auto picture = win16::captureWindow(box);
+    written = picture && win16::savePng(*picture,
+                                        RECT{0, 0, static_cast<int16_t>(picture->width()),
+                                             static_cast<int16_t>(picture->height())},
+                                        path);
+    win16::keyEvent(VK_ESCAPE, true);
+    win16::keyEvent(VK_ESCAPE, false);
+    return true;
+  });
+  vbhost::Status s = c->openPropertyPopup("(About)");
+  environment.pumpMessages();
+  win16::setIdleHandler(nullptr);
+  if (!s)
+    err << "quindle: the About box did not open: error " << s.number << "\n";
+}
+
+bool askHelp(const std::string &argument, vbhost::Form &form, vbhost::Environment &environment,
+             std::ostream &out, std::ostream &err) {
+  unsigned kind = 0, index = 0;
+  char extra = 0;
+  if (std::sscanf(argument.c_str(), "%u:%u%c", &kind, &index, &extra) != 2 || kind > 255 ||
+      index > 255) {
+    err << "quindle: --help needs KIND:INDEX, each 0 to 255\n";
+    return false;
+  }
+  vbhost::Control *c = firstQuindle(form);
+  if (!c)
+    return true;
+  size_t before = win16::help::requests().size();
+  size_t hostBefore = environment.hostHelpRequests().size();
+  c->help(static_cast<int>(kind), static_cast<int>(index));
+  environment.pumpMessages();
+  const auto &requests = win16::help::requests();
+  for (size_t i = before; i < requests.size(); ++i) {
+    const auto &r = requests[i];
+    if (r.command == HELP_CONTENTS)
+      out << "help: " << r.file << " contents\n";
+    else if (r.command == HELP_CONTEXT)
+      out << "help: " << r.file << " context " << r.data << "\n";
+    else
+      out << "help: " << r.file << " command " << r.command << " data " << r.data << "\n";
+  }
+  if (environment.hostHelpRequests().size() > hostBefore)
+    out << "help: host\n";
+  return true;
+}
+
+bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
+          PictureStore &pictures, std::ostream &err) {
+  SavedForm saved;
+  saved.name = loaded.form.name;
+  saved.caption = formCaption(loaded.form);
+  saved.clientWidth = formClientWidth(loaded.form);
+  saved.clientHeight = formClientHeight(loaded.form);
+  saved.code = loaded.form.code;
+  for (vbhost::Control *c : form.controls())
+    saved.controls.push_back({c->className(), c->name(), c->savedProperties()});
+  std::string base = path.size() > 4 && strcasecmp(path.c_str() + path.size() - 4, ".frm") == 0
+                         ? path.substr(0, path.size() - 4)
+                         : path;
+  std::string sidePath = base + ".frx";
+  size_t slash = sidePath.rfind('/');
+  std::string sideName = slash == std::string::npos ? sidePath : sidePath.substr(slash + 1);
+  std::string why;
+  std::optional<WrittenForm> written = writeForm(
+      saved, sideName, [&](HPIC h) { return pictures.bytesOf(h); }, why);
+  if (!written) {
+    err << "quindle: " << why << "\n";
+    return false;
+  }
+  std::ofstream text(path, std::ios::binary);
+  text << written->text;
+  bool ok = static_cast<bool>(text.flush());
+  if (ok && !written->sideFile.empty()) {
+    std::ofstream side(sidePath, std::ios::binary);
+    side << written->sideFile;
+    ok = static_cast<bool>(side.flush());
+  }
+  if (!ok)
+    err << "quindle: cannot write " << path << "\n";
+  return ok;
+}
+
+} // namespace
+
+vbhost::Value sheetValue(int dataType, const std::string &text, PictureStore &pictures,
+                         vbhost::Status &status) {
+  if (dataType == DT_PICTURE) {
+    if (text.empty() || strcasecmp(text.c_str(), "(none)") == 0)
+      return vbhost::PictureValue{0};
+    return pictures.loadFile(text, status)->value();
+  }
+  if (dataType == DT_HSZ)
+    return text;
+  if (strcasecmp(text.c_str(), "True") == 0)
+    return int64_t{-1};
+  if (strcasecmp(text.c_str(), "False") == 0)
+    return int64_t{0};
+  double number = 0;
+  std::string numeric = text;
+  // An enumeration may be typed as the sheet shows it: "1 - Middle".
+  if (dataType == DT_ENUM && text.find(" - ") != std::string::npos)
+    numeric = text.substr(0, text.find(" - "));
+  if (!basic::parseNumeric(numeric, number))
+    return text;
+  if (number == static_cast<double>(static_cast<int64_t>(number)))
+    return static_cast<int64_t>(number);
+  return number;
+}
+
+int runDesign(const CommandLine &command, const LoadedForm &loaded,
+              vbhost::Environment &environment, vbhost::Form &form, PictureStore &pictures,
+              std::ostream &out, std::ostream &err) {
+  form.show();
+  environment.pumpMessages();
+  int status = kDone;
+  for (const Action &a : command.actions) {
+    switch (a.kind) {
+    case Action::Kind::Set:
+      if (!setProperty(a.argument, form, environment, pictures, out, err))
+        status = kUnusable;
+      environment.pumpMessages();
+      break;
+    case Action::Kind::Sheet:
+      if (vbhost::Control *c = firstQuindle(form))
+        for (const auto &[name, value] : c->sheet())
+          out << name << " = " << value << "\n";
+      break;
+    case Action::Kind::About: {
+      bool written = false;
+      openAbout(form, environment, a.argument, err, written);
+      if (!written) {
+        err << "quindle: cannot write " << a.argument << "\n";
+        status = kOutputFailed;
+      }
+      break;
+    }
+    case Action::Kind::Help:
+      if (!askHelp(a.argument, form, environment, out, err))
+        status = kUnusable;
+      break;
+    case Action::Kind::List: listItems(form, out); break;
+    case Action::Kind::Screenshot:
+      if (!screenshot(form, a.argument)) {
+        err << "quindle: cannot write " << a.argument << "\n";
+        status = kOutputFailed;
+      }
+      break;
+    case Action::Kind::Save:
+      if (!save(a.argument, loaded, form, pictures, err))
+        status = kOutputFailed;
+      break;
+    }
+  }
+  out.flush();
+  return status;
+}
+
+} // namespace quindle

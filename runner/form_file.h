@@ -1,0 +1,44 @@
+// A form file as read: the form, its controls with their property lines,
+// and the Basic code after the form block.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quindle {
+
+// A property's value as written in the file.
+struct PropertyText {
+  enum class Kind { Number, Text, SideFile } kind = Kind::Number;
+  double number = 0;
+  bool integral = true;
+  std::string text;    // Text; SideFile: the side file's name
+  uint32_t offset = 0; // SideFile: where the value starts in it
+};
+
+struct PropertyLine {
+  std::string name;
+  PropertyText value;
+  int line = 0;
+};
+
+struct ControlBlock {
+  std::string className;
+  std::string name;
+  int line = 0;
+  std::vector<PropertyLine> properties;                    // in file order
+  const PropertyLine *find(const std::string &name) const; // case-insensitive
+};
+
+struct FormFile {
+  std::string file; // the name messages give
+  std::string name = "Form1";
+  std::vector<PropertyLine> properties; // the form's own
+  std::vector<ControlBlock> controls;
+  std::string code; // the Basic after the form block
+  int codeLine = 1; // the file line where code starts
+  const PropertyLine *find(const std::string &name) const;
+};
+
+} // namespace quindle

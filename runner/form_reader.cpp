@@ -1,0 +1,268 @@
+#include "form_reader.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <strings.h>
+
+#include "lexer.h"
+
+namespace quindle {
+
+namespace {
+
+constexpr size_t kMaxNameLength = 40;
+constexpr size_t kMaxControls = 254;
+
+const char *const kFormProperties[] = {"Caption",    "ClientHeight", "ClientWidth",
+                                       "ClientLeft", "ClientTop",    "LinkTopic"};
+
+bool sameName(const std::string &a, const std::string &b) {
+  return strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
+class FormReader {
+public:
+  FormReader(const std::string &bytes, const std::string &file) : bytes_(bytes) {
+    form_.file = file;
+  }
+
+  FormFile read() {
+    std::string first = nextLine();
+    if (!startsWithWord(first, "VERSION"))
+      fail("expected VERSION 2.00 on the first line");
+    std::string begin = nextLine();
+    std::vector<std::string> words = split(begin);
+    if (words.size() != 3 || !sameName(words[0], "Begin") || !sameName(words[1], "Form"))
+      fail("expected Begin Form NAME");
+    form_.name = checkedName(words[2]);
+    formBody();
+    form_.codeLine = line_ + 1;
+    form_.code = bytes_.substr(pos_);
+    return std::move(form_);
+  }
+
+private:
+  [[noreturn]] void fail(const std::string &message) {
+    throw basic::SourceError{form_.file, line_, message};
+  }
+
+  std::string nextLine() {
+    if (pos_ >= bytes_.size()) {
+      ++line_;
+      fail("the form block has no End");
+    }
+    size_t end = bytes_.find('\n', pos_);
+    if (end == std::string::npos)
+      end = bytes_.size();
+    std::string text = bytes_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    ++line_;
+    if (text.size() > basic::kMaxLineLength)
+      fail("line too long (more than " + std::to_string(basic::kMaxLineLength) + " characters)");
+    if (!text.empty() && text.back() == '\r')
+      text.pop_back();
+    for (char c : text)
+      if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+        fail("invalid character in the form block");
+    return text;
+  }
+
+  static std::string trim(const std::string &s) {
+    size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos)
+      return "";
+    size_t b = s.find_last_not_of(" \t");
+    return s.substr(a, b - a + 1);
+  }
+  static std::vector<std::string> split(const std::string &s) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : s) {
+      if (c == ' ' || c == '\t') {
+        if (!word.empty())
+          words.push_back(word);
+        word.clear();
+      } else {
+        word += c;
+      }
+    }
+    if (!word.empty())
+      words.push_back(word);
+    return words;
+  }
+  static bool startsWithWord(const std::string &s, const char *word) {
+    std::vector<std::string> words = split(s);
+    return !words.empty() && sameName(words[0], word);
+  }
+
+  std::string checkedName(const std::string &name) {
+    bool ok = !name.empty() && name.size() <= kMaxNameLength &&
+              std::isalpha(static_cast<unsigned char>(name[0]));
+    for (char c : name)
+      ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
+    if (!ok)
+      fail("invalid name '" + name.substr(0, kMaxNameLength) + "'");
+    return name;
+  }
+
+  void formBody() {
+    for (;;) {
+      std::string text = trim(nextLine());
+      if (text.empty())
+        continue;
+      if (sameName(text, "End"))
+        return;
+      if (startsWithWord(text, "Begin")) {
+        controlBlock(text);
+        continue;
+      }
+      PropertyLine p = propertyLine(text);
+      bool known = false;
+      for (const char *name : kFormProperties)
+        known = known || sameName(p.name, name);
+      if (!known)
+        fail("unknown form property " + p.name);
+      form_.properties.push_back(std::move(p));
+    }
+  }
+
+  void controlBlock(const std::string &begin) {
+    std::vector<std::string> words = split(begin);
+    if (words.size() != 3)
+      fail("expected Begin CLASS NAME");
+    if (form_.controls.size() >= kMaxControls)
+      fail("too many controls");
+    ControlBlock control;
+    control.className = checkedName(words[1]);
+    control.name = checkedName(words[2]);
+    control.line = line_;
+    if (sameName(control.name, form_.name))
+      fail("a control cannot have the form's name");
+    for (const auto &other : form_.controls)
+      if (sameName(other.name, control.name))
+        fail("duplicate control name " + control.name);
+    for (;;) {
+      std::string text = trim(nextLine());
+      if (text.empty())
+        continue;
+      if (sameName(text, "End"))
+        break;
+      if (startsWithWord(text, "Begin"))
+        fail("controls inside controls are not supported");
+      PropertyLine p = propertyLine(text);
+      if (control.find(p.name))
+        fail("property " + p.name + " given twice");
+      control.properties.push_back(std::move(p));
+    }
+    form_.controls.push_back(std::move(control));
+  }
+
+  PropertyLine propertyLine(const std::string &text) {
+    size_t eq = text.find('=');
+    if (eq == std::string::npos)
+      fail("expected NAME = VALUE");
+    PropertyLine p;
+    p.line = line_;
+    p.name = trim(text.substr(0, eq));
+    checkedName(p.name);
+    p.value = value(trim(text.substr(eq + 1)));
+    return p;
+  }
+
+  PropertyText value(const std::string &s) {
+    PropertyText v;
+    if (s.empty())
+      fail("missing value");
+    if (s[0] == '"') {
+      size_t i = 1;
+      std::string text;
+      for (;;) {
+        if (i >= s.size())
+          fail("unterminated string");
+        if (s[i] == '"') {
+          if (i + 1 < s.size() && s[i + 1] == '"') {
+            text += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        text += s[i++];
+      }
+      v.kind = PropertyText::Kind::Text;
+      v.text = text;
+      if (i == s.size())
+        return v;
+      // "FORM.frx":OFFSET, a value kept in the side file.
+      std::string rest = s.substr(i);
+      if (rest.size() < 2 || rest[0] != ':' || rest.size() > 9)
+        fail("unexpected text after the value");
+      uint32_t offset = 0;
+      for (size_t j = 1; j < rest.size(); ++j) {
+        if (!std::isxdigit(static_cast<unsigned char>(rest[j])))
+          fail("bad side file offset " + rest.substr(1));
+        char c = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[j])));
+        offset = offset * 16 + static_cast<uint32_t>(c <= '9' ? c - '0' : c - 'A' + 10);
+      }
+      v.kind = PropertyText::Kind::SideFile;
+      v.offset = offset;
+      return v;
+    }
+    if (sameName(s, "True") || sameName(s, "False")) {
+      v.number = sameName(s, "True") ? -1 : 0;
+      return v;
+    }
+    double d = 0;
+    // Colours and other values may be written in hexadecimal (&H...&).
+    if (!basic::parseNumeric(s, d) &&
+        !(s.size() > 3 && s.back() == '&' && basic::parseNumeric(s.substr(0, s.size() - 1), d)))
+      fail("bad value " + s.substr(0, 40));
+    if (s.rfind("&H", 0) == 0 || s.rfind("&h", 0) == 0) {
+      // &H00FF00FF& is a 32-bit unsigned colour
+      std::string digits = s.substr(2);
+      if (!digits.empty() && digits.back() == '&')
+        digits.pop_back();
+      d = static_cast<double>(std::strtoul(digits.c_str(), nullptr, 16));
+      if (digits.size() <= 4 && s.back() != '&')
+        d = static_cast<int16_t>(static_cast<uint16_t>(d));
+    }
+    v.number = d;
+    v.integral =
+        d == static_cast<double>(static_cast<long long>(d)) && s.find('.') == std::string::npos;
+    return v;
+  }
+
+  const std::string &bytes_;
+  size_t pos_ = 0;
+  int line_ = 0;
+  FormFile form_;
+};
+
+template <typename Lines> const PropertyLine *findIn(const Lines &lines, const std::string &name) {
+  for (const auto &p : lines)
+    if (sameName(p.name, name))
+      return &p;
+  return nullptr;
+}
+
+} // namespace
+
+const PropertyLine *ControlBlock::find(const std::string &n) const {
+  return findIn(properties, n);
+}
+const PropertyLine *FormFile::find(const std::string &n) const {
+  return findIn(properties, n);
+}
+
+FormFile readForm(const std::string &bytes, const std::string &file) {
+  return FormReader(bytes, file).read();
+}
+
+LoadedForm loadForm(const std::string &bytes, const std::string &file) {
+  FormFile form = readForm(bytes, file);
+  basic::Program program = basic::parseProgram(form.code, file, form.codeLine);
+  return {std::move(form), std::move(program)};
+}
+
+} // namespace quindle

@@ -1,0 +1,22 @@
+// Reads the host's text form format: VERSION, the form block with its
+// property lines and nested control blocks, then Basic code. A pure function
+// of the bytes and the file's name; faults are SourceErrors naming the line.
+#pragma once
+
+#include <string>
+
+#include "form_file.h"
+#include "parser.h"
+
+namespace quindle {
+
+FormFile readForm(const std::string &bytes, const std::string &file);
+
+// A form with its code parsed: what `run` and `design` start from.
+struct LoadedForm {
+  FormFile form;
+  basic::Program program;
+};
+LoadedForm loadForm(const std::string &bytes, const std::string &file);
+
+} // namespace quindle

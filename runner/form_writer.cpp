@@ -1,0 +1,78 @@
+#include "form_writer.h"
+
+#include <cstdio>
+
+namespace quindle {
+
+namespace {
+
+std::string quoted(const std::string &s) {
+  std::string out = "\"";
+  for (char c : s)
+    out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+std::string propertyLine(const std::string &indent, const std::string &name,
+                         const std::string &value) {
+  std::string line = indent + name;
+  while (line.size() < indent.size() + 16)
+    line += ' ';
+  return line + "=   " + value + "\n";
+}
+
+void appendLength(std::string &side, uint32_t n) {
+  for (int i = 0; i < 4; ++i)
+    side += static_cast<char>((n >> (8 * i)) & 0xFF);
+}
+
+} // namespace
+
+std::optional<WrittenForm>
+writeForm(const SavedForm &form, const std::string &sideFileName,
+          const std::function<std::optional<std::string>(HPIC)> &pictureBytes, std::string &error) {
+  WrittenForm out;
+  std::string &t = out.text;
+  t += "VERSION 2.00\n";
+  t += "Begin Form " + form.name + "\n";
+  t += propertyLine("   ", "Caption", quoted(form.caption));
+  t += propertyLine("   ", "ClientHeight", std::to_string(form.clientHeight));
+  t += propertyLine("   ", "ClientWidth", std::to_string(form.clientWidth));
+  for (const SavedControl &c : form.controls) {
+    t += "   Begin " + c.className + " " + c.name + "\n";
+    for (const auto &[name, value] : c.values) {
+      std::string text;
+      if (const auto *n = std::get_if<int64_t>(&value)) {
+        text = std::to_string(*n);
+      } else if (const auto *d = std::get_if<double>(&value)) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.15G", *d);
+        text = buf;
+      } else if (const auto *s = std::get_if<std::string>(&value)) {
+        text = quoted(*s);
+      } else if (const auto *p = std::get_if<vbhost::PictureValue>(&value)) {
+        if (p->hpic == 0)
+          continue; // the empty picture is not written
+        std::optional<std::string> bytes = pictureBytes(p->hpic);
+        if (!bytes) {
+          error = "cannot save the picture of " + c.name + "." + name;
+          return std::nullopt;
+        }
+        char offset[16];
+        std::snprintf(offset, sizeof offset, "%04X", static_cast<unsigned>(out.sideFile.size()));
+        appendLength(out.sideFile, static_cast<uint32_t>(bytes->size()));
+        out.sideFile += *bytes;
+        text = quoted(sideFileName) + ":" + offset;
+      } else {
+        continue;
+      }
+      t += propertyLine("      ", name, text);
+    }
+    t += "   End\n";
+  }
+  t += "End\n";
+  t += form.code;
+  return out;
+}
+
+} // namespace quindle

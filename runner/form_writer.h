@@ -1,0 +1,41 @@
+// Writes a form in the host's text format, with picture values in a binary
+// side file as the host keeps them: each entry a 32-bit little-endian length
+// and the picture file's bytes, referenced as "FORM.frx":OFFSET.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "environment.h"
+
+namespace quindle {
+
+struct SavedControl {
+  std::string className;
+  std::string name;
+  std::vector<std::pair<std::string, vbhost::Value>> values;
+};
+
+struct SavedForm {
+  std::string name;
+  std::string caption;
+  int clientWidth = 0, clientHeight = 0; // twips
+  std::vector<SavedControl> controls;
+  std::string code; // the Basic, written after the form block as it was
+};
+
+struct WrittenForm {
+  std::string text;
+  std::string sideFile; // empty when no value needed it
+};
+
+// pictureBytes gives the file bytes of a picture handle; nothing when it has
+// none (the form is then refused, with the property named in error).
+std::optional<WrittenForm>
+writeForm(const SavedForm &form, const std::string &sideFileName,
+          const std::function<std::optional<std::string>(HPIC)> &pictureBytes, std::string &error);
+
+} // namespace quindle

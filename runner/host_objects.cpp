@@ -1,0 +1,142 @@
+#include "host_objects.h"
+
+#include <strings.h>
+
+namespace quindle {
+
+namespace {
+
+std::string upper(std::string s) {
+  for (char &c : s)
+    c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+} // namespace
+
+std::string resolvePath(const std::string &folder, const std::string &path) {
+  if (path.empty() || path[0] == '/' || folder.empty())
+    return path;
+  return folder + "/" + path;
+}
+
+vbhost::Value toHost(const basic::Value &v) {
+  using basic::Type;
+  switch (v.type()) {
+  case Type::Empty: return std::monostate{};
+  case Type::Integer:
+  case Type::Long: return static_cast<int64_t>(v.toLong());
+  case Type::Single:
+  case Type::Double: return v.toDouble();
+  case Type::String: return v.text();
+  case Type::Picture: return vbhost::PictureValue{static_cast<HPIC>(v.pictureHandle())};
+  default: basic::raise(13);
+  }
+}
+
+basic::Value fromHost(const vbhost::Value &v, int dataType) {
+  if (const auto *n = std::get_if<int64_t>(&v)) {
+    if (dataType == DT_LONG || dataType == DT_COLOR || *n < -32768 || *n > 32767)
+      return basic::Value::longInt(*n);
+    return basic::Value::integer(static_cast<long>(*n));
+  }
+  if (const auto *d = std::get_if<double>(&v))
+    return dataType == DT_REAL ? basic::Value::single(*d) : basic::Value::dbl(*d);
+  if (const auto *s = std::get_if<std::string>(&v))
+    return basic::Value::string(*s);
+  if (const auto *p = std::get_if<vbhost::PictureValue>(&v))
+    return basic::Value::picture(p->hpic);
+  return basic::Value();
+}
+
+HostObjects::HostObjects(vbhost::Environment &environment, vbhost::Form &form,
+                         PictureStore &pictures, std::string folder)
+    : environment_(environment), form_(form), pictures_(pictures), folder_(std::move(folder)) {}
+
+bool HostObjects::isForm(const std::string &name) const {
+  return strcasecmp(name.c_str(), form_.name().c_str()) == 0;
+}
+
+bool HostObjects::hasObject(const std::string &name) const {
+  if (isForm(name))
+    return true;
+  for (vbhost::Control *c : form_.controls())
+    if (strcasecmp(c->name().c_str(), name.c_str()) == 0)
+      return true;
+  return false;
+}
+
+vbhost::Control &HostObjects::control(const std::string &name) const {
+  for (vbhost::Control *c : form_.controls())
+    if (strcasecmp(c->name().c_str(), name.c_str()) == 0)
+      return *c;
+  basic::raise(424);
+}
+
+void HostObjects::check(const vbhost::Status &status) const {
+  if (status)
+    return;
+  basic::raise(status.number,
+               status.message.empty() ? errorMessage(status.number) : status.message);
+}
+
+int HostObjects::dataType(vbhost::Control &c, const std::string &property) {
+  auto &types = types_[upper(c.name())];
+  if (types.empty())
+    for (const auto &p : c.properties())
+      types[upper(p.name)] = p.dataType;
+  auto it = types.find(upper(property));
+  return it == types.end() ? 0 : it->second;
+}
+
+basic::Value HostObjects::getProperty(const std::string &object, const std::string &property,
+                                      std::optional<int> index) {
+  if (isForm(object))
+    basic::raise(438);
+  vbhost::Control &c = control(object);
+  vbhost::Value out;
+  check(c.get(property, out, index));
+  return fromHost(out, dataType(c, property));
+}
+
+void HostObjects::setProperty(const std::string &object, const std::string &property,
+                              std::optional<int> index, const basic::Value &value) {
+  if (isForm(object)) {
+    if (strcasecmp(property.c_str(), "Caption") != 0 || index)
+      basic::raise(438);
+    form_.setCaption(value.toString());
+    return;
+  }
+  vbhost::Control &c = control(object);
+  check(c.set(property, toHost(value), index));
+}
+
+void HostObjects::callMethod(const std::string &object, const std::string &method,
+                             const std::vector<basic::Value> &args) {
+  if (isForm(object))
+    basic::raise(438);
+  vbhost::Control &c = control(object);
+  std::vector<vbhost::Value> hostArgs;
+  for (const auto &a : args)
+    hostArgs.push_back(toHost(a));
+  check(c.call(method, hostArgs));
+}
+
+basic::Value HostObjects::loadPicture(const std::string &path) {
+  if (path.empty())
+    return basic::Value::picture(0);
+  vbhost::Status status;
+  auto picture = pictures_.loadFile(resolvePath(folder_, path), status);
+  check(status);
+  return basic::Value::picture(picture->handle(), picture);
+}
+
+void HostObjects::doEvents() {
+  environment_.pumpMessages();
+}
+
+std::string HostObjects::errorMessage(int number) const {
+  return environment_.errorMessage(number);
+}
+
+} // namespace quindle

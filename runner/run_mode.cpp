@@ -1,0 +1,109 @@
+#include "run_mode.h"
+
+#include "evaluator.h"
+#include "form_report.h"
+#include "host_objects.h"
+#include "input_replay.h"
+#include "session.h"
+
+namespace quindle {
+
+namespace {
+
+// Connects CTLNAME_EVENT procedures to the host's events; a procedure whose
+// parameters do not match its event makes the form unusable.
+void bindEvents(const basic::Program &program, basic::Evaluator &evaluator, vbhost::Form &form,
+                const std::shared_ptr<bool> &active) {
+  for (vbhost::Control *c : form.controls()) {
+    for (const vbhost::EventDescription &event : c->events()) {
+      std::string name = c->name() + "_" + event.name;
+      const basic::Procedure *proc = program.find(name);
+      if (!proc)
+        continue;
+      if (proc->params.size() != event.parameterTypes.size())
+        throw basic::SourceError{program.file, proc->line,
+                                 "the parameters of " + proc->name + " do not match the event " +
+                                     event.name + " (" + event.parameterProfile + ")"};
+      c->on(event.name, [&evaluator, proc, active](vbhost::EventArgs &args) {
+        if (!*active || evaluator.stopped())
+          return;
+        std::vector<basic::SlotPtr> slots;
+        try {
+          for (size_t i = 0; i < proc->params.size(); ++i) {
+            auto slot = std::make_shared<basic::Slot>();
+            slot->type = proc->params[i].type;
+            slot->value =
+                fromHost(i < args.params.size() ? args.params[i] : vbhost::Value{}, DT_SHORT)
+                    .convertTo(slot->type);
+            slots.push_back(slot);
+          }
+        } catch (const basic::BasicError &) {
+          return;
+        }
+        evaluator.run(proc->name, slots);
+        for (size_t i = 0; i < slots.size() && i < args.params.size(); ++i) {
+          try {
+            args.params[i] = toHost(slots[i]->value);
+          } catch (const basic::BasicError &) {
+          }
+        }
+      });
+    }
+  }
+}
+
+} // namespace
+
+int runProgram(const CommandLine &command, const LoadedForm &loaded,
+               vbhost::Environment &environment, vbhost::Form &form, PictureStore &pictures,
+               const std::string &folder, std::ostream &out, std::ostream &err) {
+  HostObjects objects(environment, form, pictures, folder);
+  basic::Evaluator evaluator(loaded.program, objects, out);
+  auto active = std::make_shared<bool>(true);
+  struct Deactivate {
+    std::shared_ptr<bool> active;
+    ~Deactivate() { *active = false; }
+  } deactivate{active};
+  bindEvents(loaded.program, evaluator, form, active);
+
+  auto finished = [&]() {
+    evaluator.flush();
+    const basic::Outcome &o = evaluator.outcome();
+    if (!o.failed)
+      return static_cast<int>(kDone);
+    err << "Run-time error '" << o.error.number << "': " << o.error.message << "\n";
+    return static_cast<int>(kRunTimeError);
+  };
+
+  evaluator.initialise();
+  std::vector<basic::SlotPtr> none;
+  evaluator.run("Form_Load", none);
+  if (evaluator.stopped())
+    return finished();
+  form.show();
+  environment.pumpMessages();
+  std::string why;
+  bool replayed = replayInput(
+      command.input, environment, form, [&] { return evaluator.stopped(); }, why);
+  environment.pumpMessages();
+  if (evaluator.stopped())
+    return finished();
+  if (!replayed) {
+    evaluator.flush();
+    err << "quindle: " << why << "\n";
+    return kUnusable;
+  }
+  for (const Action &a : command.actions) {
+    if (a.kind == Action::Kind::List) {
+      evaluator.flush();
+      listItems(form, out);
+    } else if (a.kind == Action::Kind::Screenshot && !screenshot(form, a.argument)) {
+      evaluator.flush();
+      err << "quindle: cannot write " << a.argument << "\n";
+      return kOutputFailed;
+    }
+  }
+  return finished();
+}
+
+} // namespace quindle

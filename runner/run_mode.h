@@ -1,0 +1,18 @@
+// `quindle run`: binds the event procedures, runs Form_Load, shows the form,
+// replays the input, then lists and takes the screenshot.
+#pragma once
+
+#include <ostream>
+
+#include "cli.h"
+#include "environment.h"
+#include "form_reader.h"
+#include "picture_store.h"
+
+namespace quindle {
+
+int runProgram(const CommandLine &command, const LoadedForm &loaded,
+               vbhost::Environment &environment, vbhost::Form &form, PictureStore &pictures,
+               const std::string &folder, std::ostream &out, std::ostream &err);
+
+} // namespace quindle

@@ -1,0 +1,78 @@
+#include "session.h"
+
+#include <climits>
+#include <unistd.h>
+
+#include "design_mode.h"
+#include "form_builder.h"
+#include "form_reader.h"
+#include "picture_store.h"
+#include "run_mode.h"
+
+namespace quindle {
+
+std::string moduleFolder() {
+  char path[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0)
+    return ".";
+  std::string exe(path, static_cast<size_t>(n));
+  size_t slash = exe.rfind('/');
+  return slash == std::string::npos ? "." : exe.substr(0, slash);
+}
+
+int quindleMain(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
+  std::string why;
+  std::optional<CommandLine> command = parseCommandLine(args, why);
+  if (!command) {
+    err << "quindle: " << why << "\n" << kUsage;
+    return kUnusable;
+  }
+  return runCommand(*command, out, err);
+}
+
+int runCommand(const CommandLine &command, std::ostream &out, std::ostream &err) {
+  std::optional<std::string> bytes = readFile(command.form);
+  if (!bytes) {
+    err << command.form << ":0: cannot read the form file\n";
+    return kUnusable;
+  }
+  size_t slash = command.form.rfind('/');
+  std::string folder = slash == std::string::npos ? "" : command.form.substr(0, slash);
+  try {
+    LoadedForm loaded = loadForm(*bytes, command.form);
+    vbhost::Environment::Options options;
+    options.mode = command.design ? vbhost::Mode::Design : vbhost::Mode::Run;
+    options.dpi = command.dpi;
+    std::unique_ptr<vbhost::Environment> environment = vbhost::Environment::start(options);
+    std::string why;
+    if (!environment->loadLibrary(moduleFolder() + "/QUINDLE.VBX", &why)) {
+      err << "quindle: cannot load QUINDLE.VBX: " << why << "\n";
+      return kUnusable;
+    }
+    PictureStore pictures;
+    struct Release {
+      PictureStore &pictures;
+      vbhost::Environment &environment;
+      ~Release() {
+        pictures.clear();
+        environment.unloadLibraries();
+      }
+    } release{pictures, *environment};
+    vbhost::Form &form = buildForm(loaded.form, *environment, pictures, folder);
+    struct Unload {
+      vbhost::Environment &environment;
+      vbhost::Form &form;
+      ~Unload() { environment.destroyForm(&form); }
+    } unload{*environment, form};
+    if (command.design)
+      return runDesign(command, loaded, *environment, form, pictures, out, err);
+    return runProgram(command, loaded, *environment, form, pictures, folder, out, err);
+  } catch (const basic::SourceError &e) {
+    out.flush();
+    err << e.describe() << "\n";
+    return kUnusable;
+  }
+}
+
+} // namespace quindle
