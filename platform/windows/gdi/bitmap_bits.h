@@ -1,0 +1,19 @@
+// Bitmap bits in the word-aligned row layout of CreateBitmap and
+// GetBitmapBits (see bitmaps.cpp).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "surface.h"
+
+namespace win16::gdi {
+
+int rowBytes(int width, int bits);
+// Reads rows of 1, 4, 8 or 24 bits per pixel into the pixmap, as many as the
+// size holds.
+void readBits(Pixmap &p, int bits, const uint8_t *data, size_t size);
+// Writes whole rows in the pixmap's own format; answers the bytes written.
+size_t writeBits(const Pixmap &p, uint8_t *data, size_t size);
+
+} // namespace win16::gdi

@@ -1,0 +1,274 @@
+#include "dc.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "diagnostics.h"
+#include "kernel/door_trace.h"
+#include "kernel/handle_table.h"
+#include "objects.h"
+#include "raster.h"
+
+namespace win16::gdi {
+namespace {
+
+HandleTable<DeviceContext> &dcs() {
+  static HandleTable<DeviceContext> table;
+  return table;
+}
+
+RECT bounds(const Pixmap &p) {
+  return RECT{0, 0, static_cast<int16_t>(p.width()), static_cast<int16_t>(p.height())};
+}
+
+void retainState(const DcState &s) {
+  for (HGDIOBJ h : {s.bitmap, s.brush, s.pen, s.font})
+    retain(h);
+}
+
+void releaseState(const DcState &s) {
+  for (HGDIOBJ h : {s.bitmap, s.brush, s.pen, s.font})
+    release(h);
+}
+
+DcState freshState() {
+  DcState s;
+  s.brush = stockObject(WHITE_BRUSH);
+  s.pen = stockObject(BLACK_PEN);
+  s.font = stockObject(SYSTEM_FONT);
+  return s;
+}
+
+HDC addDC(std::unique_ptr<DeviceContext> dc) {
+  const HDC h = dcs().add(std::move(dc));
+  if (h) {
+    retainState(dcs().find(h)->state);
+    if (HBITMAP b = dcs().find(h)->state.bitmap)
+      if (Object *o = findObject(b); o && !o->stock)
+        o->ownerDC = h;
+    platform::accountCreated(platform::Resource::DeviceContext);
+  }
+  return h;
+}
+
+void endDC(HDC h) {
+  auto dc = dcs().remove(h);
+  releaseState(dc->state);
+  for (const DcState &s : dc->saved)
+    releaseState(s);
+  platform::accountReleased(platform::Resource::DeviceContext);
+}
+
+// A memory DC follows its bitmap: target and clip come from it.
+void useBitmap(DeviceContext &dc, HBITMAP h) {
+  dc.state.bitmap = h;
+  dc.target = findObject(h, Kind::Bitmap)->pixmap;
+  dc.state.clip = bounds(*dc.target);
+}
+
+HGDIOBJ selectBitmap(HDC hdc, DeviceContext &dc, HBITMAP h) {
+  Object *o = findObject(h, Kind::Bitmap);
+  if (!dc.memory || (!o->stock && o->ownerDC && o->ownerDC != hdc))
+    return 0;
+  const HBITMAP old = dc.state.bitmap;
+  retain(h);
+  if (!o->stock)
+    o->ownerDC = hdc;
+  release(old);
+  useBitmap(dc, h);
+  return old;
+}
+
+} // namespace
+
+RECT DeviceContext::clip() const {
+  const RECT limit = memory ? bounds(*target) : intersectRect(surfaceClip, bounds(*target));
+  return intersectRect(state.clip, limit);
+}
+
+DeviceContext *findDC(HDC h) {
+  return dcs().find(h);
+}
+
+} // namespace win16::gdi
+
+namespace win16 {
+
+HDC createSurfaceDC(std::shared_ptr<Pixmap> surface, POINT origin, RECT clip) {
+  if (!surface || platform::shouldFail(platform::FaultPoint::DeviceContextGet))
+    return 0;
+  auto dc = std::make_unique<gdi::DeviceContext>();
+  dc->memory = false;
+  dc->target = std::move(surface);
+  dc->origin = origin;
+  dc->surfaceClip = clip;
+  dc->state = gdi::freshState();
+  dc->state.clip = clip;
+  return gdi::addDC(std::move(dc));
+}
+
+bool destroySurfaceDC(HDC hdc) {
+  const gdi::DeviceContext *dc = gdi::findDC(hdc);
+  if (!dc || dc->memory)
+    return false;
+  gdi::endDC(hdc);
+  return true;
+}
+
+} // namespace win16
+
+using namespace win16::gdi;
+using win16::traced;
+
+extern "C" {
+
+HDC WINAPI CreateCompatibleDC(HDC hdc) {
+  HDC h = 0;
+  if ((hdc == 0 || findDC(hdc)) && !platform::shouldFail(platform::FaultPoint::DeviceContextGet)) {
+    auto dc = std::make_unique<DeviceContext>();
+    dc->state = freshState();
+    useBitmap(*dc, stockBitmap());
+    h = addDC(std::move(dc));
+  }
+  return traced("CreateCompatibleDC", {hdc}, h);
+}
+
+BOOL WINAPI DeleteDC(HDC hdc) {
+  const DeviceContext *dc = findDC(hdc);
+  const BOOL ok = dc && dc->memory;
+  if (ok)
+    endDC(hdc);
+  return traced("DeleteDC", {hdc}, ok);
+}
+
+int WINAPI SaveDC(HDC hdc) {
+  DeviceContext *dc = findDC(hdc);
+  if (!dc)
+    return 0;
+  dc->saved.push_back(dc->state);
+  retainState(dc->state);
+  return static_cast<int>(dc->saved.size());
+}
+
+BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {
+  DeviceContext *dc = findDC(hdc);
+  if (!dc)
+    return FALSE;
+  const int depth = static_cast<int>(dc->saved.size());
+  const int level = nSavedDC < 0 ? depth + 1 + nSavedDC : nSavedDC;
+  if (level < 1 || level > depth)
+    return FALSE;
+  while (static_cast<int>(dc->saved.size()) > level) {
+    releaseState(dc->saved.back());
+    dc->saved.pop_back();
+  }
+  releaseState(dc->state);
+  dc->state = dc->saved.back();
+  dc->saved.pop_back();
+  if (dc->memory)
+    dc->target = findObject(dc->state.bitmap, Kind::Bitmap)->pixmap;
+  return TRUE;
+}
+
+HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ hgdiobj) {
+  DeviceContext *dc = findDC(hdc);
+  Object *o = findObject(hgdiobj);
+  HGDIOBJ old = 0;
+  if (dc && o) {
+    HGDIOBJ *slot = nullptr;
+    switch (o->kind) {
+    case Kind::Bitmap: old = selectBitmap(hdc, *dc, hgdiobj); break;
+    case Kind::Brush: slot = &dc->state.brush; break;
+    case Kind::Pen: slot = &dc->state.pen; break;
+    case Kind::Font: slot = &dc->state.font; break;
+    case Kind::Metafile: break;
+    }
+    if (slot) {
+      old = *slot;
+      retain(hgdiobj);
+      release(old);
+      *slot = hgdiobj;
+    }
+  }
+  return traced("SelectObject", {hdc, hgdiobj}, old);
+}
+
+COLORREF WINAPI SetTextColor(HDC hdc, COLORREF clrref) {
+  DeviceContext *dc = findDC(hdc);
+  if (!dc)
+    return CLR_INVALID;
+  return std::exchange(dc->state.textColor, clrref & 0xFFFFFF);
+}
+
+COLORREF WINAPI GetTextColor(HDC hdc) {
+  const DeviceContext *dc = findDC(hdc);
+  return dc ? dc->state.textColor : CLR_INVALID;
+}
+
+COLORREF WINAPI SetBkColor(HDC hdc, COLORREF clrref) {
+  DeviceContext *dc = findDC(hdc);
+  if (!dc)
+    return CLR_INVALID;
+  return std::exchange(dc->state.bkColor, clrref & 0xFFFFFF);
+}
+
+COLORREF WINAPI GetBkColor(HDC hdc) {
+  const DeviceContext *dc = findDC(hdc);
+  return dc ? dc->state.bkColor : CLR_INVALID;
+}
+
+int WINAPI SetBkMode(HDC hdc, int fnBkMode) {
+  DeviceContext *dc = findDC(hdc);
+  if (!dc || (fnBkMode != OPAQUE && fnBkMode != TRANSPARENT))
+    return 0;
+  return std::exchange(dc->state.bkMode, fnBkMode);
+}
+
+int WINAPI GetBkMode(HDC hdc) {
+  const DeviceContext *dc = findDC(hdc);
+  return dc ? dc->state.bkMode : 0;
+}
+
+// Answers the kind of the clip left: 1 empty, 2 a rectangle (0 for a bad DC).
+int WINAPI IntersectClipRect(HDC hdc, int nLeftRect, int nTopRect, int nRightRect,
+                             int nBottomRect) {
+  DeviceContext *dc = findDC(hdc);
+  if (!dc)
+    return 0;
+  const auto dev = [](int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); };
+  const RECT r{dev(dc->dx(nLeftRect)), dev(dc->dy(nTopRect)), dev(dc->dx(nRightRect)),
+               dev(dc->dy(nBottomRect))};
+  dc->state.clip = intersectRect(dc->state.clip, r);
+  const RECT c = dc->clip();
+  return c.right > c.left && c.bottom > c.top ? 2 : 1;
+}
+
+DWORD WINAPI SetWindowOrg(HDC hdc, int nXOrigin, int nYOrigin) {
+  DeviceContext *dc = findDC(hdc);
+  if (!dc)
+    return 0;
+  const POINT old = dc->state.windowOrg;
+  dc->state.windowOrg = POINT{static_cast<int16_t>(nXOrigin), static_cast<int16_t>(nYOrigin)};
+  return static_cast<DWORD>(MAKELONG(old.x, old.y));
+}
+
+DWORD WINAPI GetWindowOrg(HDC hdc) {
+  const DeviceContext *dc = findDC(hdc);
+  return dc ? static_cast<DWORD>(MAKELONG(dc->state.windowOrg.x, dc->state.windowOrg.y)) : 0;
+}
+
+int WINAPI GetDeviceCaps(HDC hdc, int iCapability) {
+  const DeviceContext *dc = findDC(hdc);
+  const win16::DisplayConfig &display = win16::displayConfig();
+  switch (iCapability) {
+  case LOGPIXELSX:
+  case LOGPIXELSY: return display.logPixels;
+  case BITSPIXEL: return dc && dc->memory && dc->mono() ? 1 : 24;
+  case PLANES: return 1;
+  case HORZRES: return display.screenWidth;
+  case VERTRES: return display.screenHeight;
+  default: return 0;
+  }
+}
+
+} // extern "C"

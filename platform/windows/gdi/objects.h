@@ -1,0 +1,64 @@
+// GDI objects: bitmaps, brushes, pens, fonts and metafiles share one 16-bit
+// handle space, each tagged with its kind. Stock objects live for the whole
+// process and are not counted; every other object is a GdiObject.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "kernel/handle_table.h"
+#include "surface.h"
+#include "windows.h"
+
+namespace win16::gdi {
+
+class FontInstance;
+
+enum class Kind { Bitmap, Brush, Pen, Font, Metafile };
+
+struct Pen {
+  int style = PS_SOLID;
+  int width = 1;
+  COLORREF color = 0;
+};
+
+struct Object {
+  Kind kind;
+  bool stock = false;
+  int selections = 0; // how many DC states (live or saved) hold it
+  HDC ownerDC = 0;    // bitmaps: the one DC they are selected into
+
+  std::shared_ptr<Pixmap> pixmap;           // Bitmap
+  LOGBRUSH brush{};                         // Brush
+  Pen pen;                                  // Pen
+  LOGFONT logfont{};                        // Font, as created
+  std::shared_ptr<const FontInstance> face; // Font
+  std::vector<uint8_t> metafile;            // Metafile
+
+  explicit Object(Kind k) : kind(k) {}
+};
+
+HandleTable<Object> &objects();
+
+// Registers a new object, asking the GdiObjectCreate fault point first; 0 when
+// refused.
+HGDIOBJ addObject(std::unique_ptr<Object> object);
+Object *findObject(HGDIOBJ h);
+Object *findObject(HGDIOBJ h, Kind kind);
+
+// Selection bookkeeping: an object held by a DC cannot be deleted.
+void retain(HGDIOBJ h);
+void release(HGDIOBJ h);
+
+// The stock objects a DC starts with.
+HGDIOBJ stockObject(int index);
+HBITMAP stockBitmap(); // the 1 x 1 monochrome bitmap of a fresh memory DC
+
+// Bitmaps: the size checks of CreateBitmap, and a new bitmap object.
+bool bitmapSizeAllowed(int width, int height);
+HBITMAP addBitmap(int width, int height, Pixmap::Format format);
+
+// The colour of a solid brush; false for a hollow one.
+bool brushColor(HBRUSH h, COLORREF &color);
+
+} // namespace win16::gdi
