@@ -73,6 +73,14 @@ struct PropertyDescription {
   int enumMax = 0;
 };
 
+struct EventDescription {
+  int index = 0;
+  std::string name;
+  bool standard = false;
+  std::vector<USHORT> parameterTypes; // ET_... in declaration order
+  std::string parameterProfile;       // "I As Integer"
+};
+
 class Form;
 
 class Control {
@@ -100,6 +108,7 @@ public:
   // Event handlers by event name ("Click", "ItemChecked", "KeyDown", ...).
   virtual void on(const std::string &event, EventHandler handler) = 0;
   virtual std::vector<PropertyDescription> properties() const = 0;
+  virtual std::vector<EventDescription> events() const = 0;
   // Design environment: the "..." button of a property (the About box) and
   // F1 on a property (kind 1), an event (2) or the control (3).
   virtual Status openPropertyPopup(const std::string &property) = 0;
@@ -142,6 +151,7 @@ public:
   struct Options {
     Mode mode = Mode::Run;
     int dpi = 96;
+    USHORT hostVersion = VB_VERSION; // what VBINITCC is told
   };
   static std::unique_ptr<Environment> start(const Options &options);
   virtual ~Environment() = default; // unloads forms and libraries

@@ -1,0 +1,230 @@
+// Events: the ones the control fires through VBFireEvent and the standard
+// ones the host raises itself from the window's input, all reaching the
+// handler registered for the event's name, in run mode only.
+#include <cctype>
+#include <cstring>
+
+#include "control_instance.h"
+#include "error_messages.h"
+#include "host_form.h"
+#include "host_strings.h"
+
+namespace vbhost {
+namespace {
+
+std::string lowerCase(const std::string &s) {
+  std::string out = s;
+  for (char &c : out)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Basic's Shift argument: 1 Shift, 2 Ctrl, 4 Alt.
+int16_t shiftState() {
+  int16_t shift = 0;
+  if (GetKeyState(VK_SHIFT) < 0)
+    shift |= 1;
+  if (GetKeyState(VK_CONTROL) < 0)
+    shift |= 2;
+  if (GetKeyState(VK_MENU) < 0)
+    shift |= 4;
+  return shift;
+}
+
+int16_t mouseButtons(WPARAM keys) {
+  int16_t buttons = 0;
+  if (keys & MK_LBUTTON)
+    buttons |= 1;
+  if (keys & MK_RBUTTON)
+    buttons |= 2;
+  return buttons;
+}
+
+int16_t asShort(const Value &v) {
+  if (auto i = std::get_if<int64_t>(&v))
+    return static_cast<int16_t>(*i);
+  if (auto d = std::get_if<double>(&v))
+    return static_cast<int16_t>(*d);
+  return 0;
+}
+
+// A parameter read from the slot the block points at, and written back.
+Value readParameter(USHORT type, const void *p) {
+  switch (type) {
+  case ET_I2: {
+    int16_t v = 0;
+    std::memcpy(&v, p, sizeof v);
+    return static_cast<int64_t>(v);
+  }
+  case ET_I4: {
+    int32_t v = 0;
+    std::memcpy(&v, p, sizeof v);
+    return static_cast<int64_t>(v);
+  }
+  case ET_R4: {
+    float v = 0;
+    std::memcpy(&v, p, sizeof v);
+    return static_cast<double>(v);
+  }
+  case ET_HSZ: {
+    HSZ v = 0;
+    std::memcpy(&v, p, sizeof v);
+    const char *text = hostStringText(v);
+    return std::string(text ? text : "");
+  }
+  default: return std::monostate{};
+  }
+}
+
+void writeParameter(USHORT type, void *p, const Value &value) {
+  switch (type) {
+  case ET_I2: {
+    const int16_t v = asShort(value);
+    std::memcpy(p, &v, sizeof v);
+    break;
+  }
+  case ET_I4: {
+    LONG v = 0;
+    if (toLong(value, v) == 0)
+      std::memcpy(p, &v, sizeof v);
+    break;
+  }
+  case ET_R4: {
+    float v = 0;
+    if (auto d = std::get_if<double>(&value))
+      v = static_cast<float>(*d);
+    else if (auto i = std::get_if<int64_t>(&value))
+      v = static_cast<float>(*i);
+    else
+      break;
+    std::memcpy(p, &v, sizeof v);
+    break;
+  }
+  default: break; // texts are not handed back
+  }
+}
+
+} // namespace
+
+void ControlInstance::on(const std::string &event, EventHandler handler) {
+  handlers_[lowerCase(event)] = std::move(handler);
+}
+
+std::vector<EventDescription> ControlInstance::events() const {
+  std::vector<EventDescription> list;
+  for (const EventSlot &slot : schema().events())
+    if (!slot.name.empty())
+      list.push_back(EventDescription{slot.index, slot.name, slot.standardNumber >= 0,
+                                      slot.parameterTypes, slot.profile});
+  return list;
+}
+
+void ControlInstance::invoke(const EventSlot &slot, EventArgs &args) {
+  auto it = handlers_.find(lowerCase(slot.name));
+  if (it == handlers_.end() || !it->second)
+    return;
+  EventHandler handler = it->second; // the handler may replace itself while it runs
+  handler(args);
+}
+
+// The parameter block holds one pointer per declared parameter, in order.
+ERR ControlInstance::fireEvent(USHORT idEvent, LPVOID params) {
+  const EventSlot *slot = schema().event(idEvent);
+  if (!slot)
+    return err::InvalidCall;
+  if (host().mode() != Mode::Run)
+    return 0;
+  auto *const *block = static_cast<void *const *>(params);
+  EventArgs args;
+  for (size_t i = 0; block && i < slot->parameterTypes.size(); ++i)
+    args.params.push_back(block[i] ? readParameter(slot->parameterTypes[i], block[i]) : Value{});
+  invoke(*slot, args);
+  for (size_t i = 0; block && i < slot->parameterTypes.size() && i < args.params.size(); ++i)
+    if (block[i])
+      writeParameter(slot->parameterTypes[i], block[i], args.params[i]);
+  return 0;
+}
+
+bool ControlInstance::raiseStandard(int number, EventArgs &args) {
+  if (host().mode() != Mode::Run)
+    return false;
+  const EventSlot *slot = schema().standardEvent(number);
+  if (!slot)
+    return false;
+  invoke(*slot, args);
+  return true;
+}
+
+// Window messages: the host's own work (the standard events, the arrow keys
+// for controls that want them, Tab between controls), then the parent class.
+LRESULT ControlInstance::defaultWindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+  case WM_GETDLGCODE: {
+    LRESULT code = passOn(msg, wp, lp);
+    return model_.has(MODEL_fArrows) ? (code | DLGC_WANTARROWS) : code;
+  }
+  case WM_SETFOCUS:
+  case WM_KILLFOCUS: {
+    const LRESULT r = passOn(msg, wp, lp);
+    EventArgs none;
+    raiseStandard(msg == WM_SETFOCUS ? stdevent::GotFocus : stdevent::LostFocus, none);
+    return r;
+  }
+  case WM_KEYDOWN:
+  case WM_KEYUP: {
+    if (msg == WM_KEYDOWN && wp == VK_TAB && host().mode() == Mode::Run &&
+        !(passOn(WM_GETDLGCODE, 0, 0) & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
+      form_.moveFocus(this, GetKeyState(VK_SHIFT) < 0);
+      return 0;
+    }
+    EventArgs args{{static_cast<int64_t>(wp), static_cast<int64_t>(shiftState())}};
+    if (raiseStandard(msg == WM_KEYDOWN ? stdevent::KeyDown : stdevent::KeyUp, args)) {
+      const int16_t key = asShort(args.params[0]);
+      if (key == 0)
+        return 0; // the handler took the key
+      wp = static_cast<WPARAM>(key);
+    }
+    return passOn(msg, wp, lp);
+  }
+  case WM_CHAR: {
+    EventArgs args{{static_cast<int64_t>(wp)}};
+    if (raiseStandard(stdevent::KeyPress, args)) {
+      const int16_t ascii = asShort(args.params[0]);
+      if (ascii == 0)
+        return 0;
+      wp = static_cast<WPARAM>(ascii);
+    }
+    return passOn(msg, wp, lp);
+  }
+  case WM_LBUTTONDOWN:
+  case WM_RBUTTONDOWN:
+  case WM_LBUTTONUP:
+  case WM_RBUTTONUP:
+  case WM_MOUSEMOVE: {
+    int16_t button = mouseButtons(wp);
+    int number = stdevent::MouseMove;
+    if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN)
+      number = stdevent::MouseDown;
+    if (msg == WM_LBUTTONUP || msg == WM_RBUTTONUP)
+      number = stdevent::MouseUp;
+    if (number != stdevent::MouseMove)
+      button = (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP) ? 1 : 2;
+    int16_t shift = static_cast<int16_t>(((wp & MK_SHIFT) ? 1 : 0) | ((wp & MK_CONTROL) ? 2 : 0) |
+                                         (GetKeyState(VK_MENU) < 0 ? 4 : 0));
+    const auto x = static_cast<int16_t>(LOWORD(lp));
+    const auto y = static_cast<int16_t>(HIWORD(lp));
+    EventArgs args{{static_cast<int64_t>(button), static_cast<int64_t>(shift), host().toTwips(x),
+                    host().toTwips(y)}};
+    raiseStandard(number, args);
+    return passOn(msg, wp, lp);
+  }
+  case WM_NCDESTROY: {
+    const LRESULT r = passOn(msg, wp, lp);
+    host().unbindWindow(hwnd_);
+    return r;
+  }
+  default: return passOn(msg, wp, lp);
+  }
+}
+
+} // namespace vbhost

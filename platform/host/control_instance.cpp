@@ -1,0 +1,179 @@
+#include "control_instance.h"
+
+#include <cstring>
+
+#include "error_messages.h"
+#include "host_form.h"
+#include "host_pictures.h"
+#include "host_strings.h"
+#include "host_trace.h"
+
+namespace vbhost {
+namespace {
+
+// The window procedure of every class the host builds on a parent class: the
+// first messages of a new window belong to the instance being created.
+LRESULT CALLBACK hostControlWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  Host *host = currentHost();
+  ControlInstance *control = host ? host->controlOfWindow(hwnd) : nullptr;
+  if (!control && host && host->creating) {
+    control = host->creating;
+    host->bindWindow(hwnd, control);
+  }
+  if (!control)
+    return DefWindowProc(hwnd, msg, wp, lp);
+  return control->windowMessage(hwnd, msg, wp, lp);
+}
+
+} // namespace
+
+bool ModelEntry::ensureWindowClass() {
+  if (classRegistered)
+    return true;
+  WNDCLASS wc{};
+  if (!model->npszParentClassName || !GetClassInfo(0, model->npszParentClassName, &wc))
+    return false;
+  parentProc = wc.lpfnWndProc;
+  wc.lpfnWndProc = hostControlWndProc;
+  wc.style = model->fsClassStyle;
+  wc.hInstance = module;
+  wc.lpszMenuName = nullptr;
+  wc.lpszClassName = windowClass.c_str();
+  classRegistered = RegisterClass(&wc) != 0;
+  return classRegistered;
+}
+
+void ModelEntry::unregisterWindowClass() {
+  if (classRegistered)
+    UnregisterClass(windowClass.c_str(), module);
+  classRegistered = false;
+}
+
+ControlInstance::ControlInstance(HostForm &form, ModelEntry &model,
+                                 const ControlPlacement &placement)
+    : form_(form), model_(model), id_(placement.id),
+      extra_(model.model->cbCtlExtra > 0 ? model.model->cbCtlExtra : 1, 0) {
+  std_.name = placement.name;
+  std_.left = placement.left;
+  std_.top = placement.top;
+  std_.width = placement.width;
+  std_.height = placement.height;
+  std_.borderStyle = (model.model->flWndStyle & WS_BORDER) ? 1 : 0;
+}
+
+std::unique_ptr<ControlInstance> ControlInstance::create(HostForm &form, ModelEntry &model,
+                                                         const ControlPlacement &placement,
+                                                         Status &status) {
+  std::unique_ptr<ControlInstance> control(new ControlInstance(form, model, placement));
+  Host &host = form.host();
+  if (!model.ensureWindowClass()) {
+    status = errorStatus(err::OutOfMemory);
+    return nullptr;
+  }
+  control->hctl_ = host.enroll(control.get());
+  const bool shown = control->std_.visible || host.mode() == Mode::Design;
+  const DWORD style = model.model->flWndStyle | WS_CHILD | (shown ? WS_VISIBLE : 0) |
+                      (control->std_.tabStop ? WS_TABSTOP : 0);
+  host.creating = control.get();
+  HWND hwnd = CreateWindow(model.windowClass.c_str(), "", style, host.toPixels(placement.left),
+                           host.toPixels(placement.top), host.toPixels(placement.width),
+                           host.toPixels(placement.height), form.hwnd(),
+                           static_cast<HMENU>(placement.id), model.module, nullptr);
+  host.creating = nullptr;
+  if (!hwnd) {
+    status = errorStatus(err::OutOfMemory);
+    return nullptr; // the destructor withdraws the HCTL
+  }
+  control->hwnd_ = hwnd;
+  if (int e = control->remakeFont()) {
+    status = errorStatus(e);
+    return nullptr;
+  }
+  if (model.has(MODEL_fInitMsg))
+    control->controlProc(VBM_INITIALIZE, 0, 0);
+  control->rememberDefaults();
+  status = {};
+  return control;
+}
+
+ControlInstance::~ControlInstance() {
+  Host &h = host();
+  if (hwnd_ && IsWindow(hwnd_))
+    DestroyWindow(hwnd_);
+  h.unbindWindow(hwnd_);
+  if (font_)
+    DeleteObject(font_);
+  if (brush_)
+    DeleteObject(brush_);
+  VBFreePic(std_.dragIcon);
+  releaseStoredTexts();
+  h.withdraw(hctl_);
+}
+
+Host &ControlInstance::host() const {
+  return form_.host();
+}
+Form &ControlInstance::form() {
+  return form_;
+}
+
+bool ControlInstance::canTakeFocus() const {
+  return model_.has(MODEL_fFocusOk) && std_.visible && std_.enabled && hwnd_ &&
+         IsWindowVisible(hwnd_);
+}
+
+LONG ControlInstance::controlProc(USHORT msg, USHORT wp, LPARAM lp) {
+  HostCall call("ctlproc", {static_cast<intptr_t>(hctl_), hwnd_, msg, wp, lp});
+  return call.returns(model_.model->pctlproc(hctl_, hwnd_, msg, wp, lp));
+}
+
+LRESULT ControlInstance::windowMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (!hwnd_)
+    hwnd_ = hwnd; // messages of the creation arrive before CreateWindow returns
+  return controlProc(static_cast<USHORT>(msg), wp, lp);
+}
+
+LONG ControlInstance::defaultProc(USHORT msg, USHORT wp, LPARAM lp) {
+  switch (msg) {
+  case VBM_GETPROPERTY: return defaultGetProperty(wp, lp);
+  case VBM_SETPROPERTY: return defaultSetProperty(wp, lp);
+  case VBM_CHECKPROPERTY: return 0;
+  case VBM_METHOD: return defaultMethod(wp, lp);
+  case VBM_HELP: host().helpRequests.push_back(HelpRequest{"VB.HLP", HELP_CONTEXT, wp}); return 0;
+  case VBN_CTLCOLOR: {
+    const HDC hdc = static_cast<HDC>(wp);
+    SetBkColor(hdc, resolvedColor(std_.backColor));
+    SetTextColor(hdc, resolvedColor(std_.foreColor));
+    if (!brush_)
+      brush_ = CreateSolidBrush(resolvedColor(std_.backColor));
+    return brush_;
+  }
+  default: break;
+  }
+  if (msg >= VBM__BASE && msg < VBN__BASE + 0x1000)
+    return 0; // the host's own messages and reflected notifications: nothing more to do
+  return defaultWindowMessage(msg, wp, lp);
+}
+
+LRESULT ControlInstance::passOn(UINT msg, WPARAM wp, LPARAM lp) {
+  if (!model_.parentProc)
+    return DefWindowProc(hwnd_, msg, wp, lp);
+  return CallWindowProc(model_.parentProc, hwnd_, msg, wp, lp);
+}
+
+COLORREF ControlInstance::resolvedColor(COLORREF c) const {
+  if (c & 0x80000000u)
+    return GetSysColor(static_cast<int>(c & 0xFF));
+  return c & 0x00FFFFFFu;
+}
+
+void ControlInstance::applyAlign() {
+  if (std_.align == 0)
+    return;
+  std_.left = 0;
+  std_.width = form_.clientWidthTwips();
+  std_.top = std_.align == 1 ? 0 : form_.clientHeightTwips() - std_.height;
+  moveWindow();
+}
+
+} // namespace vbhost

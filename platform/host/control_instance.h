@@ -1,0 +1,135 @@
+// One control on a form: the record the control reaches with VBDerefControl,
+// its window (of the class the host builds on the model's parent class), the
+// standard properties the host keeps, and the machinery that turns property
+// requests, method calls and input into messages for the control procedure.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "environment.h"
+#include "host.h"
+#include "property_values.h"
+
+namespace vbhost {
+
+class HostForm;
+
+// Where a property request comes from: each has its own limits.
+enum class Access { Basic, Sheet, Control };
+
+// The standard properties the host itself keeps for an instance.
+struct StandardValues {
+  std::string name;
+  int index = -1;                  // -1: not part of a control array
+  COLORREF backColor = 0x80000005; // system colours until the control sets its own
+  COLORREF foreColor = 0x80000008;
+  LONG left = 0, top = 0, width = 0, height = 0; // twips
+  bool enabled = true, visible = true, tabStop = true;
+  int mousePointer = 0, dragMode = 0, borderStyle = 0, align = 0;
+  HPIC dragIcon = 0;
+  std::string tag;
+  LONG helpContextId = 0;
+  std::string fontName = "MS Sans Serif";
+  double fontSize = 8.25;
+  bool fontBold = true, fontItalic = false, fontStrikethru = false, fontUnderline = false;
+};
+
+struct ControlPlacement {
+  std::string name;
+  LONG left = 0, top = 0, width = 0, height = 0; // twips
+  UINT id = 0;                                   // child window identifier on the form
+};
+
+class ControlInstance final : public Control {
+public:
+  // Creates the instance and its window; null with the reason in `status`.
+  static std::unique_ptr<ControlInstance> create(HostForm &form, ModelEntry &model,
+                                                 const ControlPlacement &placement, Status &status);
+  ~ControlInstance() override; // destroys the window, then what the host holds
+
+  // ------------------------------------------------ as Basic and the sheet see it
+  const std::string &name() const override { return std_.name; }
+  const std::string &className() const override { return model_.className; }
+  HCTL hctl() const override { return hctl_; }
+  HWND hwnd() const override { return hwnd_; }
+  Form &form() override;
+  Status set(const std::string &property, const Value &value,
+             std::optional<int> index = std::nullopt) override;
+  Status get(const std::string &property, Value &out,
+             std::optional<int> index = std::nullopt) override;
+  Status sheetSet(const std::string &property, const Value &value) override;
+  std::vector<std::pair<std::string, std::string>> sheet() override;
+  Status call(const std::string &method, const std::vector<Value> &args) override;
+  void on(const std::string &event, EventHandler handler) override;
+  std::vector<PropertyDescription> properties() const override;
+  std::vector<EventDescription> events() const override;
+  Status openPropertyPopup(const std::string &property) override;
+  void help(int kind, int index) override;
+  std::vector<std::pair<std::string, Value>> savedProperties() override;
+  Status loadSaved(const std::vector<std::pair<std::string, Value>> &values) override;
+
+  // ------------------------------------------------------------ the host door
+  LONG controlProc(USHORT msg, USHORT wp, LPARAM lp); // the model's procedure
+  LONG defaultProc(USHORT msg, USHORT wp, LPARAM lp); // VBDefControlProc
+  LPVOID extraData() { return extra_.data(); }
+  ERR fireEvent(USHORT idEvent, LPVOID params);
+  ERR getForControl(USHORT index, LPVOID out);
+  ERR setForControl(USHORT index, LONG value);
+  LRESULT windowMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
+  // --------------------------------------------------------------- the form's
+  UINT id() const { return id_; }
+  bool canTakeFocus() const;
+  void applyAlign(); // after the form's client area changed
+
+private:
+  ControlInstance(HostForm &form, ModelEntry &model, const ControlPlacement &placement);
+  Host &host() const;
+  const Schema &schema() const { return model_.schema; }
+
+  // Properties (control_properties.cpp).
+  int assign(const PropertySlot &slot, const RawValue &raw, std::optional<int> element);
+  int read(const PropertySlot &slot, std::optional<int> element, RawValue &raw);
+  int defaultGetProperty(USHORT index, LPARAM lp);
+  int defaultSetProperty(USHORT index, LPARAM lp);
+  int storeData(const PropertySlot &slot, LPARAM value);
+  RawValue loadData(const PropertySlot &slot) const;
+  void releaseStoredTexts();
+  void rememberDefaults();
+  // Standard properties (standard_properties.cpp).
+  int validateStandard(int number, const RawValue &raw) const;
+  int applyStandard(int number, const RawValue &raw);
+  int readStandard(int number, RawValue &raw) const;
+  void moveWindow();
+  int remakeFont();
+  void setStyleBit(LONG bit, bool on);
+  COLORREF resolvedColor(COLORREF c) const;
+
+  // Events and input (control_events.cpp).
+  void invoke(const EventSlot &slot, EventArgs &args);
+  // Raises a standard event the host raises itself; false when nothing ran.
+  bool raiseStandard(int number, EventArgs &args);
+  LRESULT defaultWindowMessage(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT passOn(UINT msg, WPARAM wp, LPARAM lp);
+
+  // Methods (control_methods.cpp).
+  LONG defaultMethod(USHORT number, LPARAM lp);
+
+  HostForm &form_;
+  ModelEntry &model_;
+  HCTL hctl_ = 0;
+  HWND hwnd_ = 0;
+  UINT id_ = 0;
+  std::vector<uint8_t> extra_;
+  StandardValues std_;
+  HFONT font_ = 0;
+  HBRUSH brush_ = 0;
+  std::map<std::string, EventHandler> handlers_;   // by lower-case event name
+  std::vector<std::pair<int, RawValue>> defaults_; // standard values right after creation
+};
+
+} // namespace vbhost

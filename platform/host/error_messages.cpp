@@ -1,0 +1,63 @@
+#include "error_messages.h"
+
+#include <map>
+
+#include "host_trace.h"
+
+namespace vbhost {
+namespace {
+
+std::map<int, std::string> &registered() {
+  static std::map<int, std::string> messages;
+  return messages;
+}
+
+const char *hostText(int number) {
+  switch (number) {
+  case err::InvalidCall: return "Invalid procedure call";
+  case err::Overflow: return "Overflow";
+  case err::OutOfMemory: return "Out of memory";
+  case err::TypeMismatch: return "Type mismatch";
+  case err::FileNotFound: return "File not found";
+  case err::NotAnArray: return "Object not an array";
+  case err::InvalidValue: return "Invalid property value";
+  case err::InvalidArrayIndex: return "Invalid property array index";
+  case err::NotSetAtRunTime: return "Property cannot be set at run time";
+  case err::ReadOnly: return "Property is read-only";
+  case err::NotReadAtRunTime: return "Property cannot be read at run time";
+  case err::NoSuchMember: return "Object doesn't support this property or method";
+  case err::ArgumentNotOptional: return "Argument not optional";
+  case err::WrongArguments: return "Wrong number of arguments";
+  case err::InvalidPicture: return "Invalid picture";
+  default: return nullptr;
+  }
+}
+
+} // namespace
+
+std::string errorText(int number) {
+  auto it = registered().find(number);
+  if (it != registered().end())
+    return it->second;
+  if (const char *text = hostText(number))
+    return text;
+  return "Application-defined or object-defined error";
+}
+
+Status errorStatus(int number) {
+  if (number == 0)
+    return {};
+  return Status{number, errorText(number)};
+}
+
+void forgetRegisteredErrors() {
+  registered().clear();
+}
+
+} // namespace vbhost
+
+extern "C" ERR FAR PASCAL VBSetErrorMessage(ERR err, LPCSTR lpstr) {
+  vbhost::HostCall call("VBSetErrorMessage", {err, reinterpret_cast<intptr_t>(lpstr)});
+  vbhost::registered()[err] = lpstr ? lpstr : "";
+  return call.returns(err);
+}

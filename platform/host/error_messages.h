@@ -1,0 +1,34 @@
+// Error numbers as Basic reports them: the host's own messages, and the ones a
+// control registers with VBSetErrorMessage.
+#pragma once
+
+#include <string>
+
+#include "environment.h"
+
+namespace vbhost {
+
+// The host's error numbers.
+namespace err {
+constexpr int InvalidCall = 5;
+constexpr int Overflow = 6;
+constexpr int OutOfMemory = 7;
+constexpr int TypeMismatch = 13;
+constexpr int FileNotFound = 53;
+constexpr int NotAnArray = 343;
+constexpr int InvalidValue = 380;
+constexpr int InvalidArrayIndex = 381;
+constexpr int NotSetAtRunTime = 382;
+constexpr int ReadOnly = 383;
+constexpr int NotReadAtRunTime = 393;
+constexpr int NoSuchMember = 438;
+constexpr int ArgumentNotOptional = 449;
+constexpr int WrongArguments = 450;
+constexpr int InvalidPicture = 481;
+} // namespace err
+
+std::string errorText(int number);
+Status errorStatus(int number); // a Status carrying the number and its message
+void forgetRegisteredErrors();
+
+} // namespace vbhost

@@ -1,0 +1,117 @@
+#include "host.h"
+
+#include <cctype>
+
+#include "control_instance.h"
+#include "surface.h"
+
+namespace vbhost {
+namespace {
+
+Host *running = nullptr;
+
+std::string lowerCase(std::string_view s) {
+  std::string out(s);
+  for (char &c : out)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+} // namespace
+
+Host *currentHost() {
+  return running;
+}
+
+Host::Host(const Environment::Options &options)
+    : mode_(options.mode), version_(options.hostVersion),
+      twipsPerPixel_(1440 / (options.dpi > 0 ? options.dpi : 96)) {
+  win16::displayConfig().logPixels = options.dpi > 0 ? options.dpi : 96;
+  running = this;
+}
+
+Host::~Host() {
+  for (auto &[name, entry] : models_)
+    entry->unregisterWindowClass();
+  if (running == this)
+    running = nullptr;
+}
+
+int Host::toPixels(LONG twips) const {
+  const long t = twips;
+  return static_cast<int>(t >= 0 ? (t + twipsPerPixel_ / 2) / twipsPerPixel_
+                                 : -((-t + twipsPerPixel_ / 2) / twipsPerPixel_));
+}
+
+bool Host::registerModel(HANDLE module, const MODEL *model) {
+  if (!model || !model->npszClassName || !model->pctlproc)
+    return false;
+  std::string className(model->npszClassName);
+  if (className.empty() || className.size() > 40)
+    return false;
+  auto &entry = models_[lowerCase(className)];
+  if (!entry)
+    entry = std::make_unique<ModelEntry>();
+  entry->model = model;
+  entry->module = module;
+  entry->className = className;
+  entry->schema = Schema::read(*model);
+  if (entry->windowClass.empty())
+    entry->windowClass = "Thunder" + className;
+  return true;
+}
+
+ModelEntry *Host::model(std::string_view className) {
+  auto it = models_.find(lowerCase(className));
+  return it == models_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> Host::modelsOf(HANDLE module) const {
+  std::vector<std::string> names;
+  for (const auto &[key, entry] : models_)
+    if (entry->module == module)
+      names.push_back(entry->className);
+  return names;
+}
+
+void Host::forgetModels(HANDLE module) {
+  for (auto it = models_.begin(); it != models_.end();) {
+    if (it->second->module == module) {
+      it->second->unregisterWindowClass();
+      it = models_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+HCTL Host::enroll(ControlInstance *control) {
+  do {
+    ++lastHctl_;
+  } while (lastHctl_ == 0 || controls_.count(lastHctl_));
+  controls_[lastHctl_] = control;
+  return lastHctl_;
+}
+
+void Host::withdraw(HCTL hctl) {
+  controls_.erase(hctl);
+}
+
+ControlInstance *Host::control(HCTL hctl) const {
+  auto it = controls_.find(hctl);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+ControlInstance *Host::controlOfWindow(HWND hwnd) const {
+  auto it = windows_.find(hwnd);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+void Host::bindWindow(HWND hwnd, ControlInstance *control) {
+  windows_[hwnd] = control;
+}
+void Host::unbindWindow(HWND hwnd) {
+  windows_.erase(hwnd);
+}
+
+} // namespace vbhost

@@ -1,0 +1,80 @@
+// The running host: its mode, the models controls registered, and the live
+// control instances by their HCTL and window. The host door's C entry points
+// reach the environment through currentHost().
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "environment.h"
+#include "schema.h"
+
+namespace vbhost {
+
+class ControlInstance;
+
+// A registered model and the window class the host builds on its parent class.
+struct ModelEntry {
+  const MODEL *model = nullptr;
+  HANDLE module = 0;
+  std::string className;
+  Schema schema;
+  std::string windowClass;
+  WNDPROC parentProc = nullptr;
+  bool classRegistered = false;
+
+  bool has(FLONG flag) const { return (model->fl & flag) != 0; }
+  // Registers the window class on first use; false when the system refuses.
+  bool ensureWindowClass();
+  void unregisterWindowClass();
+};
+
+class Host {
+public:
+  explicit Host(const Environment::Options &options);
+  ~Host();
+  Host(const Host &) = delete;
+  Host &operator=(const Host &) = delete;
+
+  Mode mode() const { return mode_; }
+  USHORT version() const { return version_; }
+  int twipsPerPixel() const { return twipsPerPixel_; }
+  int toPixels(LONG twips) const;
+  double toTwips(int pixels) const { return static_cast<double>(pixels) * twipsPerPixel_; }
+
+  // Models: one per class name; registering a name again replaces it.
+  bool registerModel(HANDLE module, const MODEL *model);
+  ModelEntry *model(std::string_view className);
+  std::vector<std::string> modelsOf(HANDLE module) const;
+  void forgetModels(HANDLE module);
+
+  // Live instances.
+  HCTL enroll(ControlInstance *control);
+  void withdraw(HCTL hctl);
+  ControlInstance *control(HCTL hctl) const;
+  ControlInstance *controlOfWindow(HWND hwnd) const;
+  void bindWindow(HWND hwnd, ControlInstance *control);
+  void unbindWindow(HWND hwnd);
+  // The instance whose window is being created: it owns the first messages.
+  ControlInstance *creating = nullptr;
+
+  std::vector<HelpRequest> helpRequests;
+
+private:
+  Mode mode_;
+  USHORT version_;
+  int twipsPerPixel_;
+  std::map<std::string, std::unique_ptr<ModelEntry>> models_; // by lower-case class name
+  std::unordered_map<HCTL, ControlInstance *> controls_;
+  std::unordered_map<HWND, ControlInstance *> windows_;
+  HCTL lastHctl_ = 0;
+};
+
+// The host of the running environment, or null when none runs.
+Host *currentHost();
+
+} // namespace vbhost

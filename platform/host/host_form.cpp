@@ -1,0 +1,264 @@
+#include "host_form.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "error_messages.h"
+#include "schema.h"
+
+namespace vbhost {
+namespace {
+
+constexpr const char *FormClass = "ThunderForm";
+bool formClassRegistered = false;
+
+bool ensureFormClass(WNDPROC proc) {
+  if (formClassRegistered)
+    return true;
+  WNDCLASS wc{};
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = proc;
+  wc.lpszClassName = FormClass;
+  formClassRegistered = RegisterClass(&wc) != 0;
+  return formClassRegistered;
+}
+
+std::vector<HostForm *> &liveForms() {
+  static std::vector<HostForm *> forms;
+  return forms;
+}
+
+HostForm *formOfWindow(HWND hwnd) {
+  for (HostForm *form : liveForms())
+    if (form->hwnd() == hwnd)
+      return form;
+  return nullptr;
+}
+
+} // namespace
+
+bool validControlName(const std::string &name) {
+  if (name.empty() || name.size() > 40 || !std::isalpha(static_cast<unsigned char>(name[0])))
+    return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  });
+}
+
+HostForm::HostForm(Host &host, std::string name) : host_(host), name_(std::move(name)) {}
+
+std::unique_ptr<HostForm> HostForm::create(Host &host, const std::string &name,
+                                           int clientWidthTwips, int clientHeightTwips) {
+  if (!ensureFormClass(formWndProc))
+    return nullptr;
+  std::unique_ptr<HostForm> form(new HostForm(host, name));
+  liveForms().push_back(form.get());
+  form->hwnd_ = CreateWindow(FormClass, name.c_str(), WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, 0,
+                             100, 100, 0, 0, 0, nullptr);
+  if (!form->hwnd_)
+    return nullptr;
+  form->setClientSize(clientWidthTwips, clientHeightTwips);
+  return form;
+}
+
+HostForm::~HostForm() {
+  unload();
+  if (hwnd_ && IsWindow(hwnd_))
+    DestroyWindow(hwnd_);
+  std::erase(liveForms(), this);
+}
+
+void HostForm::unregisterWindowClass() {
+  if (formClassRegistered)
+    UnregisterClass(FormClass, 0);
+  formClassRegistered = false;
+}
+
+std::string HostForm::defaultName(const ModelEntry &model) const {
+  const std::string prefix = model.model->npszDefCtlName && *model.model->npszDefCtlName
+                                 ? model.model->npszDefCtlName
+                                 : model.className;
+  for (int n = 1;; ++n) {
+    std::string candidate = prefix.substr(0, 35) + std::to_string(n);
+    if (!nameTaken(candidate, nullptr))
+      return candidate;
+  }
+}
+
+Control *HostForm::addControl(const std::string &className, const std::string &name, int left,
+                              int top, int width, int height, Status *status) {
+  Status local;
+  Status &result = status ? *status : local;
+  ModelEntry *model = host_.model(className);
+  if (!model) {
+    result = Status{err::NoSuchMember, "No control class named " + className};
+    return nullptr;
+  }
+  ControlPlacement placement{
+      name.empty() ? defaultName(*model) : name, left, top, width, height, nextId_++};
+  if (!validControlName(placement.name) || nameTaken(placement.name, nullptr) || width < 0 ||
+      height < 0) {
+    result = errorStatus(err::InvalidValue);
+    return nullptr;
+  }
+  auto control = ControlInstance::create(*this, *model, placement, result);
+  if (!control)
+    return nullptr;
+  ControlInstance *raw = control.get();
+  controls_.push_back(std::move(control));
+  tabOrder_.push_back(raw);
+  raw->applyAlign();
+  return raw;
+}
+
+std::vector<Control *> HostForm::controls() {
+  std::vector<Control *> list;
+  for (auto &c : controls_)
+    list.push_back(c.get());
+  return list;
+}
+
+Control *HostForm::control(const std::string &name) {
+  for (auto &c : controls_)
+    if (sameName(c->name(), name))
+      return c.get();
+  return nullptr;
+}
+
+bool HostForm::nameTaken(const std::string &name, const ControlInstance *except) const {
+  for (const auto &c : controls_)
+    if (c.get() != except && sameName(c->name(), name))
+      return true;
+  return false;
+}
+
+void HostForm::show() {
+  ShowWindow(hwnd_, SW_SHOW);
+  SetActiveWindow(hwnd_);
+  UpdateWindow(hwnd_);
+  if (host_.mode() != Mode::Run)
+    return;
+  for (ControlInstance *c : tabOrder_)
+    if (c->canTakeFocus()) {
+      SetFocus(c->hwnd());
+      break;
+    }
+}
+
+void HostForm::unload() {
+  tabOrder_.clear();
+  while (!controls_.empty())
+    controls_.pop_back(); // the instance's destructor destroys its window
+}
+
+void HostForm::setCaption(const std::string &caption) {
+  SetWindowText(hwnd_, caption.c_str());
+}
+
+// The window's frame comes on top of the client area asked for.
+void HostForm::setClientSize(int widthTwips, int heightTwips) {
+  clientWidth_ = std::max(widthTwips, 0);
+  clientHeight_ = std::max(heightTwips, 0);
+  const int cx = host_.toPixels(clientWidth_), cy = host_.toPixels(clientHeight_);
+  RECT window{}, client{};
+  GetWindowRect(hwnd_, &window);
+  GetClientRect(hwnd_, &client);
+  const int frameX = (window.right - window.left) - (client.right - client.left);
+  const int frameY = (window.bottom - window.top) - (client.bottom - client.top);
+  MoveWindow(hwnd_, window.left, window.top, cx + frameX, cy + frameY, TRUE);
+  for (auto &c : controls_)
+    c->applyAlign();
+}
+
+int HostForm::tabIndexOf(const ControlInstance *control) const {
+  auto it = std::find(tabOrder_.begin(), tabOrder_.end(), control);
+  return it == tabOrder_.end() ? static_cast<int>(tabOrder_.size())
+                               : static_cast<int>(it - tabOrder_.begin());
+}
+
+void HostForm::setTabIndex(ControlInstance *control, int position) {
+  auto it = std::find(tabOrder_.begin(), tabOrder_.end(), control);
+  if (it == tabOrder_.end())
+    return; // still being created: it joins at the end
+  tabOrder_.erase(it);
+  const auto at = std::min<size_t>(static_cast<size_t>(std::max(position, 0)), tabOrder_.size());
+  tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(at), control);
+}
+
+void HostForm::moveFocus(const ControlInstance *from, bool backwards) {
+  const size_t n = tabOrder_.size();
+  const size_t start = static_cast<size_t>(tabIndexOf(from));
+  for (size_t step = 1; step <= n; ++step) {
+    const size_t i = backwards ? (start + n * 2 - step) % n : (start + step) % n;
+    if (tabOrder_[i]->canTakeFocus()) {
+      SetFocus(tabOrder_[i]->hwnd());
+      return;
+    }
+  }
+}
+
+ControlInstance *HostForm::childOf(HWND child) const {
+  ControlInstance *c = host_.controlOfWindow(child);
+  if (!c)
+    return nullptr;
+  for (const auto &own : controls_)
+    if (own.get() == c)
+      return c;
+  return host_.creating == c ? c : nullptr;
+}
+
+ControlInstance *HostForm::childWithId(UINT id) const {
+  for (const auto &c : controls_)
+    if (c->id() == id)
+      return c.get();
+  ControlInstance *creating = host_.creating;
+  return creating && creating->id() == id ? creating : nullptr;
+}
+
+// The form reflects its children's requests to the control as notifications.
+LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  ControlInstance *child = nullptr;
+  UINT reflected = 0;
+  switch (msg) {
+  case WM_DRAWITEM:
+    child = lp ? childOf(reinterpret_cast<const DRAWITEMSTRUCT *>(lp)->hwndItem) : nullptr;
+    reflected = VBN_DRAWITEM;
+    break;
+  case WM_MEASUREITEM:
+    child = lp ? childWithId(reinterpret_cast<const MEASUREITEMSTRUCT *>(lp)->CtlID) : nullptr;
+    reflected = VBN_MEASUREITEM;
+    break;
+  case WM_COMMAND:
+    child = childOf(static_cast<HWND>(LOWORD(lp)));
+    reflected = VBN_COMMAND;
+    break;
+  case WM_CTLCOLOR:
+    child = childOf(static_cast<HWND>(LOWORD(lp)));
+    reflected = VBN_CTLCOLOR;
+    break;
+  case WM_ERASEBKGND: {
+    RECT rc{};
+    GetClientRect(hwnd_, &rc);
+    FillRect(static_cast<HDC>(wp), &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    return 1;
+  }
+  case WM_SIZE:
+    for (auto &c : controls_)
+      c->applyAlign();
+    return 0;
+  case WM_CLOSE: return 0; // a form is unloaded by its program, not by its frame
+  default: break;
+  }
+  if (child && child->hwnd())
+    return SendMessage(child->hwnd(), reflected, wp, lp);
+  return DefWindowProc(hwnd_, msg, wp, lp);
+}
+
+LRESULT CALLBACK HostForm::formWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  HostForm *form = formOfWindow(hwnd);
+  if (!form || form->hwnd_ != hwnd)
+    return DefWindowProc(hwnd, msg, wp, lp);
+  return form->windowMessage(msg, wp, lp);
+}
+
+} // namespace vbhost

@@ -1,0 +1,64 @@
+// A form: a top-level window that is the parent of its controls, reflects
+// their owner-draw, command and colour requests to them, and keeps their tab
+// order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control_instance.h"
+#include "environment.h"
+
+namespace vbhost {
+
+class HostForm final : public Form {
+public:
+  // Null when the window cannot be made.
+  static std::unique_ptr<HostForm> create(Host &host, const std::string &name, int clientWidthTwips,
+                                          int clientHeightTwips);
+  ~HostForm() override; // unloads, then destroys the window
+
+  const std::string &name() const override { return name_; }
+  HWND hwnd() const override { return hwnd_; }
+  Control *addControl(const std::string &className, const std::string &name, int left, int top,
+                      int width, int height, Status *status = nullptr) override;
+  std::vector<Control *> controls() override;
+  Control *control(const std::string &name) override;
+  void show() override;
+  void unload() override;
+  void setCaption(const std::string &caption) override;
+  void setClientSize(int widthTwips, int heightTwips) override;
+
+  Host &host() const { return host_; }
+  // Tab order: positions 0 .. count-1.
+  int tabIndexOf(const ControlInstance *control) const;
+  void setTabIndex(ControlInstance *control, int position);
+  // Moves the focus to the next (or previous) control that can take it.
+  void moveFocus(const ControlInstance *from, bool backwards);
+  bool nameTaken(const std::string &name, const ControlInstance *except) const;
+  LONG clientWidthTwips() const { return clientWidth_; }
+  LONG clientHeightTwips() const { return clientHeight_; }
+  // Unregisters the form window class (when the environment ends).
+  static void unregisterWindowClass();
+
+private:
+  HostForm(Host &host, std::string name);
+  LRESULT windowMessage(UINT msg, WPARAM wp, LPARAM lp);
+  ControlInstance *childOf(HWND child) const;
+  ControlInstance *childWithId(UINT id) const;
+  std::string defaultName(const ModelEntry &model) const;
+  static LRESULT CALLBACK formWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
+  Host &host_;
+  std::string name_;
+  HWND hwnd_ = 0;
+  LONG clientWidth_ = 0, clientHeight_ = 0;
+  UINT nextId_ = 1;
+  std::vector<std::unique_ptr<ControlInstance>> controls_; // in creation order
+  std::vector<ControlInstance *> tabOrder_;
+};
+
+bool validControlName(const std::string &name); // a Basic name of up to 40 characters
+
+} // namespace vbhost

@@ -1,0 +1,153 @@
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "error_messages.h"
+#include "host_pictures.h"
+#include "picture_files.h"
+
+namespace vbhost {
+namespace {
+
+constexpr std::uintmax_t MaxFileSize = 64u * 1024 * 1024;
+
+// A screen-compatible bitmap holding the pixels.
+HBITMAP makeBitmap(const DecodedImage &image) {
+  HDC screen = GetDC(0);
+  if (!screen)
+    return 0;
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, image.width, image.height);
+  HDC memory = bitmap ? CreateCompatibleDC(screen) : 0;
+  if (memory) {
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        SetPixel(memory, x, y, image.pixels[static_cast<size_t>(y * image.width + x)]);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+  } else if (bitmap) {
+    DeleteObject(bitmap);
+    bitmap = 0;
+  }
+  ReleaseDC(0, screen);
+  return bitmap;
+}
+
+// An icon from its mask and colour image: rows word-aligned, the colour image
+// 24 bits per pixel (blue, green, red).
+HICON makeIcon(const DecodedImage &image) {
+  const size_t maskStride = static_cast<size_t>((image.width + 15) / 16 * 2);
+  const size_t colourStride = static_cast<size_t>((image.width * 24 + 15) / 16 * 2);
+  std::vector<uint8_t> andBits(maskStride * static_cast<size_t>(image.height), 0);
+  std::vector<uint8_t> xorBits(colourStride * static_cast<size_t>(image.height), 0);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) {
+      const size_t i = static_cast<size_t>(y * image.width + x);
+      if (image.mask[i])
+        andBits[static_cast<size_t>(y) * maskStride + static_cast<size_t>(x / 8)] |=
+            static_cast<uint8_t>(0x80 >> (x % 8));
+      uint8_t *p = &xorBits[static_cast<size_t>(y) * colourStride + static_cast<size_t>(x) * 3];
+      p[0] = GetBValue(image.pixels[i]);
+      p[1] = GetGValue(image.pixels[i]);
+      p[2] = GetRValue(image.pixels[i]);
+    }
+  return CreateIcon(0, image.width, image.height, 1, 24, andBits.data(), xorBits.data());
+}
+
+HMETAFILE makeMetafile(const DecodedMetafile &metafile) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(metafile.bits.size()));
+  if (!block)
+    return 0;
+  void *p = GlobalLock(block);
+  if (!p) {
+    GlobalFree(block);
+    return 0;
+  }
+  std::memcpy(p, metafile.bits.data(), metafile.bits.size());
+  GlobalUnlock(block);
+  HMETAFILE hmf = SetMetaFileBits(block); // takes the block
+  if (!hmf)
+    GlobalFree(block);
+  return hmf;
+}
+
+int readFile(const std::string &path, std::vector<uint8_t> &bytes) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec))
+    return err::FileNotFound;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > MaxFileSize)
+    return ec ? err::FileNotFound : err::InvalidPicture;
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return err::FileNotFound;
+  bytes.resize(static_cast<size_t>(size));
+  in.read(reinterpret_cast<char *>(bytes.data()), static_cast<std::streamsize>(size));
+  return in.gcount() == static_cast<std::streamsize>(size) ? 0 : err::InvalidPicture;
+}
+
+// Makes the GDI object the file describes: 0 or an error number.
+int makePicture(const std::vector<uint8_t> &bytes, PIC &pic) {
+  pic = PIC{};
+  switch (sniffPicture(bytes)) {
+  case PictureFormat::Bitmap: {
+    DecodedImage image;
+    if (int e = decodeBmp(bytes, image))
+      return e;
+    pic.picType = PICTYPE_BITMAP;
+    pic.picData.bmp.hbitmap = makeBitmap(image);
+    return pic.picData.bmp.hbitmap ? 0 : err::OutOfMemory;
+  }
+  case PictureFormat::Icon: {
+    DecodedImage image;
+    if (int e = decodeIco(bytes, image))
+      return e;
+    pic.picType = PICTYPE_ICON;
+    pic.picData.icon.hicon = makeIcon(image);
+    return pic.picData.icon.hicon ? 0 : err::InvalidPicture;
+  }
+  case PictureFormat::Metafile: {
+    DecodedMetafile metafile;
+    if (int e = decodeWmf(bytes, metafile))
+      return e;
+    pic.picType = PICTYPE_METAFILE;
+    pic.picData.wmf.hmeta = makeMetafile(metafile);
+    pic.picData.wmf.xExt = metafile.xExt;
+    pic.picData.wmf.yExt = metafile.yExt;
+    return pic.picData.wmf.hmeta ? 0 : err::OutOfMemory;
+  }
+  case PictureFormat::Unknown: break;
+  }
+  return err::InvalidPicture;
+}
+
+void deleteObjectOf(const PIC &pic) {
+  switch (pic.picType) {
+  case PICTYPE_BITMAP: DeleteObject(pic.picData.bmp.hbitmap); break;
+  case PICTYPE_METAFILE: DeleteMetaFile(pic.picData.wmf.hmeta); break;
+  case PICTYPE_ICON: DestroyIcon(pic.picData.icon.hicon); break;
+  default: break;
+  }
+}
+
+} // namespace
+
+Status loadPictureFile(const std::string &path, HPIC &hpic) {
+  hpic = 0;
+  std::vector<uint8_t> bytes;
+  if (int e = readFile(path, bytes))
+    return errorStatus(e);
+  PIC pic;
+  if (int e = makePicture(bytes, pic)) {
+    deleteObjectOf(pic);
+    return errorStatus(e);
+  }
+  hpic = allocatePicture(pic);
+  if (!hpic) {
+    deleteObjectOf(pic);
+    return errorStatus(err::OutOfMemory);
+  }
+  return {};
+}
+
+} // namespace vbhost
