@@ -91,6 +91,8 @@ HWND createDialog(HINSTANCE hinst, const DialogTemplate &t, HWND owner, DLGPROC 
   HWND first = nextTabStop(dialog, 0, false);
   if (proc && proc(hwnd, WM_INITDIALOG, first, lParamInit) && first)
     SetFocus(first);
+  if (IsWindow(hwnd) && !dialogContaining(GetFocus()))
+    SetFocus(hwnd); // keys reach the dialog even without a tab stop
   if (IsWindow(hwnd) && (t.style & WS_VISIBLE)) {
     ShowWindow(hwnd, SW_SHOW);
     UpdateWindow(hwnd);

@@ -1,0 +1,169 @@
+// The About box template of QUINDLE.VBX read back byte for byte, and the box
+// as the user sees it.
+#include <cstring>
+#include <span>
+
+#include "dialog_fixture.h"
+
+namespace {
+
+// Reads the 16-bit template format on its own, to check the compiled bytes.
+class TemplateBytes {
+public:
+  explicit TemplateBytes(std::span<const uint8_t> b) : b_(b) {}
+  uint8_t byte() { return at_ < b_.size() ? b_[at_++] : (ok_ = false, 0); }
+  uint16_t word() {
+    uint8_t lo = byte();
+    return static_cast<uint16_t>(lo | byte() << 8);
+  }
+  uint32_t dword() {
+    uint16_t lo = word();
+    return lo | static_cast<uint32_t>(word()) << 16;
+  }
+  std::string text() {
+    std::string s;
+    for (uint8_t c; (c = byte()) != 0 && ok_;)
+      s += static_cast<char>(c);
+    return s;
+  }
+  bool atEnd() const { return at_ == b_.size(); }
+  bool ok() const { return ok_; }
+
+private:
+  std::span<const uint8_t> b_;
+  size_t at_ = 0;
+  bool ok_ = true;
+};
+
+std::span<const uint8_t> resourceBytes(HINSTANCE module, LPCSTR name, LPCSTR type,
+                                       HGLOBAL *loaded) {
+  HRSRC found = FindResource(module, name, type);
+  if (!found)
+    return {};
+  *loaded = LoadResource(module, found);
+  auto *bytes = static_cast<const uint8_t *>(LockResource(*loaded));
+  return bytes ? std::span(bytes, SizeofResource(module, found)) : std::span<const uint8_t>{};
+}
+
+struct ItemExpectation {
+  int16_t x, y, cx, cy, id;
+  uint32_t style;
+  uint8_t classByte;
+  const char *text; // null: the icon resource 300
+};
+
+const ItemExpectation kAboutItems[] = {
+    {72, 77, 50, 14, IDOK, 0x50010001, 0x80, "OK"},
+    {37, 6, 143, 8, -1, 0x50020000, 0x82, "QUINDLE.VBX"},
+    {37, 26, 143, 9, -1, 0x50020000, 0x82, ""},
+    {37, 36, 143, 8, -1, 0x50020000, 0x82, ""},
+    {37, 49, 143, 8, -1, 0x50020000, 0x82, ""},
+    {37, 59, 143, 8, -1, 0x50020000, 0x82, ""},
+    {37, 15, 143, 8, -1, 0x50020000, 0x82, "Version 1.00"},
+    {9, 6, 18, 20, -1, 0x50000003, 0x82, nullptr},
+};
+
+TEST_F(DialogTest, AboutTemplateReadsBackExactly) {
+  HGLOBAL loaded = 0;
+  TemplateBytes t(resourceBytes(quindle_, MAKEINTRESOURCE(1), RT_DIALOG, &loaded));
+  EXPECT_EQ(t.dword(), 0x90C800C2u);
+  EXPECT_EQ(t.byte(), 8);
+  EXPECT_EQ(t.word(), 71);
+  EXPECT_EQ(t.word(), 114);
+  EXPECT_EQ(t.word(), 194);
+  EXPECT_EQ(t.word(), 104);
+  EXPECT_EQ(t.text(), "");              // no menu
+  EXPECT_EQ(t.text(), "");              // the standard dialog class
+  EXPECT_EQ(t.text(), "About Quindle"); // caption
+  EXPECT_EQ(t.word(), 8);
+  EXPECT_EQ(t.text(), "MS Sans Serif");
+  for (const ItemExpectation &e : kAboutItems) {
+    SCOPED_TRACE(e.text ? e.text : "icon");
+    EXPECT_EQ(static_cast<int16_t>(t.word()), e.x);
+    EXPECT_EQ(static_cast<int16_t>(t.word()), e.y);
+    EXPECT_EQ(static_cast<int16_t>(t.word()), e.cx);
+    EXPECT_EQ(static_cast<int16_t>(t.word()), e.cy);
+    EXPECT_EQ(static_cast<int16_t>(t.word()), e.id);
+    EXPECT_EQ(t.dword(), e.style);
+    EXPECT_EQ(t.byte(), e.classByte);
+    if (e.text) {
+      std::string text = t.text();
+      if (*e.text)
+        EXPECT_EQ(text, e.text);
+      else
+        EXPECT_FALSE(text.empty()) << "a notice line";
+    } else {
+      EXPECT_EQ(t.byte(), 0xFF);
+      EXPECT_EQ(t.word(), 300);
+    }
+    EXPECT_EQ(t.byte(), 0) << "no creation data";
+  }
+  EXPECT_TRUE(t.ok());
+  EXPECT_TRUE(t.atEnd());
+  FreeResource(loaded);
+}
+
+TEST_F(DialogTest, NameTableGivesDialogOneItsName) {
+  HGLOBAL loaded = 0;
+  TemplateBytes t(resourceBytes(quindle_, MAKEINTRESOURCE(1), MAKEINTRESOURCE(15), &loaded));
+  uint16_t size = t.word();
+  EXPECT_EQ(t.word(), 0x8005); // a dialog
+  EXPECT_EQ(t.word(), 0x8001); // number 1
+  EXPECT_EQ(t.text(), "");
+  EXPECT_EQ(t.text(), "DLGABOUTQUINDLE");
+  EXPECT_EQ(size, 6 + 1 + 16);
+  EXPECT_EQ(t.word(), 0) << "the table ends";
+  EXPECT_TRUE(t.ok());
+  FreeResource(loaded);
+}
+
+// The box as it shows: the icon, the texts and the OK button where the
+// template puts them.
+TEST_F(DialogTest, AboutBoxScreenshotShowsIconTextsAndButton) {
+  std::shared_ptr<win16::Pixmap> shot;
+  RECT icon{9, 6, 0, 0}, ok{72, 77, 122, 91}, name{37, 6, 180, 14}, version{37, 15, 180, 23},
+      notice{37, 26, 180, 35};
+  run(quindle_, "dlgAboutQuindle",
+      {[&](HWND dialog) {
+         win16::pumpMessages();
+         shot = win16::captureClient(dialog);
+         win16::saveClientPng(dialog, std::string(QUINDLE_TEST_OUTPUT) + "/about_box.png");
+         for (RECT *r : {&icon, &ok, &name, &version, &notice})
+           MapDialogRect(dialog, r);
+       },
+       press(VK_ESCAPE)});
+  ASSERT_TRUE(shot);
+  auto inkIn = [&](const RECT &r) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        n += shot->pixel(x, y) == RGB(0, 0, 0);
+    return n;
+  };
+  const COLORREF white = RGB(255, 255, 255);
+  EXPECT_EQ(shot->pixel(2, 2), white) << "the dialog's background";
+  // The icon: its first row is green, its corner transparent.
+  EXPECT_EQ(shot->pixel(icon.left + 20, icon.top + 6), RGB(0, 128, 0));
+  EXPECT_EQ(shot->pixel(icon.left, icon.top), white);
+  EXPECT_EQ(shot->pixel(icon.left + 2, icon.top + 2), RGB(0, 0, 0)) << "the icon's frame";
+  // Texts in black on white.
+  EXPECT_GT(inkIn(name), 20);
+  EXPECT_GT(inkIn(version), 20);
+  EXPECT_GT(inkIn(notice), 20);
+  EXPECT_EQ(inkIn({icon.left, static_cast<int16_t>(ok.bottom + 2),
+                   static_cast<int16_t>(ok.left - 2), static_cast<int16_t>(ok.bottom + 10)}),
+            0)
+      << "nothing below the texts at the left";
+  // The default button: a black outline two pixels thick, a grey face, its text.
+  int midX = (ok.left + ok.right) / 2;
+  EXPECT_EQ(shot->pixel(midX, ok.top), RGB(0, 0, 0));
+  EXPECT_EQ(shot->pixel(midX, ok.top + 1), RGB(0, 0, 0));
+  EXPECT_EQ(shot->pixel(ok.left + 5, ok.top + 5), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(shot->pixel(ok.left, ok.top), white) << "a cut corner";
+  EXPECT_GT(inkIn({static_cast<int16_t>(ok.left + 8), static_cast<int16_t>(ok.top + 4),
+                   static_cast<int16_t>(ok.right - 8), static_cast<int16_t>(ok.bottom - 4)}),
+            10)
+      << "OK and the focus rectangle";
+}
+
+} // namespace

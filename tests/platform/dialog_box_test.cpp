@@ -1,0 +1,102 @@
+// DialogBoxParam as a program sees it: templates found by name or number,
+// sizes in the dialog font's units, -1 for a template that is not there,
+// system-modal while open, nothing left behind.
+#include "dialog_fixture.h"
+
+namespace {
+
+TEST_F(DialogTest, MissingTemplatesGiveMinusOne) {
+  EXPECT_EQ(run(dialogs_, "NOSUCHDIALOG", {}), -1);
+  EXPECT_EQ(run(dialogs_, MAKEINTRESOURCE(99), {}), -1);
+  EXPECT_EQ(log().dialog, 0);
+}
+
+TEST_F(DialogTest, TemplateNamesMatchWithoutRegardToCase) {
+  for (const char *name : {"dlgAboutQuindle", "DLGABOUTQUINDLE", "DlgAboutQuindle"}) {
+    log() = DialogLog{};
+    EXPECT_EQ(run(quindle_, name, {press(VK_ESCAPE)}), 100 + IDCANCEL) << name;
+  }
+  EXPECT_EQ(run(quindle_, MAKEINTRESOURCE(1), {press(VK_RETURN)}), 100 + IDOK);
+}
+
+TEST_F(DialogTest, ClientAreaIsTheTemplateSizeInDialogUnits) {
+  RECT client{}, mapped{0, 0, 194, 104}, unit{0, 0, 4, 8};
+  run(quindle_, "dlgAboutQuindle",
+      {[&](HWND dialog) {
+         GetClientRect(dialog, &client);
+         MapDialogRect(dialog, &mapped);
+         MapDialogRect(dialog, &unit);
+       },
+       press(VK_ESCAPE)});
+  // One horizontal unit is a quarter of the font's average width, a vertical
+  // one an eighth of its height: "MS Sans Serif" 8 is about 6 x 13 at 96 dpi.
+  EXPECT_GE(unit.right, 5);
+  EXPECT_LE(unit.right, 8);
+  EXPECT_GE(unit.bottom, 11);
+  EXPECT_LE(unit.bottom, 15);
+  EXPECT_EQ(mapped.right, MulDiv(194, unit.right, 4));
+  EXPECT_EQ(mapped.bottom, MulDiv(104, unit.bottom, 8));
+  EXPECT_EQ(client.right, mapped.right);
+  EXPECT_EQ(client.bottom, mapped.bottom);
+}
+
+TEST_F(DialogTest, ControlsSitWhereTheTemplatePutsThem) {
+  RECT ok{}, okUnits{72, 77, 72 + 50, 77 + 14};
+  POINT origin{0, 0};
+  run(quindle_, "dlgAboutQuindle",
+      {[&](HWND dialog) {
+         GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
+         ClientToScreen(dialog, &origin);
+         MapDialogRect(dialog, &okUnits);
+       },
+       press(VK_ESCAPE)});
+  EXPECT_EQ(ok.left - origin.x, okUnits.left);
+  EXPECT_EQ(ok.top - origin.y, okUnits.top);
+  EXPECT_EQ(ok.right - ok.left, okUnits.right - okUnits.left);
+  EXPECT_EQ(ok.bottom - ok.top, okUnits.bottom - okUnits.top);
+}
+
+TEST_F(DialogTest, GetDialogBaseUnitsAreThoseOfTheSystemFont) {
+  LONG units = GetDialogBaseUnits();
+  EXPECT_GT(LOWORD(units), 0);
+  EXPECT_GT(HIWORD(units), LOWORD(units));
+}
+
+// While a system-modal dialog is open no other window gets input.
+TEST_F(DialogTest, SystemModalDialogKeepsInputFromOtherWindows) {
+  static int clicks = 0;
+  clicks = 0;
+  WNDCLASS wc{};
+  wc.lpfnWndProc = [](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    if (msg == WM_LBUTTONDOWN)
+      ++clicks;
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+  };
+  wc.hInstance = dialogs_;
+  wc.lpszClassName = "OtherWindow";
+  ASSERT_NE(RegisterClass(&wc), 0);
+  HWND other = CreateWindow("OtherWindow", "", WS_POPUP | WS_VISIBLE, 800, 600, 100, 100, 0, 0,
+                            dialogs_, nullptr);
+  ASSERT_NE(other, 0);
+  int clicksWhileOpen = -1;
+  run(quindle_, "dlgAboutQuindle",
+      {[](HWND) { clickScreen(850, 650); }, [&](HWND) { clicksWhileOpen = clicks; },
+       press(VK_ESCAPE)});
+  EXPECT_EQ(clicksWhileOpen, 0);
+  clickScreen(850, 650);
+  win16::pumpMessages();
+  EXPECT_EQ(clicks, 1);
+  DestroyWindow(other);
+  UnregisterClass("OtherWindow", dialogs_);
+}
+
+TEST_F(DialogTest, TwoDialogsOneAfterTheOtherEachRunOnce) {
+  EXPECT_EQ(run(quindle_, "dlgAboutQuindle", {press(VK_RETURN)}), 100 + IDOK);
+  HWND first = log().dialog;
+  log() = DialogLog{};
+  EXPECT_EQ(run(quindle_, "dlgAboutQuindle", {press(VK_ESCAPE)}), 100 + IDCANCEL);
+  EXPECT_FALSE(IsWindow(first));
+  EXPECT_FALSE(IsWindow(log().dialog));
+}
+
+} // namespace

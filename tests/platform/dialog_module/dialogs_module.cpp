@@ -1,0 +1,8 @@
+#include "dialogs_module.h"
+
+extern "C" int FAR PASCAL LIBMAIN(HINSTANCE, WORD, WORD, LPSTR) {
+  return 1;
+}
+extern "C" int FAR PASCAL WEP(int) {
+  return 1;
+}
