@@ -61,6 +61,14 @@ static LONG SETLISTPOSITION(HWND hWnd, USHORT usListMessage, LPARAM lParam) {
   return 0;
 }
 
+/* The host stores a layout property; the list follows it. */
+static LONG STORELAYOUT(HCTL hCtl, HWND hWnd, USHORT usMessage, USHORT wParam, LPARAM lParam) {
+  LONG lResult = VBDefControlProc(hCtl, hWnd, usMessage, wParam, lParam);
+
+  FORCEREPAINT(hCtl, hWnd);
+  return lResult;
+}
+
 LONG FAR PASCAL SETPROPERTY(HCTL hCtl, HWND hWnd, USHORT usMessage, USHORT wParam, LPARAM lParam) {
   LONG lResult;
   LONG lCopyResult;
@@ -78,17 +86,14 @@ LONG FAR PASCAL SETPROPERTY(HCTL hCtl, HWND hWnd, USHORT usMessage, USHORT wPara
   case IPROP_PICTURECHECKED:
   case IPROP_PICTUREUNCHECKED:
     TAKECHECKPICTURESIZE(hCtl, (HPIC)LOWORD(lParam));
-    /* fall through: the host stores it like the other layout properties */
+    return STORELAYOUT(hCtl, hWnd, usMessage, wParam, lParam);
   case IPROP_LEFTMARGIN:
   case IPROP_RIGHTMARGIN:
   case IPROP_SPACING:
   case IPROP_TEXTALIGN:
   case IPROP_PICTUREALIGN:
   case IPROP_PICTUREWIDTH:
-  case IPROP_PICTUREHEIGHT:
-    lResult = VBDefControlProc(hCtl, hWnd, usMessage, wParam, lParam);
-    FORCEREPAINT(hCtl, hWnd);
-    return lResult;
+  case IPROP_PICTUREHEIGHT: return STORELAYOUT(hCtl, hWnd, usMessage, wParam, lParam);
   case IPROP_ITEMFORECOLOR:
   case IPROP_ITEMBACKCOLOR:
   case IPROP_ITEMFONTINDEX:

@@ -1,0 +1,185 @@
+// AddItem, RemoveItem and Clear as a Basic program calls them.
+#include <gtest/gtest.h>
+
+#include "quindle_control.h"
+#include "windows.h"
+
+namespace quindle_test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class ListMethods : public QuindleTest {
+protected:
+  void SetUp() override {
+    QuindleTest::SetUp();
+    start();
+  }
+};
+
+struct AddCase {
+  const char *name;
+  std::optional<int64_t> index;
+  int error;
+  Texts texts;
+};
+
+TEST_F(ListMethods, AddItemPlacesTheItemOrRefusesTheIndex) {
+  const AddCase cases[] = {
+      {"no index appends", std::nullopt, 0, {"a", "b", "c", "x"}},
+      {"index 0 puts it first", 0, 0, {"x", "a", "b", "c"}},
+      {"index 1 puts it second", 1, 0, {"a", "x", "b", "c"}},
+      {"index equal to the count appends", 3, 0, {"a", "b", "c", "x"}},
+      {"index above the count", 4, 381, {"a", "b", "c"}},
+      {"index -1", -1, 381, {"a", "b", "c"}},
+  };
+  for (const AddCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(clear(), 0);
+    addItems({"a", "b", "c"});
+    EXPECT_EQ(addItem("x", c.index), c.error);
+    EXPECT_EQ(itemTexts(), c.texts);
+    EXPECT_EQ(listStrings(), c.texts);
+  }
+}
+
+TEST_F(ListMethods, ANewItemIsUncheckedWithNothingOfItsOwn) {
+  addItems({"a"});
+  EXPECT_EQ(getNumber("ItemChecked", 0), 0);
+  for (const char *property :
+       {"ItemForeColor", "ItemBackColor", "ItemFontIndex", "ItemPictureIndex", "ItemData"}) {
+    SCOPED_TRACE(property);
+    EXPECT_EQ(getNumber(property, 0), -1);
+  }
+}
+
+TEST_F(ListMethods, RecordsMoveWithTheirEntries) {
+  addItems({"a", "b", "c"});
+  for (int i = 0; i < 3; ++i)
+    ASSERT_EQ(set("ItemData", int64_t{10 * (i + 1)}, i), 0);
+  ASSERT_EQ(addItem("x", 1), 0);
+  const int64_t expected[] = {10, -1, 20, 30};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(getNumber("ItemData", i), expected[i]) << i;
+  ASSERT_EQ(removeItem(0), 0);
+  EXPECT_EQ(getNumber("ItemData", 0), -1);
+  EXPECT_EQ(getNumber("ItemData", 1), 20);
+}
+
+struct RemoveCase {
+  const char *name;
+  Texts before;
+  int64_t index;
+  int error;
+  Texts after;
+};
+
+TEST_F(ListMethods, RemoveItemTakesAnItemOrRefusesTheIndex) {
+  const RemoveCase cases[] = {
+      {"middle item", {"a", "b", "c"}, 1, 0, {"a", "c"}},
+      {"last item", {"a", "b", "c"}, 2, 0, {"a", "b"}},
+      {"index equal to the count", {"a", "b", "c"}, 3, 381, {"a", "b", "c"}},
+      {"index -1", {"a", "b", "c"}, -1, 381, {"a", "b", "c"}},
+      {"empty list", {}, 0, 381, {}},
+  };
+  for (const RemoveCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(clear(), 0);
+    addItems(c.before);
+    const long blocks = liveCount(platform::Resource::GlobalBlock);
+    EXPECT_EQ(removeItem(c.index), c.error);
+    EXPECT_EQ(itemTexts(), c.after);
+    EXPECT_EQ(liveCount(platform::Resource::GlobalBlock),
+              blocks - static_cast<long>(c.before.size() - c.after.size()));
+  }
+}
+
+TEST_F(ListMethods, ClearReleasesEveryRecord) {
+  const long blocks = liveCount(platform::Resource::GlobalBlock);
+  addItems({"a", "b", "c"});
+  EXPECT_EQ(liveCount(platform::Resource::GlobalBlock), blocks + 3);
+  EXPECT_EQ(clear(), 0);
+  EXPECT_EQ(getNumber("ListCount"), 0);
+  EXPECT_EQ(liveCount(platform::Resource::GlobalBlock), blocks);
+}
+
+TEST_F(ListMethods, ClearOnAnEmptyListOnlyCountsAndEmpties) {
+  platform::Trace::enable(true);
+  EXPECT_EQ(clear(), 0);
+  platform::Trace::enable(false);
+  EXPECT_EQ(messagesSentTo(hwnd()), (std::vector<UINT>{LB_GETCOUNT, LB_RESETCONTENT}));
+}
+
+TEST_F(ListMethods, OtherMethodsCountFirstThenGoToDefaultProcessing) {
+  addItems({"a"});
+  platform::Trace::enable(true);
+  EXPECT_EQ(q().call("Refresh", {}).number, 0);
+  platform::Trace::enable(false);
+  const auto &entries = platform::Trace::entries();
+  size_t proc = 0;
+  while (proc < entries.size() &&
+         !(entries[proc].name == "ctlproc" && entries[proc].args[2] == VBM_METHOD))
+    ++proc;
+  ASSERT_LT(proc, entries.size());
+  ASSERT_LT(proc + 2, entries.size());
+  EXPECT_EQ(entries[proc + 1].name, "SendMessage");
+  EXPECT_EQ(entries[proc + 1].args[1], LB_GETCOUNT);
+  size_t def = proc + 1;
+  while (def < entries.size() && entries[def].name != "VBDefControlProc")
+    ++def;
+  ASSERT_LT(def, entries.size());
+  EXPECT_EQ(entries[def].args, entries[proc].args);
+  EXPECT_EQ(entries[def].result, entries[proc].result);
+}
+
+TEST_F(ListMethods, ALongTextIsCutInTheRecordButNotInTheListBox) {
+  const std::string text(300, 'q');
+  ASSERT_EQ(addItem(text), 0);
+  EXPECT_EQ(getText("ItemText", 0), std::string(255, 'q'));
+  EXPECT_EQ(listStrings(), Texts{text});
+}
+
+// The record of a new item cannot be had: the entry goes again and the
+// error says why, instead of an entry no property can reach.
+struct AddFailure {
+  const char *name;
+  platform::FaultPoint point;
+  int error;
+};
+
+TEST_F(ListMethods, AddItemWithoutARecordLeavesNoEntry) {
+  const AddFailure cases[] = {
+      {"allocation fails", platform::FaultPoint::GlobalAlloc, 7},
+      {"lock fails", platform::FaultPoint::GlobalLock, 20001},
+  };
+  addItems({"a"});
+  for (const AddFailure &c : cases) {
+    SCOPED_TRACE(c.name);
+    const long blocks = liveCount(platform::Resource::GlobalBlock);
+    platform::FaultPlan::failWhen([&](platform::FaultPoint p, long) { return p == c.point; });
+    vbhost::Status status = q().call("AddItem", {std::string("x")});
+    platform::FaultPlan::clear();
+    EXPECT_EQ(status.number, c.error);
+    if (c.error == 20001) {
+      EXPECT_EQ(status.message, "Unable to lock memory handle.");
+    }
+    EXPECT_EQ(listStrings(), Texts{"a"});
+    EXPECT_EQ(liveCount(platform::Resource::GlobalBlock), blocks);
+  }
+}
+
+class DesignMode : public QuindleTest {};
+
+TEST_F(DesignMode, ACreatedControlShowsItsNameCheckedAndTheVersion) {
+  start(vbhost::Mode::Design);
+  EXPECT_EQ(listStrings(), (Texts{"Quindle1", "QUINDLE.VBX V1.00"}));
+  EXPECT_EQ(getNumber("ItemChecked", 0), 1);
+  EXPECT_EQ(getNumber("ItemChecked", 1), 0);
+}
+
+TEST_F(ListMethods, RunModeCreatesNoItems) {
+  EXPECT_EQ(getNumber("ListCount"), 0);
+}
+
+} // namespace
+} // namespace quindle_test

@@ -1,0 +1,190 @@
+#include "quindle_control.h"
+
+#include <cstring>
+
+#include "windows.h"
+
+namespace quindle_test {
+
+std::string modulePath() {
+  return std::string(QUINDLE_TEST_OUTPUT) + "/../bin/QUINDLE.VBX";
+}
+
+void QuindleTest::start(vbhost::Mode mode, int dpi) {
+  env_ = vbhost::Environment::start({mode, dpi});
+  std::string why;
+  ASSERT_TRUE(env_->loadLibrary(modulePath(), &why)) << why;
+  form_ = env_->createForm("Form1", 4800, 3600);
+  ASSERT_NE(form_, nullptr);
+  vbhost::Status status;
+  control_ = form_->addControl("Quindle", "Quindle1", 120, 120, 3000, 2400, &status);
+  ASSERT_NE(control_, nullptr) << status.number << " " << status.message;
+}
+
+void QuindleTest::unloadForm() {
+  if (form_)
+    env_->destroyForm(form_);
+  form_ = nullptr;
+  control_ = nullptr;
+}
+
+void QuindleTest::TearDown() {
+  if (env_)
+    unloadForm();
+  pictures_.clear();
+  env_.reset();
+  AccountedTest::TearDown();
+}
+
+int QuindleTest::set(const std::string &property, const vbhost::Value &value,
+                     std::optional<int> index) {
+  return control_->set(property, value, index).number;
+}
+
+int64_t QuindleTest::getNumber(const std::string &property, std::optional<int> index) {
+  vbhost::Value out;
+  vbhost::Status status = control_->get(property, out, index);
+  EXPECT_EQ(status.number, 0) << property << " " << status.message;
+  if (const int64_t *n = std::get_if<int64_t>(&out))
+    return *n;
+  if (const vbhost::PictureValue *p = std::get_if<vbhost::PictureValue>(&out))
+    return p->hpic;
+  ADD_FAILURE() << property << " did not read as a number";
+  return INT64_MIN;
+}
+
+std::string QuindleTest::getText(const std::string &property, std::optional<int> index) {
+  vbhost::Value out;
+  vbhost::Status status = control_->get(property, out, index);
+  EXPECT_EQ(status.number, 0) << property << " " << status.message;
+  if (const std::string *s = std::get_if<std::string>(&out))
+    return *s;
+  ADD_FAILURE() << property << " did not read as a text";
+  return {};
+}
+
+int QuindleTest::getError(const std::string &property, std::optional<int> index) {
+  vbhost::Value out;
+  return control_->get(property, out, index).number;
+}
+
+int QuindleTest::addItem(const std::string &text, std::optional<int64_t> index) {
+  std::vector<vbhost::Value> args(index ? 2 : 1);
+  args[0].emplace<std::string>(text);
+  if (index)
+    args[1].emplace<int64_t>(*index);
+  return control_->call("AddItem", args).number;
+}
+
+int QuindleTest::removeItem(int64_t index) {
+  return control_->call("RemoveItem", {index}).number;
+}
+
+int QuindleTest::clear() {
+  return control_->call("Clear", {}).number;
+}
+
+void QuindleTest::addItems(const std::vector<std::string> &texts) {
+  for (const std::string &text : texts)
+    ASSERT_EQ(addItem(text), 0) << text;
+}
+
+std::vector<std::string> QuindleTest::itemTexts() {
+  std::vector<std::string> texts;
+  const int64_t count = getNumber("ListCount");
+  for (int i = 0; i < count; ++i)
+    texts.push_back(getText("ItemText", i));
+  return texts;
+}
+
+std::vector<std::string> QuindleTest::listStrings() {
+  std::vector<std::string> strings;
+  const LRESULT count = send(LB_GETCOUNT, 0, 0);
+  for (int i = 0; i < count; ++i) {
+    std::vector<char> text(static_cast<size_t>(send(LB_GETTEXTLEN, i, 0)) + 1);
+    send(LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+    strings.emplace_back(text.data());
+  }
+  return strings;
+}
+
+std::vector<int> QuindleTest::heights() {
+  std::vector<int> result;
+  const LRESULT count = send(LB_GETCOUNT, 0, 0);
+  for (int i = 0; i < count; ++i)
+    result.push_back(static_cast<int>(send(LB_GETITEMHEIGHT, i, 0)));
+  return result;
+}
+
+void QuindleTest::recordEvents(const std::vector<std::string> &names) {
+  for (const std::string &name : names) {
+    control_->on(name, [this, name](vbhost::EventArgs &args) {
+      std::string entry = name;
+      if (!args.params.empty()) {
+        if (const int64_t *n = std::get_if<int64_t>(&args.params[0]))
+          entry += "(" + std::to_string(*n) + ")";
+      }
+      events.push_back(entry);
+    });
+  }
+}
+
+vbhost::PictureValue QuindleTest::keep(vbhost::Picture picture) {
+  const vbhost::PictureValue value = picture.value();
+  pictures_.push_back(std::move(picture));
+  return value;
+}
+
+vbhost::PictureValue QuindleTest::bitmap(int width, int height) {
+  PIC pic{};
+  pic.picType = PICTYPE_BITMAP;
+  pic.picData.bmp.hbitmap = CreateBitmap(width, height, 1, 24, nullptr);
+  EXPECT_NE(pic.picData.bmp.hbitmap, 0);
+  return keep(vbhost::Picture::adopt(VBAllocPic(&pic)));
+}
+
+vbhost::PictureValue QuindleTest::icon() {
+  std::vector<BYTE> andMask(32 * 4, 0x00), xorMask(32 * 4, 0xFF);
+  PIC pic{};
+  pic.picType = PICTYPE_ICON;
+  pic.picData.icon.hicon = CreateIcon(0, 32, 32, 1, 1, andMask.data(), xorMask.data());
+  EXPECT_NE(pic.picData.icon.hicon, 0);
+  return keep(vbhost::Picture::adopt(VBAllocPic(&pic)));
+}
+
+vbhost::PictureValue QuindleTest::metafile() {
+  // A metafile header and its end record, nothing drawn.
+  const WORD words[] = {1, 9, 0x0300, 12, 0, 0, 0, 3, 0, 3, 0, 0};
+  HGLOBAL hglb = GlobalAlloc(GMEM_MOVEABLE, sizeof(words));
+  std::memcpy(GlobalLock(hglb), words, sizeof(words));
+  GlobalUnlock(hglb);
+  PIC pic{};
+  pic.picType = PICTYPE_METAFILE;
+  pic.picData.wmf.hmeta = SetMetaFileBits(hglb);
+  pic.picData.wmf.xExt = 100;
+  pic.picData.wmf.yExt = 100;
+  EXPECT_NE(pic.picData.wmf.hmeta, 0);
+  return keep(vbhost::Picture::adopt(VBAllocPic(&pic)));
+}
+
+LRESULT QuindleTest::send(UINT msg, WPARAM wParam, LPARAM lParam) {
+  return SendMessage(hwnd(), msg, wParam, lParam);
+}
+
+std::vector<platform::TraceEntry> traced(const std::string &name) {
+  std::vector<platform::TraceEntry> result;
+  for (const platform::TraceEntry &e : platform::Trace::entries())
+    if (e.name == name)
+      result.push_back(e);
+  return result;
+}
+
+std::vector<UINT> messagesSentTo(HWND hwnd) {
+  std::vector<UINT> result;
+  for (const platform::TraceEntry &e : traced("SendMessage"))
+    if (!e.args.empty() && e.args[0] == hwnd)
+      result.push_back(static_cast<UINT>(e.args[1]));
+  return result;
+}
+
+} // namespace quindle_test
