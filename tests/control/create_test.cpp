@@ -24,7 +24,7 @@ TEST_F(Creation, ANewControlHoldsItsCreationValues) {
       {"ListIndex", -1},       {"TopIndex", 0},
   };
   for (const auto &[property, value] : values)
-    EXPECT_EQ(getNumber(property), value) << property;
+    EXPECT_EQ(number(property), value) << property;
 }
 
 TEST_F(Creation, TheFontGivenIsTheFontReported) {

@@ -93,7 +93,7 @@ TEST_F(Heights, TheCheckPictureHeightCountsWhenAPictureIsSet) {
     ASSERT_EQ(
         set(c.checkedPicture ? "PictureChecked" : "PictureUnchecked", bitmap(10, c.pictureHeight)),
         0);
-    EXPECT_EQ(getNumber("PictureHeight"), c.pictureHeight);
+    EXPECT_EQ(number("PictureHeight"), c.pictureHeight);
     const int expected = c.withFont ? std::max(line, c.pictureHeight) : c.pictureHeight;
     EXPECT_EQ(heights()[0], expected);
     expectHeightsAreMeasures();

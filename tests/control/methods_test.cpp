@@ -45,11 +45,11 @@ TEST_F(ListMethods, AddItemPlacesTheItemOrRefusesTheIndex) {
 
 TEST_F(ListMethods, ANewItemIsUncheckedWithNothingOfItsOwn) {
   addItems({"a"});
-  EXPECT_EQ(getNumber("ItemChecked", 0), 0);
+  EXPECT_EQ(number("ItemChecked", 0), 0);
   for (const char *property :
        {"ItemForeColor", "ItemBackColor", "ItemFontIndex", "ItemPictureIndex", "ItemData"}) {
     SCOPED_TRACE(property);
-    EXPECT_EQ(getNumber(property, 0), -1);
+    EXPECT_EQ(number(property, 0), -1);
   }
 }
 
@@ -60,10 +60,10 @@ TEST_F(ListMethods, RecordsMoveWithTheirEntries) {
   ASSERT_EQ(addItem("x", 1), 0);
   const int64_t expected[] = {10, -1, 20, 30};
   for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(getNumber("ItemData", i), expected[i]) << i;
+    EXPECT_EQ(number("ItemData", i), expected[i]) << i;
   ASSERT_EQ(removeItem(0), 0);
-  EXPECT_EQ(getNumber("ItemData", 0), -1);
-  EXPECT_EQ(getNumber("ItemData", 1), 20);
+  EXPECT_EQ(number("ItemData", 0), -1);
+  EXPECT_EQ(number("ItemData", 1), 20);
 }
 
 struct RemoveCase {
@@ -99,7 +99,7 @@ TEST_F(ListMethods, ClearReleasesEveryRecord) {
   addItems({"a", "b", "c"});
   EXPECT_EQ(liveCount(platform::Resource::GlobalBlock), blocks + 3);
   EXPECT_EQ(clear(), 0);
-  EXPECT_EQ(getNumber("ListCount"), 0);
+  EXPECT_EQ(number("ListCount"), 0);
   EXPECT_EQ(liveCount(platform::Resource::GlobalBlock), blocks);
 }
 
@@ -133,10 +133,10 @@ TEST_F(ListMethods, OtherMethodsCountFirstThenGoToDefaultProcessing) {
 }
 
 TEST_F(ListMethods, ALongTextIsCutInTheRecordButNotInTheListBox) {
-  const std::string text(300, 'q');
-  ASSERT_EQ(addItem(text), 0);
-  EXPECT_EQ(getText("ItemText", 0), std::string(255, 'q'));
-  EXPECT_EQ(listStrings(), Texts{text});
+  const std::string longText(300, 'q');
+  ASSERT_EQ(addItem(longText), 0);
+  EXPECT_EQ(text("ItemText", 0), std::string(255, 'q'));
+  EXPECT_EQ(listStrings(), Texts{longText});
 }
 
 // The record of a new item cannot be had: the entry goes again and the
@@ -173,12 +173,12 @@ class DesignMode : public QuindleTest {};
 TEST_F(DesignMode, ACreatedControlShowsItsNameCheckedAndTheVersion) {
   start(vbhost::Mode::Design);
   EXPECT_EQ(listStrings(), (Texts{"Quindle1", "QUINDLE.VBX V1.00"}));
-  EXPECT_EQ(getNumber("ItemChecked", 0), 1);
-  EXPECT_EQ(getNumber("ItemChecked", 1), 0);
+  EXPECT_EQ(number("ItemChecked", 0), 1);
+  EXPECT_EQ(number("ItemChecked", 1), 0);
 }
 
 TEST_F(ListMethods, RunModeCreatesNoItems) {
-  EXPECT_EQ(getNumber("ListCount"), 0);
+  EXPECT_EQ(number("ListCount"), 0);
 }
 
 } // namespace

@@ -35,20 +35,20 @@ TEST_F(Properties, MarginsSpacingAndPictureSizesAreChecked) {
     SCOPED_TRACE(std::string(b.property) + " " + std::to_string(b.value));
     ASSERT_EQ(set(b.property, int64_t{1}), 0);
     EXPECT_EQ(set(b.property, b.value), b.error);
-    EXPECT_EQ(getNumber(b.property), b.error ? 1 : b.value);
+    EXPECT_EQ(number(b.property), b.error ? 1 : b.value);
   }
 }
 
 TEST_F(Properties, ACheckPictureBringsItsSize) {
   ASSERT_EQ(set("PictureChecked", bitmap(300, 300)), 0);
-  EXPECT_EQ(getNumber("PictureWidth"), 300);
-  EXPECT_EQ(getNumber("PictureHeight"), 256);
+  EXPECT_EQ(number("PictureWidth"), 300);
+  EXPECT_EQ(number("PictureHeight"), 256);
   ASSERT_EQ(set("PictureUnchecked", icon()), 0);
-  EXPECT_EQ(getNumber("PictureWidth"), GetSystemMetrics(SM_CXICON));
-  EXPECT_EQ(getNumber("PictureHeight"), GetSystemMetrics(SM_CYICON));
+  EXPECT_EQ(number("PictureWidth"), GetSystemMetrics(SM_CXICON));
+  EXPECT_EQ(number("PictureHeight"), GetSystemMetrics(SM_CYICON));
   ASSERT_EQ(set("PictureChecked", vbhost::PictureValue{}), 0);
-  EXPECT_EQ(getNumber("PictureChecked"), 0);
-  EXPECT_EQ(getNumber("PictureWidth"), GetSystemMetrics(SM_CXICON));
+  EXPECT_EQ(number("PictureChecked"), 0);
+  EXPECT_EQ(number("PictureWidth"), GetSystemMetrics(SM_CXICON));
 }
 
 TEST_F(Properties, AMetafileIsNoCheckPicture) {
@@ -61,9 +61,9 @@ TEST_F(Properties, AMetafileIsNoCheckPicture) {
     EXPECT_EQ(status.number, 20000);
     EXPECT_EQ(status.message, "Picture format not supported.");
   }
-  EXPECT_EQ(getNumber("PictureChecked"), bmp.hpic);
-  EXPECT_EQ(getNumber("PictureUnchecked"), 0);
-  EXPECT_EQ(getNumber("PictureWidth"), 16);
+  EXPECT_EQ(number("PictureChecked"), bmp.hpic);
+  EXPECT_EQ(number("PictureUnchecked"), 0);
+  EXPECT_EQ(number("PictureWidth"), 16);
   EXPECT_EQ(liveCount(platform::Resource::PictureRef), refs + 2) << "the two test metafiles";
 }
 
@@ -78,7 +78,7 @@ TEST_F(Properties, ItemPropertiesReadBackWhatWasSet) {
   for (const auto &[property, value] : values) {
     SCOPED_TRACE(std::string(property) + " " + std::to_string(value));
     EXPECT_EQ(set(property, value, 0), 0);
-    EXPECT_EQ(getNumber(property, 0), value);
+    EXPECT_EQ(number(property, 0), value);
   }
 }
 
@@ -105,32 +105,32 @@ TEST_F(Properties, ValuesAreCheckedBeforeTheItemIsLookedUp) {
     SCOPED_TRACE(std::string(c.property) + " at " + std::to_string(c.index));
     EXPECT_EQ(set(c.property, c.value, c.index), c.error);
   }
-  EXPECT_EQ(getNumber("ItemFontIndex", 0), -1);
-  EXPECT_EQ(getText("ItemText", 0), "a");
+  EXPECT_EQ(number("ItemFontIndex", 0), -1);
+  EXPECT_EQ(text("ItemText", 0), "a");
   for (const char *property : {"ItemForeColor", "ItemText", "ItemChecked", "ItemData"})
-    EXPECT_EQ(getError(property, 1), 381) << property;
+    EXPECT_EQ(readError(property, 1), 381) << property;
 }
 
 TEST_F(Properties, ItemTextHoldsAtMost255Characters) {
   addItems({"a"});
   const std::string longest(255, 'y');
   EXPECT_EQ(set("ItemText", longest, 0), 0);
-  EXPECT_EQ(getText("ItemText", 0), longest);
+  EXPECT_EQ(text("ItemText", 0), longest);
   EXPECT_EQ(set("ItemText", longest + "y", 0), 380);
-  EXPECT_EQ(getText("ItemText", 0), longest);
+  EXPECT_EQ(text("ItemText", 0), longest);
   EXPECT_EQ(listStrings(), std::vector<std::string>{"a"}) << "the list box keeps its string";
 }
 
 TEST_F(Properties, ListIndexAndTopIndexStayWithinTheList) {
   addItems({"a", "b", "c"});
-  EXPECT_EQ(getNumber("ListIndex"), -1);
+  EXPECT_EQ(number("ListIndex"), -1);
   EXPECT_EQ(set("ListIndex", int64_t{2}), 0);
-  EXPECT_EQ(getNumber("ListIndex"), 2);
+  EXPECT_EQ(number("ListIndex"), 2);
   EXPECT_EQ(set("ListIndex", int64_t{3}), 380);
   EXPECT_EQ(set("TopIndex", int64_t{3}), 380);
   EXPECT_EQ(set("TopIndex", int64_t{1}), 0);
-  EXPECT_EQ(getNumber("TopIndex"), 1);
-  EXPECT_EQ(getNumber("ListCount"), 3);
+  EXPECT_EQ(number("TopIndex"), 1);
+  EXPECT_EQ(number("ListCount"), 3);
 }
 
 // -1 is how a Basic program clears the selection; the list box's LB_ERR for
@@ -139,7 +139,7 @@ TEST_F(Properties, ListIndexMinusOneClearsTheSelection) {
   addItems({"a", "b"});
   ASSERT_EQ(set("ListIndex", int64_t{1}), 0);
   EXPECT_EQ(set("ListIndex", int64_t{-1}), 0);
-  EXPECT_EQ(getNumber("ListIndex"), -1);
+  EXPECT_EQ(number("ListIndex"), -1);
   EXPECT_EQ(set("ListIndex", int64_t{-2}), 380);
 }
 
@@ -164,7 +164,7 @@ TEST_F(Properties, AnUnreachableRecordIsALockFailure) {
   EXPECT_EQ(setStatus.number, 20001);
   EXPECT_EQ(setStatus.message, "Unable to lock memory handle.");
   EXPECT_EQ(getStatus.number, 20001);
-  EXPECT_EQ(getNumber("ItemData", 0), -1);
+  EXPECT_EQ(number("ItemData", 0), -1);
 }
 
 class DesignName : public QuindleTest {};
@@ -172,7 +172,7 @@ class DesignName : public QuindleTest {};
 TEST_F(DesignName, RenamingAtDesignTimeRenamesItemZerosDrawnText) {
   start(vbhost::Mode::Design);
   ASSERT_EQ(q().sheetSet("CtlName", std::string("Chores")).number, 0);
-  EXPECT_EQ(getText("ItemText", 0), "Chores");
+  EXPECT_EQ(text("ItemText", 0), "Chores");
   EXPECT_EQ(listStrings()[0], "Quindle1");
 }
 
@@ -180,7 +180,7 @@ TEST_F(DesignName, AtRunTimeNoItemFollowsTheName) {
   start(vbhost::Mode::Run);
   addItems({"a"});
   q().set("CtlName", std::string("Other"));
-  EXPECT_EQ(getText("ItemText", 0), "a");
+  EXPECT_EQ(text("ItemText", 0), "a");
 }
 
 } // namespace

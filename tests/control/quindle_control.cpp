@@ -7,65 +7,12 @@
 namespace quindle_test {
 
 std::string modulePath() {
-  return std::string(QUINDLE_TEST_OUTPUT) + "/../bin/QUINDLE.VBX";
-}
-
-void QuindleTest::start(vbhost::Mode mode, int dpi) {
-  env_ = vbhost::Environment::start({mode, dpi});
-  std::string why;
-  ASSERT_TRUE(env_->loadLibrary(modulePath(), &why)) << why;
-  form_ = env_->createForm("Form1", 4800, 3600);
-  ASSERT_NE(form_, nullptr);
-  vbhost::Status status;
-  control_ = form_->addControl("Quindle", "Quindle1", 120, 120, 3000, 2400, &status);
-  ASSERT_NE(control_, nullptr) << status.number << " " << status.message;
-}
-
-void QuindleTest::unloadForm() {
-  if (form_)
-    env_->destroyForm(form_);
-  form_ = nullptr;
-  control_ = nullptr;
+  return builtModulePath("QUINDLE.VBX");
 }
 
 void QuindleTest::TearDown() {
-  if (env_)
-    unloadForm();
   pictures_.clear();
-  env_.reset();
-  AccountedTest::TearDown();
-}
-
-int QuindleTest::set(const std::string &property, const vbhost::Value &value,
-                     std::optional<int> index) {
-  return control_->set(property, value, index).number;
-}
-
-int64_t QuindleTest::getNumber(const std::string &property, std::optional<int> index) {
-  vbhost::Value out;
-  vbhost::Status status = control_->get(property, out, index);
-  EXPECT_EQ(status.number, 0) << property << " " << status.message;
-  if (const int64_t *n = std::get_if<int64_t>(&out))
-    return *n;
-  if (const vbhost::PictureValue *p = std::get_if<vbhost::PictureValue>(&out))
-    return p->hpic;
-  ADD_FAILURE() << property << " did not read as a number";
-  return INT64_MIN;
-}
-
-std::string QuindleTest::getText(const std::string &property, std::optional<int> index) {
-  vbhost::Value out;
-  vbhost::Status status = control_->get(property, out, index);
-  EXPECT_EQ(status.number, 0) << property << " " << status.message;
-  if (const std::string *s = std::get_if<std::string>(&out))
-    return *s;
-  ADD_FAILURE() << property << " did not read as a text";
-  return {};
-}
-
-int QuindleTest::getError(const std::string &property, std::optional<int> index) {
-  vbhost::Value out;
-  return control_->get(property, out, index).number;
+  QuindleFixture::TearDown();
 }
 
 int QuindleTest::addItem(const std::string &text, std::optional<int64_t> index) {
@@ -91,9 +38,9 @@ void QuindleTest::addItems(const std::vector<std::string> &texts) {
 
 std::vector<std::string> QuindleTest::itemTexts() {
   std::vector<std::string> texts;
-  const int64_t count = getNumber("ListCount");
+  const int64_t count = number("ListCount");
   for (int i = 0; i < count; ++i)
-    texts.push_back(getText("ItemText", i));
+    texts.push_back(text("ItemText", i));
   return texts;
 }
 

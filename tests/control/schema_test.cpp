@@ -114,18 +114,18 @@ TEST_F(Schema, RunTimeLimitsAndEnumerationsAreTheHosts) {
     if (l.write)
       EXPECT_EQ(set(l.property, int64_t{0}), l.error);
     else
-      EXPECT_EQ(getError(l.property), l.error);
+      EXPECT_EQ(readError(l.property), l.error);
   }
   EXPECT_EQ(set("TextAlign", int64_t{3}), 380);
   EXPECT_EQ(set("PictureAlign", int64_t{2}), 0);
-  EXPECT_EQ(getNumber("PictureAlign"), 2);
+  EXPECT_EQ(number("PictureAlign"), 2);
   EXPECT_EQ(set("LeftMargin", int64_t{70000}), 6);
 }
 
 TEST_F(Schema, AStoredPropertyIsReadWithoutAskingTheControl) {
   ASSERT_EQ(set("Spacing", int64_t{5}), 0);
   platform::Trace::enable(true);
-  EXPECT_EQ(getNumber("Spacing"), 5);
+  EXPECT_EQ(number("Spacing"), 5);
   platform::Trace::enable(false);
   for (const platform::TraceEntry &e : traced("ctlproc"))
     EXPECT_NE(e.args[2], VBM_GETPROPERTY);
@@ -135,13 +135,13 @@ TEST_F(Schema, AnArrayPropertyIsAskedWithItsIndex) {
   addItems({"a", "b", "c"});
   ASSERT_EQ(set("ItemData", int64_t{77}, 2), 0);
   platform::Trace::enable(true);
-  EXPECT_EQ(getNumber("ItemData", 2), 77);
+  EXPECT_EQ(number("ItemData", 2), 77);
   platform::Trace::enable(false);
   bool asked = false;
   for (const platform::TraceEntry &e : traced("ctlproc"))
     asked |= e.args[2] == VBM_GETPROPERTY && e.args[3] == 43;
   EXPECT_TRUE(asked);
-  EXPECT_EQ(getNumber("ItemData", 1), -1);
+  EXPECT_EQ(number("ItemData", 1), -1);
 }
 
 // The entry points, called as a host of another version would call them.

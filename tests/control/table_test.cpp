@@ -17,21 +17,21 @@ protected:
 
 TEST_F(Tables, AFirstFontSetMakesTheEntryFromNothing) {
   ASSERT_EQ(set("iFontBold", int64_t{-1}, 2), 0);
-  EXPECT_EQ(getNumber("iFontBold", 2), 1);
-  EXPECT_EQ(getNumber("iFontItalic", 2), 0);
-  EXPECT_EQ(getText("iFontName", 2), "");
-  EXPECT_EQ(getNumber("iFontSize", 2), 0);
+  EXPECT_EQ(number("iFontBold", 2), 1);
+  EXPECT_EQ(number("iFontItalic", 2), 0);
+  EXPECT_EQ(text("iFontName", 2), "");
+  EXPECT_EQ(number("iFontSize", 2), 0);
   ASSERT_EQ(set("iFontBold", int64_t{0}, 2), 0);
-  EXPECT_EQ(getNumber("iFontBold", 2), 0);
+  EXPECT_EQ(number("iFontBold", 2), 0);
 }
 
 TEST_F(Tables, TrueInTheByteAttributesReads255) {
   for (const char *property : {"iFontItalic", "iFontUnderline", "iFontStrikeThru"}) {
     SCOPED_TRACE(property);
     ASSERT_EQ(set(property, int64_t{-1}, 1), 0);
-    EXPECT_EQ(getNumber(property, 1), 255);
+    EXPECT_EQ(number(property, 1), 255);
     ASSERT_EQ(set(property, int64_t{0}, 1), 0);
-    EXPECT_EQ(getNumber(property, 1), 0);
+    EXPECT_EQ(number(property, 1), 0);
   }
 }
 
@@ -40,7 +40,7 @@ class FontSize : public QuindleTest, public ::testing::WithParamInterface<std::p
 TEST_P(FontSize, PointsBecomeANegativePixelHeight) {
   start(vbhost::Mode::Run, GetParam().first);
   ASSERT_EQ(set("iFontSize", int64_t{12}, 0), 0);
-  EXPECT_EQ(getNumber("iFontSize", 0), GetParam().second);
+  EXPECT_EQ(number("iFontSize", 0), GetParam().second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, FontSize, ::testing::Values(std::pair{96, -16}, std::pair{120, -20}));
@@ -48,11 +48,11 @@ INSTANTIATE_TEST_SUITE_P(Dpi, FontSize, ::testing::Values(std::pair{96, -16}, st
 TEST_F(Tables, FontNamesUpTo31CharactersAreTaken) {
   const std::string longest(31, 'F');
   ASSERT_EQ(set("iFontName", longest, 3), 0);
-  EXPECT_EQ(getText("iFontName", 3), longest);
+  EXPECT_EQ(text("iFontName", 3), longest);
   EXPECT_EQ(set("iFontName", longest + "F", 3), 380);
-  EXPECT_EQ(getText("iFontName", 3), longest);
+  EXPECT_EQ(text("iFontName", 3), longest);
   EXPECT_EQ(set("iFontName", std::string(100000, 'F'), 4), 380);
-  EXPECT_EQ(getError("iFontName", 4), 381) << "a refused name makes no entry";
+  EXPECT_EQ(readError("iFontName", 4), 381) << "a refused name makes no entry";
 }
 
 TEST_F(Tables, FourAttributeSetsLeaveOneFont) {
@@ -62,10 +62,10 @@ TEST_F(Tables, FourAttributeSetsLeaveOneFont) {
   ASSERT_EQ(set("iFontBold", int64_t{-1}, 1), 0);
   ASSERT_EQ(set("iFontItalic", int64_t{-1}, 1), 0);
   EXPECT_EQ(liveCount(platform::Resource::GdiObject), fonts + 1);
-  EXPECT_EQ(getText("iFontName", 1), "Courier New");
-  EXPECT_EQ(getNumber("iFontSize", 1), -13);
-  EXPECT_EQ(getNumber("iFontBold", 1), 1);
-  EXPECT_EQ(getNumber("iFontItalic", 1), 255);
+  EXPECT_EQ(text("iFontName", 1), "Courier New");
+  EXPECT_EQ(number("iFontSize", 1), -13);
+  EXPECT_EQ(number("iFontBold", 1), 1);
+  EXPECT_EQ(number("iFontItalic", 1), 255);
 }
 
 TEST_F(Tables, AReadNeverMakesAnEntry) {
@@ -74,18 +74,18 @@ TEST_F(Tables, AReadNeverMakesAnEntry) {
                               "iPicture",  "iPictureWidth",   "iPictureHeight"};
   const long blocks = liveCount(platform::Resource::GlobalBlock);
   for (const char *property : properties)
-    EXPECT_EQ(getError(property, 9), 381) << property;
+    EXPECT_EQ(readError(property, 9), 381) << property;
   EXPECT_EQ(liveCount(platform::Resource::GlobalBlock), blocks);
   ASSERT_EQ(set("iPictureWidth", int64_t{20}, 9), 0);
-  EXPECT_EQ(getNumber("iPictureWidth", 9), 20);
-  EXPECT_EQ(getNumber("iPictureHeight", 9), -1);
-  EXPECT_EQ(getError("iFontBold", 9), 381) << "the tables are separate";
+  EXPECT_EQ(number("iPictureWidth", 9), 20);
+  EXPECT_EQ(number("iPictureHeight", 9), -1);
+  EXPECT_EQ(readError("iFontBold", 9), 381) << "the tables are separate";
 }
 
 TEST_F(Tables, AnOutOfRangeSizeStillMakesTheEntry) {
   EXPECT_EQ(set("iPictureWidth", int64_t{300}, 4), 380);
-  EXPECT_EQ(getNumber("iPicture", 4), 0);
-  EXPECT_EQ(getNumber("iPictureWidth", 4), -1);
+  EXPECT_EQ(number("iPicture", 4), 0);
+  EXPECT_EQ(number("iPictureWidth", 4), -1);
   const struct {
     int value;
     int error;
@@ -94,19 +94,19 @@ TEST_F(Tables, AnOutOfRangeSizeStillMakesTheEntry) {
     SCOPED_TRACE(b.value);
     EXPECT_EQ(set("iPictureHeight", int64_t{b.value}, 4), b.error);
   }
-  EXPECT_EQ(getNumber("iPictureHeight", 4), 256);
+  EXPECT_EQ(number("iPictureHeight", 4), 256);
 }
 
 TEST_F(Tables, APictureBringsItsSize) {
   ASSERT_EQ(set("iPicture", bitmap(40, 300), 1), 0);
-  EXPECT_EQ(getNumber("iPictureWidth", 1), 40);
-  EXPECT_EQ(getNumber("iPictureHeight", 1), 256);
+  EXPECT_EQ(number("iPictureWidth", 1), 40);
+  EXPECT_EQ(number("iPictureHeight", 1), 256);
   ASSERT_EQ(set("iPicture", icon(), 1), 0);
-  EXPECT_EQ(getNumber("iPictureWidth", 1), GetSystemMetrics(SM_CXICON));
-  EXPECT_EQ(getNumber("iPictureHeight", 1), GetSystemMetrics(SM_CYICON));
+  EXPECT_EQ(number("iPictureWidth", 1), GetSystemMetrics(SM_CXICON));
+  EXPECT_EQ(number("iPictureHeight", 1), GetSystemMetrics(SM_CYICON));
   ASSERT_EQ(set("iPicture", vbhost::PictureValue{}, 1), 0);
-  EXPECT_EQ(getNumber("iPicture", 1), 0);
-  EXPECT_EQ(getNumber("iPictureWidth", 1), GetSystemMetrics(SM_CXICON));
+  EXPECT_EQ(number("iPicture", 1), 0);
+  EXPECT_EQ(number("iPictureWidth", 1), GetSystemMetrics(SM_CXICON));
 }
 
 TEST_F(Tables, AMetafileLeavesTheEntryAsItWas) {
@@ -115,11 +115,11 @@ TEST_F(Tables, AMetafileLeavesTheEntryAsItWas) {
   vbhost::Status status = q().set("iPicture", metafile(), 1);
   EXPECT_EQ(status.number, 20000);
   EXPECT_EQ(status.message, "Picture format not supported.");
-  EXPECT_EQ(getNumber("iPicture", 1), bmp.hpic);
-  EXPECT_EQ(getNumber("iPictureWidth", 1), 12);
-  EXPECT_EQ(getNumber("iPictureHeight", 1), 14);
+  EXPECT_EQ(number("iPicture", 1), bmp.hpic);
+  EXPECT_EQ(number("iPictureWidth", 1), 12);
+  EXPECT_EQ(number("iPictureHeight", 1), 14);
   EXPECT_EQ(set("iPicture", metafile(), 2), 20000);
-  EXPECT_EQ(getNumber("iPicture", 2), 0) << "the failed set made the entry";
+  EXPECT_EQ(number("iPicture", 2), 0) << "the failed set made the entry";
 }
 
 TEST_F(Tables, AnEntryHoldsOneReferenceOnItsPicture) {
@@ -140,11 +140,11 @@ TEST_F(Tables, NegativeNumbersAreOrdinaryEntries) {
   addItems({"a"});
   ASSERT_EQ(set("iPicture", bitmap(20, 30), -1), 0);
   ASSERT_EQ(set("ItemPictureIndex", int64_t{-1}, 0), 0);
-  EXPECT_EQ(getNumber("ItemPictureIndex", 0), -1);
+  EXPECT_EQ(number("ItemPictureIndex", 0), -1);
   send(WM_SETFONT, 0, 0);
   EXPECT_EQ(heights()[0], 32) << "entry -1's picture decides the height";
-  EXPECT_EQ(getNumber("iPictureWidth", -1), 20);
-  EXPECT_EQ(getError("iPictureWidth", 0xFFFF), 0) << "keys are 16-bit";
+  EXPECT_EQ(number("iPictureWidth", -1), 20);
+  EXPECT_EQ(readError("iPictureWidth", 0xFFFF), 0) << "keys are 16-bit";
 }
 
 TEST_F(Tables, ItemIndicesMustNameExistingEntries) {

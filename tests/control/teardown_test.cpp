@@ -113,7 +113,7 @@ TEST_F(Teardown, AFailedEntryCreationLeavesNothing) {
     EXPECT_EQ(error, f.error);
     if (f.error == 381) {
       EXPECT_EQ(liveCount(platform::Resource::GlobalBlock), blocks);
-      EXPECT_EQ(getError("iPictureWidth", 2), 381);
+      EXPECT_EQ(readError("iPictureWidth", 2), 381);
     }
   }
 }

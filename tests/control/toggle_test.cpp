@@ -67,9 +67,9 @@ TEST_F(Toggling, EnterAndSpaceToggleTheSelectedItem) {
     ASSERT_EQ(set("ItemChecked", c.before, 1), 0);
     events.clear();
     key(c.key);
-    EXPECT_EQ(getNumber("ItemChecked", 1), c.after);
+    EXPECT_EQ(number("ItemChecked", 1), c.after);
     EXPECT_EQ(events, Events{c.event});
-    EXPECT_EQ(getNumber("ItemChecked", 0), 0);
+    EXPECT_EQ(number("ItemChecked", 0), 0);
   }
 }
 
@@ -87,19 +87,19 @@ TEST_F(Toggling, WithNothingSelectedTheKeysChangeNothing) {
       defaulted |= e.args[2] == WM_KEYDOWN && e.args[3] == vk;
     EXPECT_TRUE(defaulted);
   }
-  EXPECT_EQ(getNumber("ItemChecked", 0), 0);
-  EXPECT_EQ(getNumber("ItemChecked", 1), 0);
+  EXPECT_EQ(number("ItemChecked", 0), 0);
+  EXPECT_EQ(number("ItemChecked", 1), 0);
 }
 
 TEST_F(Toggling, ADoubleClickRaisesDblClickThenTheCheckEvent) {
   addItems({"a", "b", "c"});
   doubleClick(2);
-  EXPECT_EQ(getNumber("ListIndex"), 2);
+  EXPECT_EQ(number("ListIndex"), 2);
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back(), "ItemChecked(2)");
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(events[events.size() - 2], "DblClick");
-  EXPECT_EQ(getNumber("ItemChecked", 2), 1);
+  EXPECT_EQ(number("ItemChecked", 2), 1);
   events.clear();
   doubleClick(2);
   EXPECT_EQ(events, (Events{"DblClick", "ItemUnchecked(2)"}));
@@ -148,8 +148,8 @@ TEST_F(Toggling, PageDownScrollsAPageThenTheListBoxMovesTheSelection) {
   platform::Trace::enable(true);
   key(VK_NEXT);
   platform::Trace::enable(false);
-  EXPECT_GT(getNumber("TopIndex"), 0);
-  EXPECT_GT(getNumber("ListIndex"), 0);
+  EXPECT_GT(number("TopIndex"), 0);
+  EXPECT_GT(number("ListIndex"), 0);
   const auto &entries = platform::Trace::entries();
   size_t scroll = entries.size(), def = entries.size();
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -184,9 +184,9 @@ TEST_F(Toggling, ProgramAssignmentsRaiseTheEventInsideTheStatement) {
   ASSERT_EQ(set("ItemChecked", int64_t{0}, 1), 0);
   EXPECT_EQ(log, (std::vector<std::string>{"handler 1", "after first", "handler 1", "after second",
                                            "unchecked 1"}));
-  EXPECT_EQ(getNumber("ItemChecked", 1), 0);
+  EXPECT_EQ(number("ItemChecked", 1), 0);
   ASSERT_EQ(set("ItemChecked", int64_t{1}, 2), 0);
-  EXPECT_EQ(getNumber("ItemChecked", 2), 1);
+  EXPECT_EQ(number("ItemChecked", 2), 1);
 }
 
 // A handler may do anything a program can: the block is already unlocked.

@@ -1,0 +1,108 @@
+// Drawing as the user sees it: pictures made from little pixel drawings,
+// draw requests into a canvas the test owns, and screenshots of the list.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop.h"
+#include "quindle_control.h"
+#include "windows.h"
+
+namespace quindle_test {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 160, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kCaption = RGB(0, 0, 128);
+// What a canvas holds where nothing was drawn.
+constexpr COLORREF kUntouched = RGB(255, 0, 255);
+
+// A drawing of a picture: one character per pixel, coloured by a palette.
+using Palette = std::map<char, COLORREF>;
+using Art = std::vector<std::string>;
+
+// A memory device context with a 24-bit bitmap of its own.
+class Canvas {
+public:
+  Canvas(int width, int height, COLORREF fill = kUntouched);
+  ~Canvas();
+  Canvas(const Canvas &) = delete;
+  Canvas &operator=(const Canvas &) = delete;
+
+  HDC dc() const { return dc_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  COLORREF at(int x, int y) const { return GetPixel(dc_, x, y); }
+  // Every pixel, row by row.
+  std::vector<COLORREF> pixels() const;
+  // The pixels of one column band [x0, x1) as rows of colours.
+  std::vector<COLORREF> band(int x0, int x1) const;
+  // Leftmost and rightmost column holding a pixel of the colour, -1 when none.
+  int firstColumnOf(COLORREF colour) const;
+  int lastColumnOf(COLORREF colour) const;
+  int firstRowOf(COLORREF colour) const;
+  int lastRowOf(COLORREF colour) const;
+  bool savePng(const std::string &name) const;
+
+private:
+  int width_;
+  int height_;
+  HDC dc_ = 0;
+  HBITMAP bitmap_ = 0;
+  HGDIOBJ old_ = 0;
+};
+
+// The pixels of a bitmap, row by row.
+std::vector<COLORREF> bitmapPixels(HBITMAP bitmap);
+// Where the tests leave screenshots for a person to look at.
+std::string outputPath(const std::string &name);
+
+class DrawTest : public QuindleTest {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Host pictures made for the test, released at TearDown.
+  vbhost::PictureValue bitmapPicture(const Art &art, const Palette &palette);
+  // '#' a 0 bit (text colour when drawn), '.' a 1 bit (back colour).
+  vbhost::PictureValue monoPicture(const Art &art);
+  // A 32 x 32 icon: the left half transparent, the right half black.
+  vbhost::PictureValue halfIcon();
+  HBITMAP bitmapOf(vbhost::PictureValue picture);
+
+  // Both check pictures, of the given size.
+  void setCheckPictures(vbhost::PictureValue checked, vbhost::PictureValue unchecked, int width,
+                        int height);
+  // Picture table entry: picture (may be empty) and drawing size.
+  void setPictureEntry(int key, vbhost::PictureValue picture, int width, int height);
+
+  // A draw request built by the test, sent to the control's window; gives the
+  // control's result and leaves the rectangle it left in *rcAfter.
+  LRESULT draw(Canvas &canvas, int item, UINT action, UINT state, RECT rc,
+               RECT *rcAfter = nullptr);
+  // Draws item 0 in full into a fresh canvas row at (0, top).
+  void drawRow(Canvas &canvas, int item, UINT state, int top, int height);
+
+  // The text as the platform draws it in the control's font, at (x, y) of a
+  // canvas of the given back colour, cut at clipRight.
+  std::unique_ptr<Canvas> textReference(const std::string &text, int width, int height, int x,
+                                        int y, int clipRight, COLORREF back = kWhite,
+                                        HFONT font = 0, bool prefix = true);
+  HFONT controlFont() { return static_cast<HFONT>(send(WM_GETFONT, 0, 0)); }
+  int textHeight(const std::string &text, HFONT font = 0);
+
+  // The list on screen: shown, painted and captured; saved when named.
+  std::shared_ptr<win16::Pixmap> screenshot(const std::string &pngName = "");
+  RECT itemRect(int index);
+
+private:
+  std::vector<vbhost::Picture> pictures_;
+};
+
+} // namespace quindle_test
