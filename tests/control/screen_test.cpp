@@ -1,0 +1,95 @@
+// Items drawn with a font and a picture of the control's tables, as the user
+// sees them on the screen.
+#include <gtest/gtest.h>
+
+#include "desktop.h"
+#include "quindle_control.h"
+#include "surface.h"
+#include "windows.h"
+
+namespace quindle_test {
+namespace {
+
+class Screen : public QuindleTest {
+protected:
+  void SetUp() override {
+    QuindleTest::SetUp();
+    start();
+    form().show();
+    env().pumpMessages();
+  }
+
+  // A red square whose four corner pixels are white: the corners are the
+  // transparent colour, the rest shows.
+  vbhost::PictureValue redSquare(int size) {
+    const vbhost::PictureValue picture = bitmap(size, size);
+    PIC pic{};
+    VBGetPic(picture.hpic, &pic);
+    HDC dc = CreateCompatibleDC(0);
+    HGDIOBJ old = SelectObject(dc, pic.picData.bmp.hbitmap);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    const RECT all{0, 0, static_cast<int16_t>(size), static_cast<int16_t>(size)};
+    FillRect(dc, &all, red);
+    for (const auto &[x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}})
+      SetPixel(dc, x, y, RGB(255, 255, 255));
+    SelectObject(dc, old);
+    DeleteObject(red);
+    DeleteDC(dc);
+    return picture;
+  }
+
+  RECT itemRect(int index) {
+    RECT rc{};
+    send(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rc));
+    return rc;
+  }
+};
+
+TEST_F(Screen, ATableFontAndPictureShowAndTheFontDecidesTheHeight) {
+  addItems({"Big", "small"});
+  ASSERT_EQ(set("iFontSize", int64_t{24}, 5), 0);
+  ASSERT_EQ(set("iPicture", redSquare(10), 7), 0);
+  ASSERT_EQ(set("ItemFontIndex", int64_t{5}, 0), 0);
+  ASSERT_EQ(set("ItemPictureIndex", int64_t{7}, 0), 0);
+  env().pumpMessages();
+
+  const RECT big = itemRect(0);
+  const RECT small = itemRect(1);
+  const int bigHeight = big.bottom - big.top;
+  EXPECT_GT(bigHeight, 12 + 8) << "the 24-point line, taller than the picture + 2";
+  EXPECT_GT(bigHeight, small.bottom - small.top);
+
+  auto shot = win16::captureClient(hwnd());
+  ASSERT_TRUE(shot);
+  win16::saveClientPng(hwnd(), testOutputPath("quindle_table_font_picture.png"));
+
+  // The picture: left margin 3, centred in the item; its corners transparent.
+  const int pictureTop = big.top + (bigHeight - 10) / 2;
+  EXPECT_EQ(shot->pixel(3 + 5, pictureTop + 5), RGB(255, 0, 0));
+  EXPECT_EQ(shot->pixel(3, pictureTop), RGB(255, 255, 255));
+  EXPECT_EQ(shot->pixel(3 + 9, pictureTop + 9), RGB(255, 255, 255));
+
+  // The text starts after the picture and its spacing, in the big font.
+  auto inkRows = [&](const RECT &rc, int fromX) {
+    int first = -1, last = -1;
+    for (int y = rc.top; y < rc.bottom; ++y)
+      for (int x = fromX; x < rc.right; ++x)
+        if (shot->pixel(x, y) == RGB(0, 0, 0)) {
+          if (first < 0)
+            first = y;
+          last = y;
+          break;
+        }
+    return first < 0 ? 0 : last - first + 1;
+  };
+  bool textBeforePicture = false;
+  for (int y = big.top; y < big.bottom; ++y)
+    for (int x = 0; x < 3 + 10 + 2; ++x)
+      textBeforePicture |= shot->pixel(x, y) == RGB(0, 0, 0);
+  EXPECT_FALSE(textBeforePicture);
+  EXPECT_GT(inkRows(big, 3 + 10 + 2), inkRows(small, 3));
+  EXPECT_GT(inkRows(small, 3), 0);
+}
+
+} // namespace
+} // namespace quindle_test
