@@ -27,6 +27,10 @@ public:
   }
 
   FormFile read() {
+    if (bytes_.empty()) {
+      line_ = 1;
+      fail("expected VERSION 2.00 on the first line");
+    }
     std::string first = nextLine();
     if (!startsWithWord(first, "VERSION"))
       fail("expected VERSION 2.00 on the first line");
