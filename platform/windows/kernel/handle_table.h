@@ -14,13 +14,15 @@ public:
   static constexpr uint32_t kFirst = 1;
   static constexpr uint32_t kLast = 0xFFFE; // 0 and 0xFFFF are never live
 
-  HandleTable() : slots_(kLast + 1) {}
+  // Handles start at `first` (module handles stay clear of the error codes
+  // below 32).
+  explicit HandleTable(uint32_t first = kFirst) : slots_(kLast + 1), first_(first), next_(first) {}
 
   // Takes the object and answers its new handle, or 0 when the space is full.
   uint16_t add(std::unique_ptr<T> object) {
     for (uint32_t tried = 0; tried < kLast; ++tried) {
       const uint32_t h = next_;
-      next_ = next_ == kLast ? kFirst : next_ + 1;
+      next_ = next_ == kLast ? first_ : next_ + 1;
       if (!slots_[h]) {
         slots_[h] = std::move(object);
         ++live_;
@@ -49,7 +51,8 @@ public:
 
 private:
   std::vector<std::unique_ptr<T>> slots_;
-  uint32_t next_ = kFirst;
+  uint32_t first_;
+  uint32_t next_;
   size_t live_ = 0;
 };
 
