@@ -1,0 +1,90 @@
+// `quindle design`: the design environment's sample items, property sheet,
+// About box, help and saving.
+#include <gtest/gtest.h>
+
+#include "command_harness.h"
+
+using command_test::formText;
+using command_test::quindle;
+using command_test::writeFile;
+
+namespace {
+
+class DesignCommand : public AccountedTest {};
+
+TEST_F(DesignCommand, ShowsTheSampleItemsAndRenamesItemZeroWithTheControl) {
+  std::string form = writeFile("design.frm", formText({}, "Sub Form_Load ()\nError 5\nEnd Sub\n"));
+  auto r = quindle({"design", form, "--list", "--set", "CtlName=Shopping", "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Quindle1 item 0: checked=1 text=\"Quindle1\"\n"
+                   "Quindle1 item 1: checked=0 text=\"QUINDLE.VBX V1.00\"\n"
+                   "Shopping item 0: checked=1 text=\"Shopping\"\n"
+                   "Shopping item 1: checked=0 text=\"QUINDLE.VBX V1.00\"\n");
+}
+
+TEST_F(DesignCommand, TheSheetShowsEditsAndEnumerationTexts) {
+  std::string form = writeFile("sheet.frm", formText({"LeftMargin      =   3"}, ""));
+  auto r =
+      quindle({"design", form, "--set", "TextAlign=2", "--set", "PictureAlign=0 - Top", "--sheet"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char *line :
+       {"(About) = Click on \"...\" for About Box\n", "LeftMargin = 3\n",
+        "TextAlign = 2 - Bottom\n", "PictureAlign = 0 - Top\n", "CtlName = Quindle1\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "in:\n" << r.out;
+}
+
+TEST_F(DesignCommand, RefusedEditsPrintTheErrorAndGoOn) {
+  std::string form = writeFile("refuse.frm", formText({}, ""));
+  auto r = quindle({"design", form, "--set", "TextAlign=3", "--set", "Spacing=70000", "--set",
+                    "Spacing=5", "--sheet"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Error 380: Invalid property value\nError 6: Overflow\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("Spacing = 5\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("TextAlign = 1 - Middle\n"), std::string::npos) << r.out;
+}
+
+TEST_F(DesignCommand, ASavedFormLoadsBackTheSameControlsAndValues) {
+  writeFile("check.bmp", command_test::bmpBytes(16, 16, 0x00C000));
+  std::string form = writeFile(
+      "original.frm", formText({"PictureChecked  =   \"check.bmp\"", "PictureWidth    =   20",
+                                "Spacing         =   7", "TextAlign       =   2"},
+                               "Sub Form_Load ()\n   Quindle1.AddItem \"x\"\nEnd Sub\n"));
+  std::string saved = command_test::testFolder() + "/saved.frm";
+  auto first = quindle({"design", form, "--sheet", "--save", saved});
+  ASSERT_EQ(first.status, 0) << first.err;
+  std::string text = command_test::readBack(saved);
+  EXPECT_NE(text.find("\"saved.frx\":0000"), std::string::npos) << text;
+  EXPECT_NE(text.find("Quindle1.AddItem"), std::string::npos) << "the code is kept";
+  auto again = quindle({"design", saved, "--sheet"});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, first.out);
+  EXPECT_NE(again.out.find("PictureWidth = 20\n"), std::string::npos) << again.out;
+  EXPECT_NE(again.out.find("PictureHeight = 16\n"), std::string::npos) << again.out;
+  auto run = quindle({"run", saved, "--list"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Quindle1 item 0: checked=0 text=\"x\"\n");
+}
+
+TEST_F(DesignCommand, HelpRequestsSayWhichTopicOpens) {
+  std::string form = writeFile("help.frm", formText({}, ""));
+  auto r = quindle({"design", form, "--help", "3:0", "--help", "1:28", "--help", "1:5"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "help: QUINDLE.HLP contents\nhelp: QUINDLE.HLP context 100\nhelp: host\n");
+  auto bad = quindle({"design", form, "--help", "1:300"});
+  EXPECT_EQ(bad.status, 2);
+}
+
+TEST_F(DesignCommand, TheAboutBoxIsPicturedAndClosed) {
+  std::string form = writeFile("about.frm", formText({}, ""));
+  std::string png = command_test::testFolder() + "/about.png";
+  auto r = quindle({"design", form, "--about", png, "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  command_test::Image image;
+  ASSERT_TRUE(command_test::readPng(png, image));
+  EXPECT_GT(image.width, 100);
+  EXPECT_GT(image.height, 50);
+  EXPECT_GT(image.count(0x000080), 50) << "the active caption's colour";
+  EXPECT_NE(r.out.find("Quindle1 item 0"), std::string::npos) << "the command goes on after it";
+}
+
+} // namespace

@@ -1,0 +1,266 @@
+// `quindle run`: forms whose Basic drives the control, run end to end.
+#include <gtest/gtest.h>
+
+#include "command_harness.h"
+
+using command_test::formText;
+using command_test::quindle;
+using command_test::writeFile;
+
+namespace {
+
+class RunCommand : public AccountedTest {};
+
+TEST_F(RunCommand, PrintsWhatTheProgramPrintsThenListsTheItems) {
+  std::string form = writeFile("list.frm", formText({}, R"(
+Sub Form_Load ()
+   Quindle1.AddItem "Apples"
+   Quindle1.AddItem "Pears"
+   Quindle1.AddItem "Plums", 1
+   Quindle1.ItemChecked(2) = True
+   Print "count"; Quindle1.ListCount
+End Sub
+Sub Quindle1_ItemChecked (I As Integer)
+   Print "checked"; I
+End Sub
+)"));
+  auto r = quindle({"run", form, "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "checked 2 \ncount 3 \n"
+                   "Quindle1 item 0: checked=0 text=\"Apples\"\n"
+                   "Quindle1 item 1: checked=0 text=\"Plums\"\n"
+                   "Quindle1 item 2: checked=-1 text=\"Pears\"\n");
+}
+
+struct CaughtError {
+  const char *statement;
+  int number;
+  const char *message;
+};
+
+class CaughtErrors : public AccountedTest, public ::testing::WithParamInterface<CaughtError> {};
+
+TEST_P(CaughtErrors, ReachTheProgramThroughErr) {
+  writeFile("junk.bmp", "not a picture at all");
+  std::string form = writeFile("caught.frm", formText({}, std::string(R"(
+Sub Form_Load ()
+   Quindle1.AddItem "only"
+   On Error Resume Next
+   )") + GetParam().statement + R"(
+   Print Err; Error$
+End Sub
+)"));
+  auto r = quindle({"run", form});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, " " + std::to_string(GetParam().number) + " " + GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CaughtErrors,
+    ::testing::Values(
+        CaughtError{"Quindle1.RemoveItem 5", 381, "Invalid property array index"},
+        CaughtError{"Quindle1.AddItem \"x\", 9", 381, "Invalid property array index"},
+        CaughtError{"Quindle1.ItemText(4) = \"x\"", 381, "Invalid property array index"},
+        CaughtError{"Quindle1.ListCount = 3", 382, "Property cannot be set at run time"},
+        CaughtError{"Quindle1.TextAlign = 3", 380, "Invalid property value"},
+        CaughtError{"Quindle1.ItemFontIndex(0) = 3", 380, "Invalid property value"},
+        CaughtError{"Quindle1.LeftMargin = 70000", 6, "Overflow"},
+        CaughtError{"Quindle1.RemoveItem", 449, "Argument not optional"},
+        CaughtError{"Quindle1.iPicture(1) = LoadPicture(\"missing.bmp\")", 53, "File not found"},
+        CaughtError{"Quindle1.iPicture(1) = LoadPicture(\"junk.bmp\")", 481, "Invalid picture"},
+        CaughtError{"x% = 1 / 0", 11, "Division by zero"}));
+
+TEST_F(RunCommand, AnUnhandledErrorEndsTheProgramWithStatusOne) {
+  std::string form = writeFile("fails.frm", formText({}, R"(
+Sub Form_Load ()
+   Print "before"
+   Quindle1.RemoveItem 0
+   Print "after"
+End Sub
+)"));
+  auto r = quindle({"run", form, "--list"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "before\n");
+  EXPECT_EQ(r.err, "Run-time error '381': Invalid property array index\n");
+}
+
+TEST_F(RunCommand, EndStopsTheProgramQuietly) {
+  std::string form = writeFile(
+      "end.frm", formText({}, "Sub Form_Load ()\nPrint \"bye\"\nEnd\nPrint \"no\"\nEnd Sub\n"));
+  auto r = quindle({"run", form, "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "bye\n");
+}
+
+const char *const kEventCode = R"(
+Sub Form_Load ()
+   Quindle1.AddItem "zero"
+   Quindle1.AddItem "one"
+   Quindle1.AddItem "two"
+End Sub
+Sub Quindle1_GotFocus ()
+   Print "GotFocus"
+End Sub
+Sub Quindle1_Click ()
+   Print "Click"; Quindle1.ListIndex
+End Sub
+Sub Quindle1_DblClick ()
+   Print "DblClick"; Quindle1.ListIndex
+End Sub
+Sub Quindle1_KeyDown (KeyCode As Integer, Shift As Integer)
+   Print "KeyDown"; KeyCode
+End Sub
+Sub Quindle1_ItemChecked (I As Integer)
+   Print "ItemChecked"; I
+End Sub
+Sub Quindle1_ItemUnchecked (I As Integer)
+   Print "ItemUnchecked"; I
+End Sub
+)";
+
+TEST_F(RunCommand, InputEventsReachTheHandlersInOrder) {
+  std::string form = writeFile("events.frm", formText({}, kEventCode));
+  auto r = quindle(
+      {"run", form, "--input", "click 1; key SPACE; dblclick 2; key ENTER; key DOWN", "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "GotFocus\n"
+                   "Click 1 \n"
+                   "KeyDown 32 \nItemChecked 1 \n"
+                   "Click 2 \nDblClick 2 \nItemChecked 2 \n"
+                   "KeyDown 13 \nItemUnchecked 2 \n"
+                   "KeyDown 40 \n"
+                   "Quindle1 item 0: checked=0 text=\"zero\"\n"
+                   "Quindle1 item 1: checked=1 text=\"one\"\n"
+                   "Quindle1 item 2: checked=0 text=\"two\"\n");
+}
+
+TEST_F(RunCommand, ClicksFarApartAreNotADoubleClick) {
+  std::string form = writeFile("clicks.frm", formText({}, kEventCode));
+  auto r = quindle({"run", form, "--input", "click 0; click 0"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "GotFocus\nClick 0 \n");
+}
+
+TEST_F(RunCommand, BadInputIsRefused) {
+  std::string form = writeFile("input.frm", formText({}, kEventCode));
+  const char *const inputs[] = {"click", "click x", "key NOPE", "press 1", "click 1 2"};
+  for (const char *input : inputs) {
+    auto r = quindle({"run", form, "--input", input});
+    EXPECT_EQ(r.status, 2) << input;
+    EXPECT_NE(r.err.find("bad input event"), std::string::npos) << r.err;
+  }
+  auto missing = quindle({"run", form, "--input", "click 7"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("no item 7"), std::string::npos) << missing.err;
+}
+
+TEST_F(RunCommand, TheScreenshotIsTheClientAreaAtTheChosenDpi) {
+  std::string form = writeFile("shot.frm", formText({}, R"(
+Sub Form_Load ()
+   Quindle1.AddItem "red"
+   Quindle1.ItemBackColor(0) = RGB(255, 0, 0)
+End Sub
+)"));
+  const struct {
+    const char *dpi;
+    int width, height;
+  } cases[] = {{"96", 320, 240}, {"120", 400, 300}};
+  for (const auto &c : cases) {
+    std::string png = command_test::testFolder() + "/shot" + c.dpi + ".png";
+    auto r = quindle({"run", form, "--dpi", c.dpi, "--screenshot", png});
+    ASSERT_EQ(r.status, 0) << r.err;
+    command_test::Image image;
+    ASSERT_TRUE(command_test::readPng(png, image));
+    EXPECT_EQ(image.width, c.width);
+    EXPECT_EQ(image.height, c.height);
+    EXPECT_GT(image.count(0xFF0000), 100) << "the item's own back colour is drawn";
+  }
+}
+
+struct UnusableForm {
+  const char *name;
+  std::vector<std::string> properties;
+  const char *code;
+  int line;
+  const char *message;
+};
+
+class UnusableForms : public AccountedTest, public ::testing::WithParamInterface<UnusableForm> {};
+
+TEST_P(UnusableForms, GiveOneLineAndStatusTwo) {
+  const UnusableForm &c = GetParam();
+  std::string form = writeFile("bad.frm", formText(c.properties, c.code));
+  auto r = quindle({"run", form});
+  EXPECT_EQ(r.status, 2) << c.name;
+  std::string prefix = form + ":" + std::to_string(c.line) + ": ";
+  EXPECT_EQ(r.err.rfind(prefix, 0), 0u) << r.err;
+  EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnusableForms,
+    ::testing::Values(
+        UnusableForm{"unknown statement",
+                     {},
+                     "Sub Form_Load ()\nBeep Loudly Now\nEnd Sub\n",
+                     14,
+                     "unknown statement"},
+        UnusableForm{
+            "unclosed block", {}, "Sub Form_Load ()\nWhile 1\nEnd Sub\n", 14, "While without Wend"},
+        UnusableForm{"argument count",
+                     {},
+                     "Sub A (x)\nEnd Sub\nSub Form_Load ()\nA\nEnd Sub\n",
+                     16,
+                     "wrong number of arguments"},
+        UnusableForm{"event signature",
+                     {},
+                     "Sub Quindle1_ItemChecked ()\nEnd Sub\n",
+                     13,
+                     "do not match the event"},
+        UnusableForm{"refused value", {"TextAlign       =   7"}, "", 11, "TextAlign"},
+        UnusableForm{
+            "missing picture", {"PictureChecked  =   \"nothere.bmp\""}, "", 11, "PictureChecked"},
+        UnusableForm{"no End Sub", {}, "Sub Form_Load ()\n", 13, "Sub without End Sub"}));
+
+TEST_F(UnusableForms, OverlongLinesJunkAndMissingFilesGiveStatusTwo) {
+  std::string longLine =
+      writeFile("long.frm", formText({}, "Sub Form_Load ()\nPrint \"" + std::string(100000, 'a') +
+                                             "\"\nEnd Sub\n"));
+  std::string junk;
+  for (int i = 0; i < 2000; ++i)
+    junk += static_cast<char>((i * 131 + 7) & 0xFF);
+  std::string junkForm = writeFile("junk.frm", junk);
+  std::string control =
+      writeFile("control.frm", "VERSION 2.00\nBegin Form Form1\n   Begin Gadget G1\n   End\nEnd\n");
+  const std::string forms[] = {longLine, junkForm, control, "/no/such/folder/x.frm"};
+  for (const auto &f : forms) {
+    auto r = quindle({"run", f});
+    EXPECT_EQ(r.status, 2) << f;
+    EXPECT_EQ(r.err.rfind(f + ":", 0), 0u) << r.err;
+  }
+}
+
+TEST_F(RunCommand, TheBuiltProgramGivesTheSameStatusesAndLines) {
+  std::string good =
+      writeFile("good.frm", formText({}, "Sub Form_Load ()\nQuindle1.AddItem \"a\"\nEnd Sub\n"));
+  std::string failing =
+      writeFile("fails.frm", formText({}, "Sub Form_Load ()\nError 5\nEnd Sub\n"));
+  std::string broken = writeFile("broken.frm", formText({}, "Sub Form_Load ()\nIf\nEnd Sub\n"));
+  auto ok = command_test::quindleProgram({"run", good, "--list"});
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_EQ(ok.out, "Quindle1 item 0: checked=0 text=\"a\"\n");
+  auto error = command_test::quindleProgram({"run", failing});
+  EXPECT_EQ(error.status, 1);
+  EXPECT_EQ(error.err, "Run-time error '5': Invalid procedure call\n");
+  auto unreadable = command_test::quindleProgram({"run", broken});
+  EXPECT_EQ(unreadable.status, 2);
+  EXPECT_EQ(unreadable.err.rfind(broken + ":14: ", 0), 0u) << unreadable.err;
+  auto usage = command_test::quindleProgram({"walk", good});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.err.find("usage: quindle run"), std::string::npos);
+}
+
+} // namespace
