@@ -563,6 +563,12 @@ HICON WINAPI CreateIcon(HINSTANCE hinst, int nWidth, int nHeight, BYTE bPlanes,
                         BYTE bBitsPixel, const void FAR *lpvANDbits,
                         const void FAR *lpvXORbits);
 HICON WINAPI LoadIcon(HINSTANCE hinst, LPCSTR lpszIcon);
+// The system's icons, for LoadIcon(0, ...).
+#define IDI_APPLICATION MAKEINTRESOURCE(32512)
+#define IDI_HAND MAKEINTRESOURCE(32513)
+#define IDI_QUESTION MAKEINTRESOURCE(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCE(32515)
+#define IDI_ASTERISK MAKEINTRESOURCE(32516)
 BOOL WINAPI DestroyIcon(HICON hicon);
 HBITMAP WINAPI LoadBitmap(HINSTANCE hinst, LPCSTR lpszBitmap);
 

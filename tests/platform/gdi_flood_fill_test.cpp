@@ -1,0 +1,100 @@
+// Flood fills from a point: the surface kind and the border kind.
+#include "gdi_fixture.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0);
+
+class FloodFill : public GdiTest {
+protected:
+  // A 12 x 12 white canvas with a black ring from (3, 3) to (8, 8) holding a
+  // white inside, and a red brush selected.
+  HDC ringCanvas(int bits = 24) {
+    HDC dc = canvas(12, 12, bits);
+    HBRUSH black = CreateSolidBrush(kBlack);
+    RECT ring{3, 3, 9, 9};
+    FrameRect(dc, &ring, black);
+    DeleteObject(black);
+    HBRUSH red = keep(CreateSolidBrush(kRed));
+    brushes_.push_back({dc, SelectObject(dc, red)});
+    return dc;
+  }
+  void TearDown() override {
+    for (auto &[dc, old] : brushes_)
+      SelectObject(dc, old);
+    GdiTest::TearDown();
+  }
+  std::vector<std::pair<HDC, HGDIOBJ>> brushes_;
+};
+
+TEST_F(FloodFill, FromFourCornersLeavesTheEnclosedAreaAlone) {
+  HDC dc = ringCanvas();
+  const POINT corners[] = {{0, 0}, {11, 0}, {0, 11}, {11, 11}};
+  const BOOL expected[] = {TRUE, FALSE, FALSE, FALSE}; // the first fill reached them all
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(ExtFloodFill(dc, corners[i].x, corners[i].y, kWhite, FLOODFILLSURFACE), expected[i])
+        << i;
+  EXPECT_EQ(countColor(dc, RECT{0, 0, 12, 12}, kRed), 144 - 36);
+  EXPECT_EQ(countColor(dc, RECT{4, 4, 8, 8}, kWhite), 16) << "the inside is untouched";
+  EXPECT_EQ(countColor(dc, RECT{0, 0, 12, 12}, kBlack), 20);
+}
+
+TEST_F(FloodFill, StartPixelOfAnotherColourChangesNothing) {
+  HDC dc = ringCanvas();
+  EXPECT_FALSE(ExtFloodFill(dc, 3, 3, kWhite, FLOODFILLSURFACE));
+  EXPECT_FALSE(ExtFloodFill(dc, 50, 3, kWhite, FLOODFILLSURFACE)) << "outside the bitmap";
+  EXPECT_FALSE(ExtFloodFill(dc, 5, 5, kWhite, 7)) << "an unknown fill type";
+  EXPECT_FALSE(ExtFloodFill(0x2222, 5, 5, kWhite, FLOODFILLSURFACE));
+  EXPECT_EQ(countColor(dc, RECT{0, 0, 12, 12}, kRed), 0);
+}
+
+TEST_F(FloodFill, ConnectionIsFourWay) {
+  HDC dc = canvas(3, 3);
+  // Black everywhere except a diagonal of white: only the start pixel is reached.
+  HBRUSH black = keep(CreateSolidBrush(kBlack));
+  RECT all{0, 0, 3, 3};
+  FillRect(dc, &all, black);
+  for (int i = 0; i < 3; ++i)
+    SetPixel(dc, i, i, kWhite);
+  HBRUSH red = keep(CreateSolidBrush(kRed));
+  HGDIOBJ old = SelectObject(dc, red);
+  EXPECT_TRUE(ExtFloodFill(dc, 0, 0, kWhite, FLOODFILLSURFACE));
+  EXPECT_EQ(countColor(dc, all, kRed), 1);
+  SelectObject(dc, old);
+}
+
+TEST_F(FloodFill, BorderKindFillsUpToTheBorderColour) {
+  HDC dc = ringCanvas();
+  EXPECT_TRUE(ExtFloodFill(dc, 5, 5, kBlack, FLOODFILLBORDER));
+  EXPECT_EQ(countColor(dc, RECT{0, 0, 12, 12}, kRed), 16);
+  EXPECT_FALSE(ExtFloodFill(dc, 3, 3, kBlack, FLOODFILLBORDER)) << "starting on the border";
+}
+
+TEST_F(FloodFill, BrushOfTheMatchedColourEnds) {
+  HDC dc = ringCanvas();
+  HBRUSH white = keep(CreateSolidBrush(kWhite));
+  HGDIOBJ red = SelectObject(dc, white);
+  EXPECT_TRUE(ExtFloodFill(dc, 0, 0, kWhite, FLOODFILLSURFACE));
+  SelectObject(dc, red);
+}
+
+TEST_F(FloodFill, MonochromeAndClip) {
+  HDC dc = ringCanvas(1);
+  IntersectClipRect(dc, 0, 0, 12, 2);
+  HBRUSH black = keep(CreateSolidBrush(kBlack));
+  HGDIOBJ old = SelectObject(dc, black);
+  EXPECT_TRUE(ExtFloodFill(dc, 0, 0, kWhite, FLOODFILLSURFACE));
+  SelectObject(dc, old);
+  EXPECT_EQ(countColor(dc, RECT{0, 0, 12, 2}, kBlack), 24);
+  EXPECT_EQ(GetPixel(dc, 0, 2), CLR_INVALID) << "the fill stays inside the clip";
+  // Read the row below the clip through a second DC on the same bitmap.
+  HBITMAP bm = SelectObject(dc, CreateBitmap(1, 1, 1, 1, nullptr));
+  HDC reader = CreateCompatibleDC(0);
+  HGDIOBJ readerOld = SelectObject(reader, bm);
+  EXPECT_EQ(countColor(reader, RECT{0, 2, 12, 3}, kWhite), 12);
+  SelectObject(reader, readerOld);
+  DeleteDC(reader);
+  DeleteObject(SelectObject(dc, bm));
+}
+
+} // namespace
