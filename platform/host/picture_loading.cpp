@@ -11,46 +11,37 @@ namespace {
 
 constexpr std::uintmax_t MaxFileSize = 64u * 1024 * 1024;
 
-// A screen-compatible bitmap holding the pixels.
-HBITMAP makeBitmap(const DecodedImage &image) {
-  HDC screen = GetDC(0);
-  if (!screen)
-    return 0;
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, image.width, image.height);
-  HDC memory = bitmap ? CreateCompatibleDC(screen) : 0;
-  if (memory) {
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    for (int y = 0; y < image.height; ++y)
-      for (int x = 0; x < image.width; ++x)
-        SetPixel(memory, x, y, image.pixels[static_cast<size_t>(y * image.width + x)]);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-  } else if (bitmap) {
-    DeleteObject(bitmap);
-    bitmap = 0;
-  }
-  ReleaseDC(0, screen);
-  return bitmap;
-}
-
-// An icon from its mask and colour image: rows word-aligned, the colour image
-// 24 bits per pixel (blue, green, red).
-HICON makeIcon(const DecodedImage &image) {
-  const size_t maskStride = static_cast<size_t>((image.width + 15) / 16 * 2);
-  const size_t colourStride = static_cast<size_t>((image.width * 24 + 15) / 16 * 2);
-  std::vector<uint8_t> andBits(maskStride * static_cast<size_t>(image.height), 0);
-  std::vector<uint8_t> xorBits(colourStride * static_cast<size_t>(image.height), 0);
+// Rows word-aligned, three bytes per pixel in blue, green, red order: the
+// layout CreateBitmap and CreateIcon take for 24-bit colour.
+std::vector<uint8_t> colourBits(const DecodedImage &image) {
+  const size_t stride = static_cast<size_t>((image.width * 24 + 15) / 16 * 2);
+  std::vector<uint8_t> bits(stride * static_cast<size_t>(image.height), 0);
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) {
-      const size_t i = static_cast<size_t>(y * image.width + x);
-      if (image.mask[i])
+      const COLORREF c = image.pixels[static_cast<size_t>(y * image.width + x)];
+      uint8_t *p = &bits[static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 3];
+      p[0] = GetBValue(c);
+      p[1] = GetGValue(c);
+      p[2] = GetRValue(c);
+    }
+  return bits;
+}
+
+HBITMAP makeBitmap(const DecodedImage &image) {
+  const std::vector<uint8_t> bits = colourBits(image);
+  return CreateBitmap(image.width, image.height, 1, 24, bits.data());
+}
+
+// An icon from its mask (1 where the screen shows through) and its colours.
+HICON makeIcon(const DecodedImage &image) {
+  const size_t maskStride = static_cast<size_t>((image.width + 15) / 16 * 2);
+  std::vector<uint8_t> andBits(maskStride * static_cast<size_t>(image.height), 0);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (image.mask[static_cast<size_t>(y * image.width + x)])
         andBits[static_cast<size_t>(y) * maskStride + static_cast<size_t>(x / 8)] |=
             static_cast<uint8_t>(0x80 >> (x % 8));
-      uint8_t *p = &xorBits[static_cast<size_t>(y) * colourStride + static_cast<size_t>(x) * 3];
-      p[0] = GetBValue(image.pixels[i]);
-      p[1] = GetGValue(image.pixels[i]);
-      p[2] = GetRValue(image.pixels[i]);
-    }
+  const std::vector<uint8_t> xorBits = colourBits(image);
   return CreateIcon(0, image.width, image.height, 1, 24, andBits.data(), xorBits.data());
 }
 

@@ -22,6 +22,7 @@ typedef struct tagTestStruct {
 #pragma pack(pop)
 
 static HANDLE HMOD = 0;
+static SHORT FRUNTIME = -1; /* what the last VBINITCC was told */
 
 static const char SZMODES[] = "0 - Off\0"
                               "1 - On\0"
@@ -46,6 +47,8 @@ static PROPINFO PROPINFOITEMS = {
     "Items", DT_SHORT | PF_fPropArray | PF_fSetMsg | PF_fGetMsg | PF_fNoShow, 0, 0, 0, NULL, 0};
 static PROPINFO PROPINFOCAPTION = {
     "Caption", DT_HSZ | PF_fSetMsg | PF_fGetMsg | PF_fSaveData, 0, 0, 0, NULL, 0};
+static PROPINFO PROPINFOINITRUNTIME = {
+    "InitRuntime", DT_SHORT | PF_fGetMsg | PF_fNoRuntimeW | PF_fNoShow, 0, 0, 0, NULL, 0};
 static PROPINFO PROPINFOLASTINIT = {
     "LastInit", DT_SHORT | PF_fGetMsg | PF_fNoRuntimeW, 0, 0, 0, NULL, 0};
 
@@ -80,6 +83,7 @@ static const uintptr_t TESTPROPERTIES[] = {(uintptr_t)PPROPINFO_STD_CTLNAME,
                                            (uintptr_t)&PROPINFOCAPTION,
                                            (uintptr_t)&PROPINFOLASTINIT,
                                            (uintptr_t)PPROPINFO_STD_BORDERSTYLEON,
+                                           (uintptr_t)&PROPINFOINITRUNTIME,
                                            0};
 
 static const USHORT CHANGEDPARMTYPES[] = {ET_I2, ET_I4};
@@ -132,7 +136,7 @@ int FAR PASCAL WEP(int iSystemExit) {
 }
 
 BOOL FAR PASCAL VBINITCC(USHORT usVersion, BOOL fRuntime) {
-  (void)fRuntime;
+  FRUNTIME = fRuntime ? 1 : 0;
   if (usVersion < VB_VERSION)
     return FALSE;
   return VBRegisterModel(HMOD, &MODELTEST);
@@ -214,6 +218,10 @@ LONG FAR PASCAL TESTCTLPROC(HCTL hCtl, HWND hWnd, USHORT usMessage, USHORT wPara
       return ITEMS(hCtl, usMessage, (LPDATASTRUCT)lParam);
     if (wParam == IPROP_CAPTION) {
       *(HSZ FAR *)lParam = VBCreateHsz(0, lpInfo->szCaption);
+      return 0;
+    }
+    if (wParam == IPROP_INITRUNTIME) {
+      *(LONG FAR *)lParam = FRUNTIME;
       return 0;
     }
     if (wParam == IPROP_LASTINIT) {

@@ -28,6 +28,8 @@ LONG FAR PASCAL TESTCTLPROC(HCTL hCtl, HWND hWnd, USHORT usMessage, USHORT wPara
 #define IPROP_ITEMS 27
 #define IPROP_CAPTION 28
 #define IPROP_LASTINIT 29
+#define IPROP_BORDERSTYLE 30
+#define IPROP_INITRUNTIME 31
 
 /* Event indices of the list. */
 #define IEVENT_CHANGED 9
