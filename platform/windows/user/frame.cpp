@@ -1,0 +1,109 @@
+// The non-client part of a window: border, dialog frame, caption bar with its
+// text and system menu box, and the vertical scroll bar.
+#include <algorithm>
+
+#include "gdi/font_engine.h"
+#include "window_manager.h"
+
+namespace win16::user {
+namespace {
+
+int16_t s16(int v) {
+  return static_cast<int16_t>(std::clamp(v, -32768, 32767));
+}
+
+void frameOnSurface(Pixmap &s, RECT r, RECT clip, int width, COLORREF c) {
+  fillOnSurface(s, RECT{r.left, r.top, r.right, s16(r.top + width)}, clip, c);
+  fillOnSurface(s, RECT{r.left, s16(r.bottom - width), r.right, r.bottom}, clip, c);
+  fillOnSurface(s, RECT{r.left, r.top, s16(r.left + width), r.bottom}, clip, c);
+  fillOnSurface(s, RECT{s16(r.right - width), r.top, r.right, r.bottom}, clip, c);
+}
+
+const gdi::FontInstance &captionFont() {
+  static const std::shared_ptr<const gdi::FontInstance> font = [] {
+    LOGFONT lf{};
+    lf.lfHeight = 13;
+    lf.lfWeight = FW_BOLD;
+    std::char_traits<char>::copy(lf.lfFaceName, "MS Sans Serif", 14);
+    return gdi::FontInstance::forLogFont(lf);
+  }();
+  return *font;
+}
+
+void drawCaptionText(Pixmap &s, const std::string &text, RECT bar, COLORREF colour) {
+  const gdi::FontInstance &font = captionFont();
+  const int count = static_cast<int>(std::min<size_t>(text.size(), 255));
+  const int width = font.textWidth(text.data(), count);
+  int penX = bar.left + std::max(2, ((bar.right - bar.left) - width) / 2);
+  const int baseline = bar.top + ((bar.bottom - bar.top) - font.height()) / 2 + font.ascent();
+  for (int i = 0; i < count && penX < bar.right; ++i) {
+    const auto &g = font.glyph(static_cast<unsigned char>(text[static_cast<size_t>(i)]));
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x) {
+        const int px = penX + g.left + x, py = baseline - g.top + y;
+        if (g.ink[static_cast<size_t>(y * g.width + x)] && px >= bar.left && px < bar.right &&
+            py >= bar.top && py < bar.bottom)
+          s.setPixel(px, py, colour);
+      }
+    penX += g.advance;
+  }
+}
+
+void drawSystemMenuBox(Pixmap &s, RECT box, RECT clip) {
+  fillOnSurface(s, box, clip, GetSysColor(COLOR_BTNFACE));
+  fillOnSurface(s, RECT{box.right, box.top, s16(box.right + 1), box.bottom}, clip,
+                GetSysColor(COLOR_WINDOWFRAME));
+  const int midY = (box.top + box.bottom) / 2;
+  RECT bar{s16(box.left + 3), s16(midY - 1), s16(box.right - 3), s16(midY + 2)};
+  fillOnSurface(s, bar, clip, GetSysColor(COLOR_WINDOWFRAME));
+  fillOnSurface(s,
+                RECT{s16(bar.left + 1), s16(bar.top + 1), s16(bar.right - 1), s16(bar.bottom - 1)},
+                clip, GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+} // namespace
+
+void drawFrame(Window &w) {
+  if (!isShown(w))
+    return;
+  w.needsFrame = false;
+  Window *top = topLevelOf(&w);
+  if (top == nullptr)
+    return;
+  ensureSurface(*top);
+  Pixmap &s = *top->surface;
+  const RECT in = clientInsets(w);
+  const POINT client = clientOriginOnSurface(w);
+  const RECT outer{s16(client.x - in.left), s16(client.y - in.top),
+                   s16(client.x - in.left + (w.rect.right - w.rect.left)),
+                   s16(client.y - in.top + (w.rect.bottom - w.rect.top))};
+  RECT clip = outer;
+  if (Window *p = findWindow(w.parent))
+    clip = intersectRects(outer, visibleClientOnSurface(*p));
+
+  const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
+  if (w.style & WS_BORDER)
+    frameOnSurface(s, outer, clip, GetSystemMetrics(SM_CXBORDER), frame);
+  else if (w.style & WS_DLGFRAME) {
+    const int d = GetSystemMetrics(SM_CXDLGFRAME);
+    frameOnSurface(s, outer, clip, d, GetSysColor(COLOR_ACTIVECAPTION));
+    frameOnSurface(s, outer, clip, 1, frame);
+  }
+  if (w.parent == 0 && (w.style & WS_CAPTION) == WS_CAPTION) {
+    const int b = GetSystemMetrics(SM_CXBORDER);
+    const int cap = GetSystemMetrics(SM_CYCAPTION);
+    RECT bar{s16(outer.left + b), s16(outer.top + b), s16(outer.right - b),
+             s16(outer.top + cap - 1)};
+    fillOnSurface(s, bar, clip, GetSysColor(COLOR_ACTIVECAPTION));
+    fillOnSurface(s, RECT{bar.left, bar.bottom, bar.right, s16(bar.bottom + 1)}, clip, frame);
+    if (w.style & WS_SYSMENU) {
+      const RECT box{bar.left, bar.top, s16(bar.left + (bar.bottom - bar.top)), bar.bottom};
+      drawSystemMenuBox(s, box, clip);
+      bar.left = s16(box.right + 1);
+    }
+    drawCaptionText(s, w.text, intersectRects(bar, clip), GetSysColor(COLOR_CAPTIONTEXT));
+  }
+  drawScrollBar(w);
+}
+
+} // namespace win16::user

@@ -1,0 +1,218 @@
+// Where windows are: frames, client areas, screen and surface coordinates,
+// moving, showing and hiding.
+#include <algorithm>
+
+#include "window_manager.h"
+
+namespace win16::user {
+namespace {
+
+RECT intersect(const RECT &a, const RECT &b) {
+  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+         std::min(a.bottom, b.bottom)};
+  if (r.right <= r.left || r.bottom <= r.top)
+    return RECT{0, 0, 0, 0};
+  return r;
+}
+
+int16_t s16(int v) {
+  return static_cast<int16_t>(std::clamp(v, -32768, 32767));
+}
+
+int borderWidth(const Window &w) {
+  if (w.style & WS_BORDER)
+    return GetSystemMetrics(SM_CXBORDER);
+  if (w.style & WS_DLGFRAME)
+    return GetSystemMetrics(SM_CXDLGFRAME);
+  return 0;
+}
+
+bool hasCaption(const Window &w) {
+  return w.parent == 0 && (w.style & WS_CAPTION) == WS_CAPTION;
+}
+
+// Windows above the given one: what hiding or moving it uncovers.
+void invalidateUncovered(const Window &w) {
+  if (Window *p = findWindow(w.parent))
+    invalidateClient(*p, &w.rect, true);
+}
+
+} // namespace
+
+// The frame: a border, a caption bar whose bottom line ends at SM_CYCAPTION,
+// and the vertical scroll bar's strip while it is shown.
+RECT clientInsets(const Window &w) {
+  const int b = borderWidth(w);
+  RECT in{s16(b), s16(b), s16(b), s16(b)};
+  if (hasCaption(w))
+    in.top = s16(GetSystemMetrics(SM_CYCAPTION));
+  if ((w.style & WS_VSCROLL) && w.vscroll.shown)
+    in.right = s16(in.right + GetSystemMetrics(SM_CXVSCROLL));
+  return in;
+}
+
+RECT clientRectOf(const Window &w) {
+  const RECT in = clientInsets(w);
+  const int cx = (w.rect.right - w.rect.left) - in.left - in.right;
+  const int cy = (w.rect.bottom - w.rect.top) - in.top - in.bottom;
+  return RECT{0, 0, s16(std::max(0, cx)), s16(std::max(0, cy))};
+}
+
+Window *topLevelOf(Window *w) {
+  while (w && w->parent)
+    w = findWindow(w->parent);
+  return w;
+}
+
+POINT clientOriginOnSurface(const Window &w) {
+  const RECT in = clientInsets(w);
+  if (w.parent == 0)
+    return POINT{in.left, in.top};
+  const Window *p = findWindow(w.parent);
+  const POINT base = p ? clientOriginOnSurface(*p) : POINT{0, 0};
+  return POINT{s16(base.x + w.rect.left + in.left), s16(base.y + w.rect.top + in.top)};
+}
+
+RECT visibleClientOnSurface(const Window &w) {
+  if (!isShown(w))
+    return RECT{0, 0, 0, 0};
+  const POINT o = clientOriginOnSurface(w);
+  const RECT c = clientRectOf(w);
+  RECT r{o.x, o.y, s16(o.x + c.right), s16(o.y + c.bottom)};
+  if (w.parent == 0)
+    return intersect(r,
+                     RECT{0, 0, s16(w.rect.right - w.rect.left), s16(w.rect.bottom - w.rect.top)});
+  const Window *p = findWindow(w.parent);
+  return p ? intersect(r, visibleClientOnSurface(*p)) : RECT{0, 0, 0, 0};
+}
+
+POINT clientOriginOnScreen(const Window &w) {
+  const RECT in = clientInsets(w);
+  if (w.parent == 0)
+    return POINT{s16(w.rect.left + in.left), s16(w.rect.top + in.top)};
+  const Window *p = findWindow(w.parent);
+  const POINT base = p ? clientOriginOnScreen(*p) : POINT{0, 0};
+  return POINT{s16(base.x + w.rect.left + in.left), s16(base.y + w.rect.top + in.top)};
+}
+
+bool isShown(const Window &w) {
+  const Window *c = &w;
+  while (c) {
+    if (!(c->style & WS_VISIBLE))
+      return false;
+    if (c->parent == 0)
+      return true;
+    c = findWindow(c->parent);
+  }
+  return false;
+}
+
+RECT scrollBarRect(const Window &w) {
+  if (!(w.style & WS_VSCROLL) || !w.vscroll.shown)
+    return RECT{0, 0, 0, 0};
+  const RECT in = clientInsets(w);
+  const int width = w.rect.right - w.rect.left;
+  const int height = w.rect.bottom - w.rect.top;
+  const int b = borderWidth(w);
+  return RECT{s16(width - b - GetSystemMetrics(SM_CXVSCROLL)), in.top, s16(width - b),
+              s16(height - b)};
+}
+
+} // namespace win16::user
+
+using namespace win16::user;
+
+extern "C" {
+
+void WINAPI GetClientRect(HWND hwnd, LPRECT lprc) {
+  if (lprc == nullptr)
+    return;
+  const Window *w = findWindow(hwnd);
+  *lprc = w ? clientRectOf(*w) : RECT{0, 0, 0, 0};
+}
+
+void WINAPI GetWindowRect(HWND hwnd, LPRECT lprc) {
+  if (lprc == nullptr)
+    return;
+  const Window *w = findWindow(hwnd);
+  if (w == nullptr) {
+    *lprc = RECT{0, 0, 0, 0};
+    return;
+  }
+  POINT o{0, 0};
+  if (const Window *p = findWindow(w->parent))
+    o = clientOriginOnScreen(*p);
+  *lprc = RECT{s16(o.x + w->rect.left), s16(o.y + w->rect.top), s16(o.x + w->rect.right),
+               s16(o.y + w->rect.bottom)};
+}
+
+void WINAPI ClientToScreen(HWND hwnd, LPPOINT lppt) {
+  const Window *w = findWindow(hwnd);
+  if (w == nullptr || lppt == nullptr)
+    return;
+  const POINT o = clientOriginOnScreen(*w);
+  *lppt = POINT{s16(lppt->x + o.x), s16(lppt->y + o.y)};
+}
+
+void WINAPI ScreenToClient(HWND hwnd, LPPOINT lppt) {
+  const Window *w = findWindow(hwnd);
+  if (w == nullptr || lppt == nullptr)
+    return;
+  const POINT o = clientOriginOnScreen(*w);
+  *lppt = POINT{s16(lppt->x - o.x), s16(lppt->y - o.y)};
+}
+
+BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL fRepaint) {
+  Window *w = findWindow(hwnd);
+  if (w == nullptr)
+    return FALSE;
+  const RECT old = w->rect;
+  w->rect = RECT{s16(x), s16(y), s16(x + std::max(0, cx)), s16(y + std::max(0, cy))};
+  const bool resized = (old.right - old.left) != (w->rect.right - w->rect.left) ||
+                       (old.bottom - old.top) != (w->rect.bottom - w->rect.top);
+  if (w->parent == 0 && resized)
+    ensureSurface(*w);
+  if (fRepaint || (w->parent == 0 && resized)) {
+    if (Window *p = findWindow(w->parent))
+      invalidateClient(*p, &old, true);
+    invalidateTree(*w);
+  }
+  const RECT in = clientInsets(*w);
+  send(*w, WM_MOVE, 0, MAKELPARAM(w->rect.left + in.left, w->rect.top + in.top));
+  if ((w = findWindow(hwnd)) != nullptr) {
+    const RECT c = clientRectOf(*w);
+    send(*w, WM_SIZE, 0, MAKELPARAM(c.right, c.bottom));
+  }
+  return TRUE;
+}
+
+// Answers whether the window was visible before.
+BOOL WINAPI ShowWindow(HWND hwnd, int nCmdShow) {
+  Window *w = findWindow(hwnd);
+  if (w == nullptr)
+    return FALSE;
+  const bool wasVisible = (w->style & WS_VISIBLE) != 0;
+  if (nCmdShow == SW_HIDE) {
+    if (!wasVisible)
+      return FALSE;
+    send(*w, WM_SHOWWINDOW, FALSE, 0);
+    if ((w = findWindow(hwnd)) == nullptr)
+      return TRUE;
+    windowHidden(hwnd);
+    w->style &= ~WS_VISIBLE;
+    invalidateUncovered(*w);
+    return TRUE;
+  }
+  if (wasVisible)
+    return TRUE;
+  send(*w, WM_SHOWWINDOW, TRUE, 0);
+  if ((w = findWindow(hwnd)) == nullptr)
+    return FALSE;
+  w->style |= WS_VISIBLE;
+  invalidateTree(*w);
+  if (w->parent == 0)
+    SetActiveWindow(hwnd);
+  return FALSE;
+}
+
+} // extern "C"

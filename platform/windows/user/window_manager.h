@@ -1,0 +1,134 @@
+// USER's own records behind the door: window classes, windows and the
+// registries that name them by handle, shared by the files of this folder.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "surface.h"
+#include "windows.h"
+
+namespace win16::user {
+
+struct WindowClass {
+  std::string name;
+  WNDCLASS wc{}; // lpszClassName and lpszMenuName are not kept
+  bool system = false;
+};
+
+struct ScrollBarState {
+  int min = 0;
+  int max = 0;
+  int pos = 0;
+  bool shown = false; // the bar takes its strip of the window only when shown
+};
+
+struct Window {
+  HWND hwnd = 0;
+  std::shared_ptr<const WindowClass> cls;
+  WNDPROC proc = nullptr;
+  DWORD style = 0;
+  HWND parent = 0; // 0 for top-level windows
+  HWND owner = 0;  // the window a popup belongs to
+  HMENU id = 0;    // a child's id
+  HINSTANCE hinst = 0;
+  std::string text;
+  RECT rect{}; // parent client coordinates (screen for top-level)
+  std::vector<uint8_t> extra;
+  std::vector<HWND> children; // in creation order, painted in that order
+  bool destroying = false;
+  bool created = false;       // WM_NCCREATE done: WM_NCDESTROY is owed
+  bool needsPaint = false;    // an update region is pending
+  bool needsErase = false;    // WM_ERASEBKGND owed before the next paint
+  bool needsFrame = false;    // the frame must be drawn again
+  bool beganPaint = false;    // BeginPaint was called for the paint under way
+  HDC paintDC = 0;            // the DC BeginPaint gave, until EndPaint
+  RECT paintClip{};           // and its clip on the surface
+  unsigned long sequence = 0; // creation order, for stacking top-level windows
+  RECT update{};              // bounding rectangle of the update region (client)
+  ScrollBarState vscroll;
+  std::shared_ptr<Pixmap> surface; // top-level windows own the pixels
+};
+
+// ----------------------------------------------------------------- registries
+// nullptr for 0 and stale handles; a window being destroyed is still found
+// until its WM_NCDESTROY is done.
+Window *findWindow(HWND hwnd);
+HWND addWindow(std::unique_ptr<Window> window);
+std::unique_ptr<Window> removeWindow(HWND hwnd);
+std::vector<HWND> allWindows(); // every live handle, in handle order
+std::vector<HWND> topLevelWindows();
+
+const WindowClass *findClass(std::string_view name, HINSTANCE hinst); // for CreateWindow
+void forgetApplicationClasses();
+
+// ------------------------------------------------------------------- geometry
+// Offsets of the client area inside the window rectangle.
+RECT clientInsets(const Window &w);
+RECT clientRectOf(const Window &w); // (0, 0, width, height)
+// Where a window's client (0, 0) lies on its top-level window's surface and
+// the part of the client area that is visible there (surface coordinates).
+Window *topLevelOf(Window *w);
+POINT clientOriginOnSurface(const Window &w);
+RECT visibleClientOnSurface(const Window &w);
+POINT clientOriginOnScreen(const Window &w);
+bool isShown(const Window &w); // visible, and every ancestor visible
+// The strip of the vertical scroll bar in window coordinates (empty if none).
+RECT scrollBarRect(const Window &w);
+
+// ------------------------------------------------------------------- messages
+LRESULT send(Window &w, UINT msg, WPARAM wParam, LPARAM lParam);
+void dropPostedMessages(HWND hwnd);
+void resetQueue();
+struct InputMessage {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  POINT pt;
+};
+void postInput(const InputMessage &m);
+
+// ------------------------------------------------------------------- painting
+void ensureSurface(Window &top);
+void invalidateClient(Window &w, const RECT *rc, bool erase);
+void invalidateTree(Window &w); // the window, its frame and its children
+void drawFrame(Window &w);
+// Fills a rectangle of the window's client area on its surface, within clip
+// (surface coordinates), without any GDI object.
+void fillClient(Window &w, RECT client, RECT clip, COLORREF colour);
+void fillOnSurface(Pixmap &surface, RECT r, RECT clip, COLORREF colour);
+RECT intersectRects(const RECT &a, const RECT &b);
+// Finds a window that needs painting, parents before children.
+Window *nextToPaint();
+// Sends WM_PAINT; a handler that did not call BeginPaint is validated by the
+// system, so that the same paint does not come round for ever.
+void paintNow(Window &w);
+LRESULT eraseBackground(Window &w, HDC hdc); // WM_ERASEBKGND by default
+
+// ---------------------------------------------------------------- scroll bars
+void drawScrollBar(Window &w);
+// What a point of the window (window coordinates) hits on the bar: an SB_
+// code (SB_THUMBTRACK for the thumb), or -1 when it is not on the bar.
+int scrollBarPart(const Window &w, POINT windowPoint);
+// The thumb: its top (window coordinates) and the position for a new top.
+int thumbTop(const Window &w);
+int positionForThumbTop(const Window &w, int top);
+POINT windowOriginOnSurface(const Window &w);
+
+// --------------------------------------------------------- focus and the mouse
+// Focus, capture, activation and pending clicks move away from a window (and
+// its children) that is about to go or to be hidden.
+void windowGone(HWND hwnd);
+void windowHidden(HWND hwnd);
+void resetInput();
+DWORD ticks();
+void setMessageTime(DWORD t);
+
+// Copies of text into fixed fields, always terminated.
+int copyText(const std::string &text, LPSTR out, int cchMax);
+
+} // namespace win16::user
