@@ -72,27 +72,41 @@ FT_Library library() {
   return lib;
 }
 
+// Fontconfig's state for the life of the process, given back at exit so that
+// leak checkers see nothing left.
+struct FontConfig {
+  FcConfig *config = FcInitLoadConfigAndFonts();
+  ~FontConfig() {
+    FcConfigDestroy(config);
+    FcFini();
+  }
+};
+
 std::string fontFile(Family f, bool bold, bool italic) {
   static std::map<std::string, std::string> found;
   const std::string style = styleName(f, bold, italic);
   const std::string key = std::string(familyName(f)) + ":" + style;
   if (auto it = found.find(key); it != found.end())
     return it->second;
-  static FcConfig *config = FcInitLoadConfigAndFonts();
+  // The exact family and style, listed rather than matched, so that no
+  // other installed font can stand in.
+  static FontConfig fc;
+  FcConfig *config = fc.config;
   std::string path;
   FcPattern *pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(familyName(f)));
   FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8 *>(style.c_str()));
   FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  if (FcPattern *match = FcFontMatch(config, pattern, &result)) {
-    FcChar8 *file = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-      path = reinterpret_cast<const char *>(file);
-    FcPatternDestroy(match);
+  FcObjectSet *objects = FcObjectSetBuild(FC_FILE, nullptr);
+  if (FcFontSet *set = FcFontList(config, pattern, objects)) {
+    for (int i = 0; i < set->nfont && path.empty(); ++i) {
+      FcChar8 *file = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch && file)
+        path = reinterpret_cast<const char *>(file);
+    }
+    FcFontSetDestroy(set);
   }
+  FcObjectSetDestroy(objects);
   FcPatternDestroy(pattern);
   found[key] = path;
   return path;

@@ -46,9 +46,41 @@ DisplayConfig &displayConfig() {
 }
 
 namespace {
+
 struct FileCloser {
   void operator()(FILE *f) const { std::fclose(f); }
 };
+
+struct PngJob {
+  const Pixmap &pixmap;
+  int left, top, right, bottom;
+  FILE *file;
+};
+
+// Everything that runs under libpng's error jump lives here, with nothing but
+// the job kept across the jump.
+bool writePng(png_structp png, png_infop info, const PngJob &job) {
+  if (setjmp(png_jmpbuf(png)) != 0)
+    return false;
+  png_init_io(png, job.file);
+  png_set_IHDR(png, info, job.right - job.left, job.bottom - job.top, 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<uint8_t> line(static_cast<size_t>(job.right - job.left) * 3);
+  for (int y = job.top; y < job.bottom; ++y) {
+    for (int x = job.left; x < job.right; ++x) {
+      const COLORREF c = job.pixmap.pixel(x, y);
+      uint8_t *p = &line[static_cast<size_t>(x - job.left) * 3];
+      p[0] = GetRValue(c);
+      p[1] = GetGValue(c);
+      p[2] = GetBValue(c);
+    }
+    png_write_row(png, line.data());
+  }
+  png_write_end(png, nullptr);
+  return true;
+}
+
 } // namespace
 
 bool savePng(const Pixmap &pixmap, RECT area, const std::string &path) {
@@ -63,31 +95,8 @@ bool savePng(const Pixmap &pixmap, RECT area, const std::string &path) {
     return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!info) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  std::vector<uint8_t> line(static_cast<size_t>(right - left) * 3);
-  volatile bool ok = false;
-  if (setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, right - left, bottom - top, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = top; y < bottom; ++y) {
-      for (int x = left; x < right; ++x) {
-        const COLORREF c = pixmap.pixel(x, y);
-        uint8_t *p = &line[static_cast<size_t>(x - left) * 3];
-        p[0] = GetRValue(c);
-        p[1] = GetGValue(c);
-        p[2] = GetBValue(c);
-      }
-      png_write_row(png, line.data());
-    }
-    png_write_end(png, nullptr);
-    ok = true;
-  }
-  png_destroy_write_struct(&png, &info);
+  const bool ok = info && writePng(png, info, PngJob{pixmap, left, top, right, bottom, file.get()});
+  png_destroy_write_struct(&png, info ? &info : nullptr);
   return ok;
 }
 
