@@ -1,0 +1,94 @@
+// Events reach the handlers registered for their names, with their
+// parameters, ByRef changes copied back, and only in run mode.
+#include "desktop.h"
+#include "host_test.h"
+
+using vbhost::EventArgs;
+using vbhost::Mode;
+using vbhost::Value;
+
+namespace {
+
+class EventTest : public TestCtlFixture {
+protected:
+  // Records "Name(p1,p2,...)" for each event of the given names.
+  void record(const std::vector<std::string> &names) {
+    for (const std::string &name : names)
+      ctl().on(name, [this, name](EventArgs &args) {
+        std::string line = name + "(";
+        for (size_t i = 0; i < args.params.size(); ++i) {
+          if (i)
+            line += ",";
+          if (auto n = std::get_if<int64_t>(&args.params[i]))
+            line += std::to_string(*n);
+          else if (auto d = std::get_if<double>(&args.params[i]))
+            line += std::to_string(static_cast<int>(*d));
+        }
+        seen.push_back(line + ")");
+      });
+  }
+  std::vector<std::string> seen;
+};
+
+TEST_F(EventTest, AControlsEventCarriesItsParametersAndTakesBackTheHandlersChanges) {
+  start();
+  record({"Changed"});
+  ASSERT_EQ(set("Items", int64_t{5}, 2), 0);
+  EXPECT_EQ(seen, std::vector<std::string>{"Changed(2,5)"});
+  ctl().on("changed", [](EventArgs &args) { args.params[1] = int64_t{99}; }); // any case
+  ASSERT_EQ(set("Items", int64_t{5}, 4), 0);
+  EXPECT_EQ(number("Items", 4), 99);
+  const auto fired = hostCalls("VBFireEvent");
+  ASSERT_EQ(fired.size(), 0u) << "the trace is off";
+}
+
+TEST_F(EventTest, NoEventRunsInTheDesignEnvironment) {
+  start(Mode::Design);
+  record({"Changed", "GotFocus"});
+  ASSERT_EQ(set("Items", int64_t{5}, 2), 0);
+  SetFocus(hwnd());
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(EventTest, TheHostRaisesFocusKeyAndMouseEventsFromTheWindowsInput) {
+  start();
+  record({"GotFocus", "LostFocus", "KeyDown", "KeyPress", "KeyUp", "MouseDown", "MouseUp"});
+  form().show(); // the first control in tab order gets the focus
+  win16::keyEvent('A', true);
+  win16::keyEvent('A', false);
+  env().pumpMessages();
+  RECT rc{};
+  GetWindowRect(hwnd(), &rc);
+  // 10 and 4 pixels into the client area, past the one-pixel border
+  win16::mouseButton(rc.left + 11, rc.top + 5, true);
+  win16::mouseButton(rc.left + 11, rc.top + 5, false);
+  env().pumpMessages();
+  vbhost::Control *other = form().addControl("TestCtl", "Other", 3200, 120, 1000, 1000);
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(other->call("SetFocus", {}));
+  const std::vector<std::string> expected = {
+      "GotFocus()",  "KeyDown(65,0)",         "KeyPress(97)",
+      "KeyUp(65,0)", "MouseDown(1,0,150,60)", "MouseUp(1,0,150,60)",
+      "LostFocus()"};
+  EXPECT_EQ(seen, expected);
+}
+
+TEST_F(EventTest, AKeyDownHandlerCanTakeTheKey) {
+  start();
+  form().show();
+  ASSERT_TRUE(ctl().call("SetFocus", {}));
+  SendMessage(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one"));
+  SendMessage(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("two"));
+  ctl().on("KeyDown", [](EventArgs &args) { args.params[0] = int64_t{0}; });
+  win16::keyEvent(VK_DOWN, true);
+  win16::keyEvent(VK_DOWN, false);
+  env().pumpMessages();
+  EXPECT_EQ(SendMessage(hwnd(), LB_GETCURSEL, 0, 0), LB_ERR) << "the list box never saw it";
+  ctl().on("KeyDown", nullptr);
+  win16::keyEvent(VK_DOWN, true);
+  win16::keyEvent(VK_DOWN, false);
+  env().pumpMessages();
+  EXPECT_NE(SendMessage(hwnd(), LB_GETCURSEL, 0, 0), LB_ERR);
+}
+
+} // namespace
