@@ -76,12 +76,16 @@ Scene::Scene(const SceneOptions &options) {
     throw std::runtime_error("no control");
   form_->show();
   bitmapPath_ = writeRingBitmap();
+  vbhost::Status loaded;
+  const vbhost::Picture ring = vbhost::Picture::load(bitmapPath_, loaded);
+  if (!loaded)
+    throw std::runtime_error(bitmapPath_ + ": error " + std::to_string(loaded.number));
   if (options.checkPictures) {
-    set("PictureChecked", bitmapPath_);
-    set("PictureUnchecked", bitmapPath_);
+    set("PictureChecked", ring.value());
+    set("PictureUnchecked", ring.value());
   }
   if (options.itemPicture)
-    set("iPicture", bitmapPath_, 1);
+    set("iPicture", ring.value(), 1);
   if (options.tableFont) {
     set("iFontName", std::string("Arial"), 1);
     set("iFontSize", int64_t{10}, 1);
