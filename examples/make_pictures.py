@@ -107,12 +107,12 @@ def check_box(size, checked):
 
 
 def apple():
-    c = Canvas(32, 32)
-    c.disc(12, 19, 9, RED)
-    c.disc(20, 19, 9, RED)
-    c.disc(11, 16, 3, (255, 120, 120))
-    c.line(16, 4, 16, 11, BROWN, 2)
-    c.disc(21, 7, 3, GREEN)
+    c = Canvas(16, 16, WHITE)
+    c.disc(6, 10, 5, RED)
+    c.disc(10, 10, 5, RED)
+    c.disc(6, 8, 1.5, (255, 120, 120))
+    c.line(8, 1, 8, 5, BROWN)
+    c.disc(11, 3, 2, GREEN)
     return c
 
 
@@ -175,7 +175,7 @@ def main():
     g = os.path.join(HERE, "groceries")
     save_bmp(check_box(16, True), os.path.join(g, "check.bmp"))
     save_bmp(check_box(16, False), os.path.join(g, "uncheck.bmp"))
-    save_ico(apple(), os.path.join(g, "apple.ico"))
+    save_bmp(apple(), os.path.join(g, "apple.bmp"))
     save_bmp(bread(), os.path.join(g, "bread.bmp"))
     save_bmp(milk(), os.path.join(g, "milk.bmp"))
     save_bmp(carrot(), os.path.join(g, "carrot.bmp"))

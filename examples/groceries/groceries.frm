@@ -21,9 +21,7 @@ End
 Dim Basket As Integer
 
 Sub Form_Load ()
-   Quindle1.iPicture(1) = LoadPicture("apple.ico")
-   Quindle1.iPictureWidth(1) = 16
-   Quindle1.iPictureHeight(1) = 16
+   Quindle1.iPicture(1) = LoadPicture("apple.bmp")
    Quindle1.iPicture(2) = LoadPicture("bread.bmp")
    Quindle1.iPicture(3) = LoadPicture("milk.bmp")
    Quindle1.iPicture(4) = LoadPicture("carrot.bmp")

@@ -135,6 +135,25 @@ TEST_F(RunCommand, InputEventsReachTheHandlersInOrder) {
                    "Quindle1 item 2: checked=0 text=\"two\"\n");
 }
 
+TEST_F(RunCommand, AKeyDownHandlerCanTakeTheKeyThroughItsByRefParameter) {
+  std::string form = writeFile("byref.frm", formText({}, R"(
+Sub Form_Load ()
+   Quindle1.AddItem "zero"
+   Quindle1.AddItem "one"
+   Quindle1.AddItem "two"
+End Sub
+Sub Quindle1_KeyDown (KeyCode As Integer, Shift As Integer)
+   If KeyCode = 40 Then KeyCode = 0: Print "taken"
+End Sub
+Sub Quindle1_Click ()
+   Print "Click"; Quindle1.ListIndex
+End Sub
+)"));
+  auto r = quindle({"run", form, "--input", "click 1; key DOWN; key UP"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Click 1 \ntaken\nClick 0 \n");
+}
+
 TEST_F(RunCommand, ClicksFarApartAreNotADoubleClick) {
   std::string form = writeFile("clicks.frm", formText({}, kEventCode));
   auto r = quindle({"run", form, "--input", "click 0; click 0"});
