@@ -31,9 +31,10 @@ void advanceTime(DWORD milliseconds);
 void pumpMessages();
 
 // Called by GetMessage when the queue is empty (a modal loop waiting for the
-// user): the handler may give input or post messages, as a user would. When it
-// answers false, or leaves the queue empty, GetMessage returns FALSE as if
-// WM_QUIT had come, so that no loop waits forever.
+// user): the handler may give input or post messages, as a user would, and is
+// asked again while it answers true and the queue stays empty. When it answers
+// false (or keeps the queue empty for thousands of rounds), GetMessage returns
+// FALSE as if WM_QUIT had come, so that no loop waits forever.
 using IdleHandler = std::function<bool()>;
 void setIdleHandler(IdleHandler handler);
 

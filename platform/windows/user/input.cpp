@@ -32,7 +32,8 @@ struct InputState {
   HWND scrolling = 0; // a window whose scroll bar holds the button
   ThumbDrag drag;
   LastDown last;
-  std::array<bool, 256> keys{};
+  std::array<bool, 256> keys{};     // as the hardware has them now
+  std::array<bool, 256> keysRead{}; // as of the last key message taken
   bool left = false;
   bool right = false;
   POINT cursor{0, 0};
@@ -197,6 +198,13 @@ void windowGone(HWND hwnd) {
   }
 }
 
+void keyMessageTaken(const MSG &m) {
+  if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN)
+    state().keysRead[m.wParam & 0xFF] = true;
+  else if (m.message == WM_KEYUP || m.message == WM_SYSKEYUP)
+    state().keysRead[m.wParam & 0xFF] = false;
+}
+
 void windowHidden(HWND hwnd) {
   windowGone(hwnd);
 }
@@ -358,7 +366,7 @@ UINT WINAPI GetDoubleClickTime(void) {
 }
 
 int WINAPI GetKeyState(int nVirtKey) {
-  return state().keys[static_cast<unsigned>(nVirtKey) & 0xFF] ? -32768 : 0;
+  return state().keysRead[static_cast<unsigned>(nVirtKey) & 0xFF] ? -32768 : 0;
 }
 
 } // extern "C"

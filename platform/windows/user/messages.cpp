@@ -58,6 +58,8 @@ bool nextMessage(MSG &out, HWND hwnd, UINT min, UINT max, bool remove) {
   if (takeFrom(q.posted, out, hwnd, min, max, remove) ||
       takeFrom(q.input, out, hwnd, min, max, remove)) {
     setMessageTime(out.time);
+    if (remove)
+      keyMessageTaken(out);
     return true;
   }
   if (q.quit && hwnd == 0) {
@@ -173,16 +175,16 @@ BOOL WINAPI PeekMessage(LPMSG lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFil
   return TRUE;
 }
 
-// Waits for a message; with nothing left, asks the idle handler (the user)
-// and gives up as if WM_QUIT had come when it has nothing to give.
+// Waits for a message; with nothing left, asks the idle handler (the user).
+// It gives up as if WM_QUIT had come when the handler has nothing more to
+// give, or keeps answering without ever leaving a message.
 BOOL WINAPI GetMessage(LPMSG lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFilterMax) {
+  constexpr int kIdleBound = 10000;
   MSG m{};
-  for (;;) {
-    if (nextMessage(m, hwnd, uMsgFilterMin, uMsgFilterMax, true))
-      break;
+  int idleRounds = 0;
+  while (!nextMessage(m, hwnd, uMsgFilterMin, uMsgFilterMax, true)) {
     win16::IdleHandler &idle = idleHandler();
-    if (!idle || !idle() ||
-        !PeekMessage(nullptr, hwnd, uMsgFilterMin, uMsgFilterMax, PM_NOREMOVE)) {
+    if (!idle || ++idleRounds > kIdleBound || !idle()) {
       m = MSG{0, WM_QUIT, 0, 0, ticks(), {0, 0}};
       break;
     }

@@ -125,6 +125,9 @@ POINT windowOriginOnSurface(const Window &w);
 void windowGone(HWND hwnd);
 void windowHidden(HWND hwnd);
 void resetInput();
+// GetKeyState answers for the key messages taken so far, as the real system
+// does, not for keys still waiting in the queue.
+void keyMessageTaken(const MSG &m);
 DWORD ticks();
 void setMessageTime(DWORD t);
 
