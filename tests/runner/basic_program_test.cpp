@@ -1,6 +1,8 @@
 // Procedures, control flow and error handling of whole Basic programs.
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 #include "accounted_test.h"
 #include "basic_harness.h"
 
@@ -194,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"Print 1\n", 10, "outside procedures"},
         SourceCase{"Sub A ()\nEnd Sub\nSub A ()\nEnd Sub\n", 12, "duplicate procedure"},
         SourceCase{"Sub A ()\nDim x As Blob\nEnd Sub\n", 11, "unknown type"},
-        SourceCase{"Sub A ()\nx = 1\x01\nEnd Sub\n", 11, "invalid character"}));
+        SourceCase{"Sub A ()\nx = 1\x01\nEnd Sub\n", 11, "invalid character"}),
+    CASE_NAMES(message));
 
 TEST_F(SourceFaults, HugeLinesDeepNestingAndJunkAreRefused) {
   const std::string cases[] = {

@@ -1,6 +1,8 @@
 // The values Basic computes and how Print shows them.
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 #include "accounted_test.h"
 #include "basic_harness.h"
 
@@ -53,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Division by zero|Picture format not supported.\n"},
         PrintCase{"Print LoadPicture(); LoadPicture(\"x.bmp\")", " 0  7 \n"},
         PrintCase{"Print -2 ^ 2; 2 + 3 * 4", "-4  14 \n"},
-        PrintCase{"MsgBox \"hello\"", "hello\n"}));
+        PrintCase{"MsgBox \"hello\"", "hello\n"}),
+    CASE_NAMES(statement));
 
 struct ErrorCase {
   const char *statement;
@@ -85,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"Resume Next", 20}, ErrorCase{"Box.RemoveItem", 449},
                       ErrorCase{"Box.RemoveItem 3", 381}, ErrorCase{"Box.Count = 1", 382},
                       ErrorCase{"Print Box.Secret", 393}, ErrorCase{"Box.Width = 70000", 6},
-                      ErrorCase{"Nowhere 1", 35}, ErrorCase{"Print Nothing.Here", 424}));
+                      ErrorCase{"Nowhere 1", 35}, ErrorCase{"Print Nothing.Here", 424}),
+    CASE_NAMES(statement));
 
 class Conversions : public AccountedTest {};
 

@@ -1,6 +1,8 @@
 // Reading and writing the text form format, without a host.
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 #include "accounted_test.h"
 #include "form_reader.h"
 #include "form_writer.h"
@@ -82,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle Q\n      Left = 1\n      Left = 2\n",
                 5, "given twice"},
         BadForm{"VERSION 2.00\nBegin Form F\nEnd\nSub A ()\n  Frobnicate = = 2\nEnd Sub\n", 5,
-                "expected an expression"}));
+                "expected an expression"}),
+    CASE_NAMES(message));
 
 TEST_F(BadForms, HugeLinesAndBinaryJunkAreRefusedNotCrashedOn) {
   std::string junk;

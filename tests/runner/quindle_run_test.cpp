@@ -1,6 +1,8 @@
 // `quindle run`: forms whose Basic drives the control, run end to end.
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 #include "command_harness.h"
 
 using command_test::formText;
@@ -69,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         CaughtError{"Quindle1.RemoveItem", 449, "Argument not optional"},
         CaughtError{"Quindle1.iPicture(1) = LoadPicture(\"missing.bmp\")", 53, "File not found"},
         CaughtError{"Quindle1.iPicture(1) = LoadPicture(\"junk.bmp\")", 481, "Invalid picture"},
-        CaughtError{"x% = 1 / 0", 11, "Division by zero"}));
+        CaughtError{"x% = 1 / 0", 11, "Division by zero"}),
+    CASE_NAMES(statement));
 
 TEST_F(RunCommand, AnUnhandledErrorEndsTheProgramWithStatusOne) {
   std::string form = writeFile("fails.frm", formText({}, R"(
@@ -242,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableForm{"refused value", {"TextAlign       =   7"}, "", 11, "TextAlign"},
         UnusableForm{
             "missing picture", {"PictureChecked  =   \"nothere.bmp\""}, "", 11, "PictureChecked"},
-        UnusableForm{"no End Sub", {}, "Sub Form_Load ()\n", 13, "Sub without End Sub"}));
+        UnusableForm{"no End Sub", {}, "Sub Form_Load ()\n", 13, "Sub without End Sub"}),
+    CASE_NAMES(name));
 
 TEST_F(UnusableForms, OverlongLinesJunkAndMissingFilesGiveStatusTwo) {
   std::string longLine =
