@@ -99,9 +99,11 @@ TEST_F(PictureTest, IconsAndMetafilesLoadAsTheirTypes) {
   PIC pic{};
   ASSERT_EQ(VBGetPic(wmf.handle(), &pic), 0);
   EXPECT_EQ(pic.picType, PICTYPE_METAFILE);
-  EXPECT_NE(pic.picData.wmf.hmeta, 0);
-  EXPECT_EQ(pic.picData.wmf.xExt, 2540); // an inch, in HIMETRIC
-  EXPECT_EQ(pic.picData.wmf.yExt, 1270);
+  const HANDLE hmeta = pic.picData.wmf.hmeta; // copies: the record is packed
+  const int xExt = pic.picData.wmf.xExt, yExt = pic.picData.wmf.yExt;
+  EXPECT_NE(hmeta, 0);
+  EXPECT_EQ(xExt, 2540); // an inch, in HIMETRIC
+  EXPECT_EQ(yExt, 1270);
 }
 
 std::vector<uint8_t> patched(std::vector<uint8_t> bytes, size_t at, std::vector<uint8_t> with) {
