@@ -221,12 +221,21 @@ TEST_F(Raster, TracesBlitsAndPixels) {
   platform::Trace::enable(true);
   BitBlt(dc, 0, 0, 1, 1, dc, 1, 1, SRCCOPY);
   GetPixel(dc, 1, 1);
+  SetTextColor(dc, RGB(1, 2, 3));
+  RECT r{0, 0, 1, 1};
+  FillRect(dc, &r, GetStockObject(BLACK_BRUSH));
+  DrawFocusRect(dc, &r);
   const auto &t = platform::Trace::entries();
-  ASSERT_EQ(t.size(), 2u);
+  ASSERT_EQ(t.size(), 5u);
   EXPECT_EQ(t[0].name, "BitBlt");
   EXPECT_EQ(t[0].args[8], static_cast<intptr_t>(SRCCOPY));
   EXPECT_EQ(t[1].name, "GetPixel");
   EXPECT_EQ(t[1].result, static_cast<intptr_t>(kWhite));
+  EXPECT_EQ(t[2].name, "SetTextColor");
+  EXPECT_EQ(t[2].result, static_cast<intptr_t>(kBlack)) << "the old colour";
+  EXPECT_EQ(t[3].name, "FillRect");
+  EXPECT_EQ(t[3].args, (std::vector<intptr_t>{dc, 0, 0, 1, 1, GetStockObject(BLACK_BRUSH)}));
+  EXPECT_EQ(t[4].name, "DrawFocusRect");
 }
 
 } // namespace

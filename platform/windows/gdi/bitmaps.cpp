@@ -8,6 +8,7 @@
 
 #include "bitmap_bits.h"
 #include "dc.h"
+#include "kernel/door_trace.h"
 #include "objects.h"
 #include "palette.h"
 
@@ -67,6 +68,7 @@ size_t writeBits(const Pixmap &p, uint8_t *data, size_t size) {
 
 using namespace win16::gdi;
 using win16::Pixmap;
+using win16::traced;
 
 extern "C" {
 
@@ -85,12 +87,17 @@ HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT cbPlanes, UINT cbBits,
   return h;
 }
 
-HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int nWidth, int nHeight) {
+static HBITMAP createCompatibleBitmapUntraced(HDC hdc, int nWidth, int nHeight) {
   const DeviceContext *dc = findDC(hdc);
   if ((!dc && hdc != 0) || !bitmapSizeAllowed(nWidth, nHeight))
     return 0;
   const bool mono = dc && dc->memory && dc->mono();
   return addBitmap(nWidth, nHeight, mono ? Pixmap::Format::Mono1 : Pixmap::Format::Rgb24);
+}
+
+HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int nWidth, int nHeight) {
+  return traced("CreateCompatibleBitmap", {hdc, nWidth, nHeight},
+                createCompatibleBitmapUntraced(hdc, nWidth, nHeight));
 }
 
 LONG WINAPI SetBitmapBits(HBITMAP hbm, DWORD cbBuffer, const void FAR *lpvBits) {

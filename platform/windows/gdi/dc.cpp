@@ -193,11 +193,16 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ hgdiobj) {
   return traced("SelectObject", {hdc, hgdiobj}, old);
 }
 
-COLORREF WINAPI SetTextColor(HDC hdc, COLORREF clrref) {
+static COLORREF setTextColorUntraced(HDC hdc, COLORREF clrref) {
   DeviceContext *dc = findDC(hdc);
   if (!dc)
     return CLR_INVALID;
   return std::exchange(dc->state.textColor, clrref & 0xFFFFFF);
+}
+
+COLORREF WINAPI SetTextColor(HDC hdc, COLORREF clrref) {
+  return traced("SetTextColor", {hdc, static_cast<intptr_t>(clrref)},
+                setTextColorUntraced(hdc, clrref));
 }
 
 COLORREF WINAPI GetTextColor(HDC hdc) {
@@ -205,11 +210,16 @@ COLORREF WINAPI GetTextColor(HDC hdc) {
   return dc ? dc->state.textColor : CLR_INVALID;
 }
 
-COLORREF WINAPI SetBkColor(HDC hdc, COLORREF clrref) {
+static COLORREF setBkColorUntraced(HDC hdc, COLORREF clrref) {
   DeviceContext *dc = findDC(hdc);
   if (!dc)
     return CLR_INVALID;
   return std::exchange(dc->state.bkColor, clrref & 0xFFFFFF);
+}
+
+COLORREF WINAPI SetBkColor(HDC hdc, COLORREF clrref) {
+  return traced("SetBkColor", {hdc, static_cast<intptr_t>(clrref)},
+                setBkColorUntraced(hdc, clrref));
 }
 
 COLORREF WINAPI GetBkColor(HDC hdc) {
@@ -217,11 +227,15 @@ COLORREF WINAPI GetBkColor(HDC hdc) {
   return dc ? dc->state.bkColor : CLR_INVALID;
 }
 
-int WINAPI SetBkMode(HDC hdc, int fnBkMode) {
+static int setBkModeUntraced(HDC hdc, int fnBkMode) {
   DeviceContext *dc = findDC(hdc);
   if (!dc || (fnBkMode != OPAQUE && fnBkMode != TRANSPARENT))
     return 0;
   return std::exchange(dc->state.bkMode, fnBkMode);
+}
+
+int WINAPI SetBkMode(HDC hdc, int fnBkMode) {
+  return traced("SetBkMode", {hdc, fnBkMode}, setBkModeUntraced(hdc, fnBkMode));
 }
 
 int WINAPI GetBkMode(HDC hdc) {

@@ -72,7 +72,8 @@ BOOL WINAPI BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight,
                 ok);
 }
 
-BOOL WINAPI PatBlt(HDC hdc, int nLeftRect, int nTopRect, int nWidth, int nHeight, DWORD fdwRop) {
+static BOOL patBltUntraced(HDC hdc, int nLeftRect, int nTopRect, int nWidth, int nHeight,
+                           DWORD fdwRop) {
   DeviceContext *dc = findDC(hdc);
   const uint8_t rop = ropIndex(fdwRop);
   if (!dc || (((rop >> 2) ^ rop) & 0x33))
@@ -83,12 +84,25 @@ BOOL WINAPI PatBlt(HDC hdc, int nLeftRect, int nTopRect, int nWidth, int nHeight
   return TRUE;
 }
 
-int WINAPI FillRect(HDC hdc, const RECT FAR *lprc, HBRUSH hbr) {
+BOOL WINAPI PatBlt(HDC hdc, int nLeftRect, int nTopRect, int nWidth, int nHeight, DWORD fdwRop) {
+  return traced("PatBlt",
+                {hdc, nLeftRect, nTopRect, nWidth, nHeight, static_cast<intptr_t>(fdwRop)},
+                patBltUntraced(hdc, nLeftRect, nTopRect, nWidth, nHeight, fdwRop));
+}
+
+static int fillRectUntraced(HDC hdc, const RECT FAR *lprc, HBRUSH hbr) {
   DeviceContext *dc = findDC(hdc);
   if (!dc || !lprc || !findObject(hbr, Kind::Brush))
     return FALSE;
   rasterOp(*dc, deviceRect(*dc, *lprc), 0xF0, patternOf(hbr));
   return TRUE;
+}
+
+int WINAPI FillRect(HDC hdc, const RECT FAR *lprc, HBRUSH hbr) {
+  return traced("FillRect",
+                {hdc, lprc ? lprc->left : 0, lprc ? lprc->top : 0, lprc ? lprc->right : 0,
+                 lprc ? lprc->bottom : 0, hbr},
+                fillRectUntraced(hdc, lprc, hbr));
 }
 
 int WINAPI FrameRect(HDC hdc, const RECT FAR *lprc, HBRUSH hbr) {

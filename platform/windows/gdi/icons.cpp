@@ -6,6 +6,8 @@
 #include "diagnostics.h"
 #include "dib.h"
 #include "icon_object.h"
+#include "kernel/door_trace.h"
+#include "kernel/global_memory.h"
 #include "kernel/handle_table.h"
 #include "raster.h"
 
@@ -80,7 +82,7 @@ HANDLE fromResource(HINSTANCE hinst, LPCSTR name, LPCSTR type, Decode decode) {
   const void *bytes = LockResource(data);
   const HANDLE h = bytes ? decode(bytes, static_cast<size_t>(SizeofResource(hinst, r))) : 0;
   if (bytes)
-    GlobalUnlock(data);
+    kernel::unlockBlock(data);
   FreeResource(data);
   return h;
 }
@@ -120,6 +122,7 @@ Icon *findIcon(HICON h) {
 
 using namespace win16::gdi;
 using win16::Pixmap;
+using win16::traced;
 
 extern "C" {
 
@@ -145,7 +148,7 @@ BOOL WINAPI DestroyIcon(HICON hicon) {
   return TRUE;
 }
 
-BOOL WINAPI DrawIcon(HDC hdc, int x, int y, HICON hicon) {
+static BOOL drawIconUntraced(HDC hdc, int x, int y, HICON hicon) {
   DeviceContext *dc = findDC(hdc);
   const Icon *icon = findIcon(hicon);
   if (!dc || !icon)
@@ -177,6 +180,10 @@ BOOL WINAPI DrawIcon(HDC hdc, int x, int y, HICON hicon) {
     }
   }
   return TRUE;
+}
+
+BOOL WINAPI DrawIcon(HDC hdc, int x, int y, HICON hicon) {
+  return traced("DrawIcon", {hdc, x, y, hicon}, drawIconUntraced(hdc, x, y, hicon));
 }
 
 HICON WINAPI LoadIcon(HINSTANCE hinst, LPCSTR lpszIcon) {

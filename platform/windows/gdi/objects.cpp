@@ -176,13 +176,17 @@ HPEN WINAPI CreatePen(int fnPenStyle, int nWidth, COLORREF clrref) {
   return addObject(std::move(o));
 }
 
-HFONT WINAPI CreateFontIndirect(const LOGFONT FAR *lplf) {
+static HFONT createFontIndirectUntraced(const LOGFONT FAR *lplf) {
   if (!lplf)
     return 0;
   LOGFONT lf = *lplf;
   // The face name is kept bounded whatever the caller left in the field.
   lf.lfFaceName[LF_FACESIZE - 1] = '\0';
   return addObject(makeFont(lf));
+}
+
+HFONT WINAPI CreateFontIndirect(const LOGFONT FAR *lplf) {
+  return traced("CreateFontIndirect", {win16::asArg(lplf)}, createFontIndirectUntraced(lplf));
 }
 
 BOOL WINAPI DeleteObject(HGDIOBJ hgdiobj) {
@@ -195,7 +199,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ hgdiobj) {
   return traced("DeleteObject", {hgdiobj}, deleted);
 }
 
-int WINAPI GetObject(HGDIOBJ hgdiobj, int cbBuffer, void FAR *lpvObject) {
+static int getObjectUntraced(HGDIOBJ hgdiobj, int cbBuffer, void FAR *lpvObject) {
   const Object *o = findObject(hgdiobj);
   if (!o)
     return 0;
@@ -233,6 +237,10 @@ int WINAPI GetObject(HGDIOBJ hgdiobj, int cbBuffer, void FAR *lpvObject) {
     return 0;
   std::memcpy(lpvObject, data, size);
   return size;
+}
+
+int WINAPI GetObject(HGDIOBJ hgdiobj, int cbBuffer, void FAR *lpvObject) {
+  return traced("GetObject", {hgdiobj, cbBuffer}, getObjectUntraced(hgdiobj, cbBuffer, lpvObject));
 }
 
 HMETAFILE WINAPI SetMetaFileBits(HGLOBAL hglbMetaFile) {

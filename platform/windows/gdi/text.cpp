@@ -207,7 +207,7 @@ std::vector<Line> layout(const FontInstance &font, const char *text, int count, 
 
 extern "C" {
 
-BOOL WINAPI TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cbString) {
+static BOOL textOutUntraced(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cbString) {
   DeviceContext *dc = findDC(hdc);
   if (!dc)
     return FALSE;
@@ -216,7 +216,12 @@ BOOL WINAPI TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cb
   return TRUE;
 }
 
-DWORD WINAPI GetTextExtent(HDC hdc, LPCSTR lpszString, int cbString) {
+BOOL WINAPI TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cbString) {
+  return traced("TextOut", {hdc, nXStart, nYStart, cbString},
+                textOutUntraced(hdc, nXStart, nYStart, lpszString, cbString));
+}
+
+static DWORD getTextExtentUntraced(HDC hdc, LPCSTR lpszString, int cbString) {
   const DeviceContext *dc = findDC(hdc);
   if (!dc)
     return 0;
@@ -226,6 +231,10 @@ DWORD WINAPI GetTextExtent(HDC hdc, LPCSTR lpszString, int cbString) {
   for (int i = 0; i < n && width <= 0x7FFF; ++i)
     width += font.advance(static_cast<unsigned char>(lpszString[i]));
   return static_cast<DWORD>(MAKELONG(std::min(width, 0x7FFFl), font.height()));
+}
+
+DWORD WINAPI GetTextExtent(HDC hdc, LPCSTR lpszString, int cbString) {
+  return traced("GetTextExtent", {hdc, cbString}, getTextExtentUntraced(hdc, lpszString, cbString));
 }
 
 BOOL WINAPI GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm) {

@@ -47,6 +47,19 @@ bool removeResourceView(HGLOBAL h) {
   return true;
 }
 
+void *lockBlock(HGLOBAL h) {
+  Block *b = blocks().find(h);
+  if (!b || platform::shouldFail(platform::FaultPoint::GlobalLock))
+    return nullptr;
+  ++b->locks;
+  return b->bytes();
+}
+
+bool unlockBlock(HGLOBAL h) {
+  Block *b = blocks().find(h);
+  return b && b->locks > 0 && --b->locks > 0;
+}
+
 bool takeBlock(HGLOBAL h, std::vector<uint8_t> &bytes) {
   const Block *b = blocks().find(h);
   if (!b || !b->owned)
@@ -83,20 +96,11 @@ HGLOBAL WINAPI GlobalAlloc(UINT fuAlloc, DWORD cbAlloc) {
 }
 
 LPVOID WINAPI GlobalLock(HGLOBAL hglb) {
-  void *p = nullptr;
-  if (Block *b = blocks().find(hglb);
-      b && !platform::shouldFail(platform::FaultPoint::GlobalLock)) {
-    ++b->locks;
-    p = b->bytes();
-  }
-  return traced("GlobalLock", {hglb}, p);
+  return traced("GlobalLock", {hglb}, lockBlock(hglb));
 }
 
 BOOL WINAPI GlobalUnlock(HGLOBAL hglb) {
-  BOOL stillLocked = FALSE;
-  if (Block *b = blocks().find(hglb); b && b->locks > 0)
-    stillLocked = --b->locks > 0;
-  return traced("GlobalUnlock", {hglb}, stillLocked);
+  return traced("GlobalUnlock", {hglb}, static_cast<BOOL>(unlockBlock(hglb)));
 }
 
 HGLOBAL WINAPI GlobalFree(HGLOBAL hglb) {

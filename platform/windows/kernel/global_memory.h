@@ -20,6 +20,11 @@ HGLOBAL addResourceView(const void *data, size_t size);
 bool isResourceView(HGLOBAL h);
 bool removeResourceView(HGLOBAL h);
 
+// GlobalLock and GlobalUnlock without the trace, for the platform's own use
+// (a resource locked on a program's behalf).
+void *lockBlock(HGLOBAL h);
+bool unlockBlock(HGLOBAL h); // true while still locked
+
 // Frees a block and hands back its bytes; false for a bad handle or a
 // resource view.
 bool takeBlock(HGLOBAL h, std::vector<uint8_t> &bytes);

@@ -292,7 +292,7 @@ HGLOBAL WINAPI LoadResource(HINSTANCE hinst, HRSRC hrsrc) {
 }
 
 LPVOID WINAPI LockResource(HGLOBAL hglb) {
-  return GlobalLock(hglb);
+  return lockBlock(hglb);
 }
 
 BOOL WINAPI FreeResource(HGLOBAL hglb) {
