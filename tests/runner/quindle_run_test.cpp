@@ -157,6 +157,62 @@ End Sub
   EXPECT_EQ(r.out, "Click 1 \ntaken\nClick 0 \n");
 }
 
+TEST_F(RunCommand, AnUnhandledErrorInAnEventHandlerEndsTheProgramThere) {
+  std::string form = writeFile("handler.frm", formText({}, R"(
+Sub Form_Load ()
+   For i = 0 To 3: Quindle1.AddItem "item" + Str$(i): Next
+End Sub
+Sub Quindle1_Click ()
+   Print "Click"; Quindle1.ListIndex
+   If Quindle1.ListIndex = 1 Then Quindle1.RemoveItem 9
+   Print "handled"
+End Sub
+)"));
+  auto r = quindle({"run", form, "--input", "click 0; click 1; click 2", "--list"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "Click 0 \nhandled\nClick 1 \n");
+  EXPECT_EQ(r.err, "Run-time error '381': Invalid property array index\n");
+}
+
+TEST_F(RunCommand, FocusMovesBetweenControlsAndClicksGoToTheFocusedOne) {
+  std::string form = writeFile("two.frm", R"(VERSION 2.00
+Begin Form Form1
+   Begin Quindle First
+      Width           =   1800
+      Height          =   1800
+   End
+   Begin Quindle Second
+      Left            =   2000
+      Width           =   1800
+      Height          =   1800
+   End
+End
+Sub Form_Load ()
+   First.AddItem "a"
+   Second.AddItem "b"
+   Second.AddItem "c"
+End Sub
+Sub First_GotFocus ()
+   Print "First got focus"
+End Sub
+Sub First_LostFocus ()
+   Print "First lost focus"
+End Sub
+Sub Second_GotFocus ()
+   Print "Second got focus"
+End Sub
+Sub Second_ItemChecked (I As Integer)
+   Print "Second checked"; I
+End Sub
+)");
+  auto r = quindle({"run", form, "--input", "focus Second; dblclick 1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "First got focus\nFirst lost focus\nSecond got focus\nSecond checked 1 \n");
+  auto unknown = quindle({"run", form, "--input", "focus Third"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("no control Third"), std::string::npos) << unknown.err;
+}
+
 TEST_F(RunCommand, ClicksFarApartAreNotADoubleClick) {
   std::string form = writeFile("clicks.frm", formText({}, kEventCode));
   auto r = quindle({"run", form, "--input", "click 0; click 0"});
