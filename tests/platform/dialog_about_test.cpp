@@ -128,6 +128,11 @@ TEST_F(DialogTest, AboutBoxScreenshotShowsIconTextsAndButton) {
          win16::pumpMessages();
          shot = win16::captureClient(dialog);
          win16::saveClientPng(dialog, std::string(QUINDLE_TEST_OUTPUT) + "/about_box.png");
+         if (auto whole = win16::captureWindow(dialog))
+           win16::savePng(
+               *whole,
+               {0, 0, static_cast<int16_t>(whole->width()), static_cast<int16_t>(whole->height())},
+               std::string(QUINDLE_TEST_OUTPUT) + "/about_box_window.png");
          for (RECT *r : {&icon, &ok, &name, &version, &notice})
            MapDialogRect(dialog, r);
        },
@@ -145,6 +150,8 @@ TEST_F(DialogTest, AboutBoxScreenshotShowsIconTextsAndButton) {
   // The icon: its first row is green, its corner transparent.
   EXPECT_EQ(shot->pixel(icon.left + 20, icon.top + 6), RGB(0, 128, 0));
   EXPECT_EQ(shot->pixel(icon.left, icon.top), white);
+  EXPECT_EQ(shot->pixel(icon.left + 30, icon.top + 20), RGB(128, 128, 128)) << "whole, 32 wide";
+  EXPECT_EQ(shot->pixel(icon.left + 20, icon.top + 30), RGB(128, 128, 128)) << "and 32 high";
   EXPECT_EQ(shot->pixel(icon.left + 2, icon.top + 2), RGB(0, 0, 0)) << "the icon's frame";
   // Texts in black on white.
   EXPECT_GT(inkIn(name), 20);

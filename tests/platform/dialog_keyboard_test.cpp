@@ -68,16 +68,14 @@ TEST_F(DialogTest, TabAndShiftTabVisitTheTabStopsInTemplateOrder) {
       {pressShifted(VK_TAB), kTwo},
   };
   std::vector<int> seen;
-  std::vector<Step> steps{[&](HWND dialog) {
+  Step record = [&](HWND) {
     seen.push_back(static_cast<int16_t>(GetWindowWord(GetFocus(), GWW_ID)));
-    (void)dialog;
-  }};
-  for (const Move &m : moves)
-    steps.push_back([&, step = m.step](HWND dialog) {
-      step(dialog);
-      win16::pumpMessages();
-      seen.push_back(static_cast<int16_t>(GetWindowWord(GetFocus(), GWW_ID)));
-    });
+  };
+  std::vector<Step> steps{record};
+  for (const Move &m : moves) {
+    steps.push_back(m.step);
+    steps.push_back(record);
+  }
   steps.push_back(press(VK_ESCAPE));
   EXPECT_EQ(run(dialogs_, "CHOICES", steps), 100 + IDCANCEL);
   std::vector<int> expected{kOne};
@@ -87,14 +85,14 @@ TEST_F(DialogTest, TabAndShiftTabVisitTheTabStopsInTemplateOrder) {
 }
 
 TEST_F(DialogTest, InitDialogGetsTheCreationValueAndTheFirstTabStop) {
-  int focused = 0;
-  EXPECT_EQ(run(dialogs_, "CHOICES",
-                {[&](HWND) { focused = static_cast<int16_t>(GetWindowWord(GetFocus(), GWW_ID)); },
-                 press(VK_ESCAPE)},
-                0x12345678),
-            100 + IDCANCEL);
+  int focused = 0, offered = 0;
+  Step look = [&](HWND) {
+    focused = static_cast<int16_t>(GetWindowWord(GetFocus(), GWW_ID));
+    offered = static_cast<int16_t>(GetWindowWord(log().initFocusCandidate, GWW_ID));
+  };
+  EXPECT_EQ(run(dialogs_, "CHOICES", {look, press(VK_ESCAPE)}, 0x12345678), 100 + IDCANCEL);
   EXPECT_EQ(log().initParam, 0x12345678);
-  EXPECT_EQ(static_cast<int16_t>(GetWindowWord(log().initFocusCandidate, GWW_ID)), kOne);
+  EXPECT_EQ(offered, kOne);
   EXPECT_EQ(focused, kOne);
 }
 

@@ -99,8 +99,7 @@ TEST_F(DialogTest, IconIsOne32By32ImageOf16Colours) {
   // Drawn, it covers what is behind it except at its transparent corner.
   HICON icon = LoadIcon(quindle_, MAKEINTRESOURCE(300));
   ASSERT_NE(icon, 0);
-  HDC screen = CreateCompatibleDC(0);
-  HBITMAP surface = CreateCompatibleBitmap(screen, 32, 32);
+  HBITMAP surface = CreateBitmap(32, 32, 1, 24, nullptr);
   HDC dc = CreateCompatibleDC(0);
   HGDIOBJ old = SelectObject(dc, surface);
   RECT all{0, 0, 32, 32};
@@ -112,7 +111,6 @@ TEST_F(DialogTest, IconIsOne32By32ImageOf16Colours) {
   EXPECT_EQ(GetPixel(dc, 20, 6), RGB(0, 128, 0));
   SelectObject(dc, old);
   DeleteDC(dc);
-  DeleteDC(screen);
   DeleteObject(magenta);
   DeleteObject(surface);
   DestroyIcon(icon);

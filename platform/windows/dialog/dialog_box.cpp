@@ -91,12 +91,21 @@ HWND createDialog(HINSTANCE hinst, const DialogTemplate &t, HWND owner, DLGPROC 
   HWND first = nextTabStop(dialog, 0, false);
   if (proc && proc(hwnd, WM_INITDIALOG, first, lParamInit) && first)
     SetFocus(first);
-  if (IsWindow(hwnd) && !dialogContaining(GetFocus()))
-    SetFocus(hwnd); // keys reach the dialog even without a tab stop
-  if (IsWindow(hwnd) && (t.style & WS_VISIBLE)) {
+  if (!IsWindow(hwnd))
+    return 0;
+  // Showing activates the dialog, which may move the focus: keep the one
+  // chosen, or give it to the dialog so that keys reach it without a tab stop.
+  HWND chosen = GetFocus();
+  if (dialogContaining(chosen) != &dialog)
+    chosen = hwnd;
+  if (t.style & WS_VISIBLE) {
     ShowWindow(hwnd, SW_SHOW);
     UpdateWindow(hwnd);
   }
+  if (IsWindow(chosen) && GetFocus() != chosen)
+    SetFocus(chosen);
+  if (chosen != hwnd)
+    dialog.lastFocus = chosen;
   return IsWindow(hwnd) ? hwnd : 0;
 }
 
@@ -166,7 +175,9 @@ HWND nextTabStop(const Dialog &d, HWND from, bool backwards) {
     size_t i = start == n ? (backwards ? n - step : step - 1)
                           : (backwards ? (start + n - step) % n : (start + step) % n);
     HWND c = d.controls[i];
-    if ((GetWindowLong(c, GWL_STYLE) & WS_TABSTOP) && IsWindowEnabled(c) && IsWindowVisible(c))
+    // The control's own visibility: the dialog itself may not be shown yet.
+    LONG style = GetWindowLong(c, GWL_STYLE);
+    if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED))
       return c;
   }
   return 0;
