@@ -63,6 +63,14 @@ TEST_F(GlobalMemory, LockCountsAndUnlockResults) {
     EXPECT_EQ(GlobalUnlock(h), e);
 }
 
+TEST_F(GlobalMemory, ALockedBlockIsNotFreed) {
+  HGLOBAL h = alloc(GHND, 8);
+  ASSERT_NE(GlobalLock(h), nullptr);
+  EXPECT_EQ(GlobalFree(h), h);
+  EXPECT_EQ(GlobalSize(h), 8u) << "still there";
+  GlobalUnlock(h);
+}
+
 TEST_F(GlobalMemory, BadHandlesGiveTheSystemsAnswers) {
   HGLOBAL freed = GlobalAlloc(GHND, 8);
   ASSERT_EQ(GlobalFree(freed), 0);

@@ -105,7 +105,8 @@ BOOL WINAPI GlobalUnlock(HGLOBAL hglb) {
 
 HGLOBAL WINAPI GlobalFree(HGLOBAL hglb) {
   HGLOBAL result = hglb;
-  if (const Block *b = blocks().find(hglb)) {
+  // A locked block stays: the system refuses to free it, as Windows does.
+  if (const Block *b = blocks().find(hglb); b && b->locks == 0) {
     const bool counted = b->owned != nullptr;
     blocks().remove(hglb);
     if (counted)
