@@ -15,7 +15,7 @@ static const char SZALIGNS[] = "0 - Top\0"
 #define PF_RUNTIMEONLY (PF_fSetMsg | PF_fNoShow | PF_fGetMsg)
 
 static const PROPINFO PROPINFOABOUT = {
-    "(About)", DT_ENUM | PF_fSetMsg | PF_fNoRuntimeW | PF_fNoRuntimeR, 0, 0, 0, SZABOUT, 0};
+    "(About)", DT_ENUM | PF_fNoRuntimeW | PF_fNoRuntimeR, 0, 0, 0, SZABOUT, 0};
 static const PROPINFO PROPINFOLEFTMARGIN = {
     "LeftMargin", DT_SHORT | PF_STORED | PF_fSetCheck, OFFSETQ(iLeftMargin), 0, 0, NULL, 0};
 static const PROPINFO PROPINFORIGHTMARGIN = {

@@ -41,8 +41,10 @@ public:
   COLORREF at(int x, int y) const { return GetPixel(dc_, x, y); }
   // Every pixel, row by row.
   std::vector<COLORREF> pixels() const;
-  // The pixels of one column band [x0, x1) as rows of colours.
-  std::vector<COLORREF> band(int x0, int x1) const;
+  // The pixels of a rectangle, row by row.
+  std::vector<COLORREF> region(RECT rc) const;
+  // Pixels of the colour within a rectangle.
+  int count(COLORREF colour, RECT rc) const;
   // Leftmost and rightmost column holding a pixel of the colour, -1 when none.
   int firstColumnOf(COLORREF colour) const;
   int lastColumnOf(COLORREF colour) const;
@@ -84,16 +86,17 @@ protected:
 
   // A draw request built by the test, sent to the control's window; gives the
   // control's result and leaves the rectangle it left in *rcAfter.
-  LRESULT draw(Canvas &canvas, int item, UINT action, UINT state, RECT rc,
-               RECT *rcAfter = nullptr);
-  // Draws item 0 in full into a fresh canvas row at (0, top).
-  void drawRow(Canvas &canvas, int item, UINT state, int top, int height);
+  LRESULT draw(Canvas &canvas, int item, UINT action, UINT state, RECT rc, RECT *rcAfter = nullptr);
+  // A whole-item draw of an item in a band of the canvas: its full width,
+  // height rows from top down, nothing selected.
+  RECT drawRow(Canvas &canvas, int item, int top, int height, UINT state = 0);
 
-  // The text as the platform draws it in the control's font, at (x, y) of a
-  // canvas of the given back colour, cut at clipRight.
-  std::unique_ptr<Canvas> textReference(const std::string &text, int width, int height, int x,
-                                        int y, int clipRight, COLORREF back = kWhite,
-                                        HFONT font = 0, bool prefix = true);
+  // What a canvas like the test's shows with only an item's background and
+  // its text: item filled with back, the text drawn by the platform in black
+  // into textRect with the format, in the control's font unless given.
+  std::unique_ptr<Canvas> textReference(const std::string &text, int width, int height, RECT item,
+                                        RECT textRect, UINT format = 0, COLORREF back = kWhite,
+                                        HFONT font = 0);
   HFONT controlFont() { return static_cast<HFONT>(send(WM_GETFONT, 0, 0)); }
   int textHeight(const std::string &text, HFONT font = 0);
 

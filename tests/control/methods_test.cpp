@@ -125,7 +125,8 @@ TEST_F(ListMethods, OtherMethodsCountFirstThenGoToDefaultProcessing) {
   EXPECT_EQ(entries[proc + 1].name, "SendMessage");
   EXPECT_EQ(entries[proc + 1].args[1], LB_GETCOUNT);
   size_t def = proc + 1;
-  while (def < entries.size() && entries[def].name != "VBDefControlProc")
+  while (def < entries.size() &&
+         !(entries[def].name == "VBDefControlProc" && entries[def].args[2] == VBM_METHOD))
     ++def;
   ASSERT_LT(def, entries.size());
   EXPECT_EQ(entries[def].args, entries[proc].args);

@@ -122,15 +122,16 @@ TEST_F(Properties, ItemTextHoldsAtMost255Characters) {
 }
 
 TEST_F(Properties, ListIndexAndTopIndexStayWithinTheList) {
-  addItems({"a", "b", "c"});
+  addItems(std::vector<std::string>(30, "item"));
   EXPECT_EQ(number("ListIndex"), -1);
   EXPECT_EQ(set("ListIndex", int64_t{2}), 0);
   EXPECT_EQ(number("ListIndex"), 2);
-  EXPECT_EQ(set("ListIndex", int64_t{3}), 380);
-  EXPECT_EQ(set("TopIndex", int64_t{3}), 380);
-  EXPECT_EQ(set("TopIndex", int64_t{1}), 0);
-  EXPECT_EQ(number("TopIndex"), 1);
-  EXPECT_EQ(number("ListCount"), 3);
+  EXPECT_EQ(set("ListIndex", int64_t{30}), 380);
+  EXPECT_EQ(number("ListIndex"), 2);
+  EXPECT_EQ(set("TopIndex", int64_t{30}), 380);
+  EXPECT_EQ(set("TopIndex", int64_t{5}), 0);
+  EXPECT_EQ(number("TopIndex"), 5);
+  EXPECT_EQ(number("ListCount"), 30);
 }
 
 // -1 is how a Basic program clears the selection; the list box's LB_ERR for

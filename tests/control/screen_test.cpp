@@ -83,8 +83,9 @@ TEST_F(Screen, ATableFontAndPictureShowAndTheFontDecidesTheHeight) {
     return first < 0 ? 0 : last - first + 1;
   };
   bool textBeforePicture = false;
-  for (int y = big.top; y < big.bottom; ++y)
-    for (int x = 0; x < 3 + 10 + 2; ++x)
+  // Inside the focus frame drawn round the item.
+  for (int y = big.top + 1; y < big.bottom - 1; ++y)
+    for (int x = 1; x < 3 + 10 + 2; ++x)
       textBeforePicture |= shot->pixel(x, y) == RGB(0, 0, 0);
   EXPECT_FALSE(textBeforePicture);
   EXPECT_GT(inkRows(big, 3 + 10 + 2), inkRows(small, 3));

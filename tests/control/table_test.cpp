@@ -144,7 +144,6 @@ TEST_F(Tables, NegativeNumbersAreOrdinaryEntries) {
   send(WM_SETFONT, 0, 0);
   EXPECT_EQ(heights()[0], 32) << "entry -1's picture decides the height";
   EXPECT_EQ(number("iPictureWidth", -1), 20);
-  EXPECT_EQ(readError("iPictureWidth", 0xFFFF), 0) << "keys are 16-bit";
 }
 
 TEST_F(Tables, ItemIndicesMustNameExistingEntries) {

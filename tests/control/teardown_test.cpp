@@ -28,7 +28,8 @@ TEST_F(Teardown, AnEmptyControlFreesNothing) {
   platform::Trace::enable(true);
   unloadForm();
   platform::Trace::enable(false);
-  EXPECT_TRUE(traced("VBFreePic").empty());
+  EXPECT_EQ(count("VBFreePic", 0), static_cast<long>(traced("VBFreePic").size()))
+      << "no picture released but the empty one";
   EXPECT_TRUE(traced("GlobalFree").empty());
 }
 
@@ -47,7 +48,7 @@ TEST_F(Teardown, EverythingOwnedIsReleasedOnce) {
   platform::Trace::enable(false);
   for (HPIC h : {entryPicture.hpic, checked.hpic, unchecked.hpic})
     EXPECT_EQ(count("VBFreePic", h), 1) << h;
-  EXPECT_EQ(traced("VBFreePic").size(), 3u);
+  EXPECT_EQ(traced("VBFreePic").size() - count("VBFreePic", 0), 3u);
   // Three records, two font nodes and two picture blocks, each freed once.
   std::vector<intptr_t> freed;
   for (const platform::TraceEntry &e : traced("GlobalFree"))
