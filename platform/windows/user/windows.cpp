@@ -244,6 +244,8 @@ LONG WINAPI GetWindowLong(HWND hwnd, int nOffset) {
     return 0; // a native pointer does not fit: GetWindowProc
   if (nOffset < 0)
     return MAKELONG(GetWindowWord(hwnd, nOffset), 0);
+  if (static_cast<size_t>(nOffset) + 4 > w->extra.size())
+    return 0;
   return MAKELONG(GetWindowWord(hwnd, nOffset), GetWindowWord(hwnd, nOffset + 2));
 }
 
@@ -294,8 +296,9 @@ int WINAPI GetWindowText(HWND hwnd, LPSTR lpsz, int cchMax) {
   lpsz[0] = '\0';
   if (!IsWindow(hwnd))
     return 0;
-  return static_cast<int>(
-      SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(cchMax), reinterpret_cast<LPARAM>(lpsz)));
+  // The buffer's size travels in a 16-bit wParam.
+  const WPARAM room = static_cast<WPARAM>(std::min(cchMax, 0xFFFF));
+  return static_cast<int>(SendMessage(hwnd, WM_GETTEXT, room, reinterpret_cast<LPARAM>(lpsz)));
 }
 
 } // extern "C"

@@ -1,0 +1,213 @@
+// Update regions, WM_PAINT, window DCs and what the frame looks like.
+#include <string>
+
+#include "user_fixture.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+class UserPaint : public UserTest {
+protected:
+  void TearDown() override {
+    for (HBRUSH b : brushes_)
+      DeleteObject(b);
+    UserTest::TearDown();
+  }
+  HBRUSH brush(COLORREF c) {
+    brushes_.push_back(CreateSolidBrush(c));
+    return brushes_.back();
+  }
+  // Windows that paint their whole client area in one colour.
+  void paintSolid(HWND hwnd, COLORREF c) {
+    HBRUSH b = brush(c);
+    painters_.push_back({hwnd, b});
+    answer = [this](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+      if (msg != WM_PAINT)
+        return std::nullopt;
+      for (const auto &[who, with] : painters_)
+        if (who == h) {
+          PAINTSTRUCT ps;
+          HDC dc = BeginPaint(h, &ps);
+          RECT r;
+          GetClientRect(h, &r);
+          FillRect(dc, &r, with);
+          EndPaint(h, &ps);
+          return 0;
+        }
+      return std::nullopt;
+    };
+  }
+  static COLORREF at(const std::shared_ptr<win16::Pixmap> &p, int x, int y) {
+    return p ? p->pixel(x, y) : CLR_INVALID;
+  }
+
+  std::vector<HBRUSH> brushes_;
+  std::vector<std::pair<HWND, HBRUSH>> painters_;
+};
+
+// The erase comes inside the paint, from BeginPaint, before any drawing.
+TEST_F(UserPaint, AnInvalidationWithEraseBringsOnePaintThatErasesFirst) {
+  HWND w = topLevel();
+  win16::pumpMessages();
+  struct Case {
+    BOOL erase;
+    std::vector<UINT> expected;
+  } const cases[] = {{TRUE, {WM_PAINT, WM_ERASEBKGND}}, {FALSE, {WM_PAINT}}};
+  for (const Case &c : cases) {
+    log_.clear();
+    RECT a{0, 0, 10, 10}, b{5, 5, 20, 30};
+    InvalidateRect(w, &a, c.erase);
+    InvalidateRect(w, &b, FALSE);
+    EXPECT_TRUE(log_.empty()) << "painting waits for the queue";
+    win16::pumpMessages();
+    std::vector<UINT> msgs;
+    for (const Seen &s : seen({WM_ERASEBKGND, WM_PAINT}))
+      msgs.push_back(s.msg);
+    EXPECT_EQ(msgs, c.expected) << "erase " << c.erase;
+  }
+}
+
+TEST_F(UserPaint, ThePaintCoversTheBoundsOfEveryInvalidation) {
+  HWND w = topLevel();
+  win16::pumpMessages();
+  RECT painted{};
+  answer = [&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg != WM_PAINT)
+      return std::nullopt;
+    PAINTSTRUCT ps;
+    BeginPaint(h, &ps);
+    painted = ps.rcPaint;
+    EndPaint(h, &ps);
+    return 0;
+  };
+  RECT a{10, 10, 20, 20}, b{30, 5, 40, 15};
+  InvalidateRect(w, &a, FALSE);
+  InvalidateRect(w, &b, FALSE);
+  UpdateWindow(w);
+  EXPECT_EQ((std::vector<int>{painted.left, painted.top, painted.right, painted.bottom}),
+            (std::vector<int>{10, 5, 40, 20}));
+  log_.clear();
+  UpdateWindow(w);
+  EXPECT_TRUE(received(WM_PAINT).empty()) << "nothing is left to paint";
+}
+
+TEST_F(UserPaint, ValidatingTheWholeWindowCancelsThePaint) {
+  HWND w = topLevel();
+  win16::pumpMessages();
+  InvalidateRect(w, nullptr, TRUE);
+  ValidateRect(w, nullptr);
+  log_.clear();
+  win16::pumpMessages();
+  EXPECT_TRUE(seen({WM_PAINT, WM_ERASEBKGND}).empty());
+}
+
+TEST_F(UserPaint, TheClassBrushErasesTheBackground) {
+  HWND w = topLevel(WS_POPUP | WS_VISIBLE, {0, 0, 30, 30});
+  answer = [](HWND h, UINT msg, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+    if (msg != WM_PAINT)
+      return std::nullopt;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(h, &ps);
+    SetPixel(dc, 3, 3, RGB(0, 255, 0));
+    EndPaint(h, &ps);
+    (void)wParam;
+    return 0;
+  };
+  win16::pumpMessages();
+  auto before = win16::captureClient(w);
+  EXPECT_EQ(at(before, 3, 3), RGB(0, 255, 0));
+  InvalidateRect(w, nullptr, TRUE);
+  answer = nullptr;
+  win16::pumpMessages();
+  auto after = win16::captureClient(w);
+  EXPECT_EQ(at(after, 3, 3), GetSysColor(COLOR_WINDOW)) << "the class asks for COLOR_WINDOW";
+}
+
+TEST_F(UserPaint, ChildrenArePaintedAfterTheirParent) {
+  HWND top = topLevel(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+  HWND c = child(top, {20, 20, 60, 60});
+  paintSolid(top, kRed);
+  paintSolid(c, kBlue);
+  win16::pumpMessages();
+  InvalidateRect(top, nullptr, TRUE); // the parent alone
+  log_.clear();
+  win16::pumpMessages();
+  EXPECT_EQ(seen({WM_PAINT}), (std::vector<Seen>{{top, WM_PAINT}, {c, WM_PAINT}}));
+  auto pixels = win16::captureClient(top);
+  EXPECT_EQ(at(pixels, 5, 5), kRed);
+  EXPECT_EQ(at(pixels, 30, 30), kBlue) << "the parent's paint did not wipe its child";
+  auto inner = win16::captureClient(c);
+  ASSERT_TRUE(inner);
+  EXPECT_EQ(inner->width(), 40);
+  EXPECT_EQ(at(inner, 0, 0), kBlue);
+}
+
+TEST_F(UserPaint, AWindowDcIsClippedToWhatTheParentShows) {
+  HWND top = topLevel(WS_POPUP | WS_VISIBLE, {0, 0, 50, 50});
+  HWND c = child(top, {30, 30, 80, 80}); // sticks out of its parent
+  win16::pumpMessages();
+  HDC dc = GetDC(c);
+  ASSERT_NE(dc, 0);
+  RECT all{-100, -100, 100, 100};
+  FillRect(dc, &all, brush(kRed));
+  ReleaseDC(c, dc);
+  auto pixels = win16::captureClient(top);
+  EXPECT_EQ(at(pixels, 29, 29), GetSysColor(COLOR_WINDOW)) << "outside the child";
+  EXPECT_EQ(at(pixels, 30, 30), kRed);
+  EXPECT_EQ(at(pixels, 49, 49), kRed);
+  platform::FaultPlan::failNth(platform::FaultPoint::DeviceContextGet, 1);
+  EXPECT_EQ(GetDC(c), 0);
+}
+
+TEST_F(UserPaint, TheFrameShowsBorderCaptionAndScrollBar) {
+  HWND w = topLevel(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_VSCROLL, {0, 0, 200, 120},
+                    kClass, "Quindle");
+  SetScrollRange(w, SB_VERT, 0, 10, TRUE);
+  SetScrollPos(w, SB_VERT, 5, TRUE);
+  win16::pumpMessages();
+  auto pixels = win16::captureWindow(w);
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(at(pixels, 0, 0), RGB(0, 0, 0)) << "the border";
+  EXPECT_EQ(at(pixels, 199, 119), RGB(0, 0, 0));
+  EXPECT_EQ(at(pixels, 190, 10), GetSysColor(COLOR_ACTIVECAPTION)) << "the caption bar";
+  EXPECT_EQ(at(pixels, 100, 19), RGB(0, 0, 0)) << "the line under the caption";
+  int white = 0;
+  for (int y = 1; y < 19; ++y)
+    for (int x = 60; x < 140; ++x)
+      white += at(pixels, x, y) == RGB(255, 255, 255);
+  EXPECT_GT(white, 20) << "the caption text";
+  EXPECT_EQ(at(pixels, 190, 20), GetSysColor(COLOR_BTNHIGHLIGHT)) << "the up arrow box";
+  EXPECT_EQ(at(pixels, 183, 50), RGB(0, 0, 0)) << "the line left of the bar";
+  EXPECT_EQ(at(pixels, 190, 45), GetSysColor(COLOR_SCROLLBAR)) << "the track above the thumb";
+  EXPECT_EQ(at(pixels, 150, 60), GetSysColor(COLOR_WINDOW)) << "the client area";
+
+  RECT all{0, 0, 200, 120};
+  EXPECT_TRUE(win16::savePng(*pixels, all, std::string(QUINDLE_TEST_OUTPUT) + "/user_framed.png"));
+}
+
+TEST_F(UserPaint, AnEmptyRangeHidesTheScrollBarAndWidensTheClient) {
+  HWND w = topLevel(WS_POPUP | WS_VISIBLE | WS_BORDER | WS_VSCROLL, {0, 0, 100, 80});
+  RECT r;
+  GetClientRect(w, &r);
+  EXPECT_EQ(r.right, 82) << "a new scroll bar is shown";
+  log_.clear();
+  SetScrollRange(w, SB_VERT, 0, 0, TRUE);
+  GetClientRect(w, &r);
+  EXPECT_EQ(r.right, 98);
+  ASSERT_EQ(received(WM_SIZE).size(), 1u);
+  EXPECT_EQ(received(WM_SIZE)[0].lParam, MAKELPARAM(98, 78));
+  int lo = -1, hi = -1;
+  GetScrollRange(w, SB_VERT, &lo, &hi);
+  EXPECT_EQ(lo, 0);
+  EXPECT_EQ(hi, 0);
+  SetScrollRange(w, SB_VERT, 2, 9, FALSE);
+  EXPECT_EQ(SetScrollPos(w, SB_VERT, 50, FALSE), 2) << "the old position, moved into the range";
+  EXPECT_EQ(GetScrollPos(w, SB_VERT), 9);
+  ShowScrollBar(w, SB_VERT, FALSE);
+  GetClientRect(w, &r);
+  EXPECT_EQ(r.right, 98);
+}
+
+} // namespace
