@@ -22,6 +22,10 @@ std::string moduleFolder() {
 }
 
 int quindleMain(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
+  if (args.size() == 1 && (args[0] == "help" || args[0] == "--help" || args[0] == "-h")) {
+    out << kUsage;
+    return kDone;
+  }
   std::string why;
   std::optional<CommandLine> command = parseCommandLine(args, why);
   if (!command) {
