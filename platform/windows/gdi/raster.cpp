@@ -26,8 +26,8 @@ inline uint8_t ternary(uint8_t rop, uint8_t p, uint8_t s, uint8_t d) {
   return r;
 }
 
-// One row: d, s (already in d's format) and the repeating pattern bytes.
-void applyRow(uint8_t rop, uint8_t *d, const uint8_t *s, const uint8_t *pat, int bpp, int bytes,
+// One row: d, s (already in d's format) and a row of the pattern.
+void applyRow(uint8_t rop, uint8_t *d, const uint8_t *s, const uint8_t *pat, int bytes,
               uint8_t mask) {
   switch (rop) {
   case 0xCC: std::memcpy(d, s, bytes); return; // SRCCOPY
@@ -35,13 +35,8 @@ void applyRow(uint8_t rop, uint8_t *d, const uint8_t *s, const uint8_t *pat, int
   case 0xFF:                                   // WHITENESS
     std::memset(d, mask, bytes);
     return;
-  case 0xF0: // PATCOPY
-    if (bpp == 1) {
-      std::memset(d, pat[0], bytes);
-    } else {
-      for (int i = 0; i < bytes; i += 3)
-        std::memcpy(d + i, pat, 3);
-    }
+  case 0xF0: // PATCOPY: `pat` holds a whole row of the pattern
+    std::memcpy(d, pat, bytes);
     return;
   case 0x55: // DSTINVERT
     for (int i = 0; i < bytes; ++i)
@@ -61,7 +56,7 @@ void applyRow(uint8_t rop, uint8_t *d, const uint8_t *s, const uint8_t *pat, int
     return;
   default:
     for (int i = 0; i < bytes; ++i)
-      d[i] = ternary(rop, pat[i % bpp], s ? s[i] : 0, d[i]) & mask;
+      d[i] = ternary(rop, pat[i], s ? s[i] : 0, d[i]) & mask;
     return;
   }
 }
@@ -156,9 +151,18 @@ void rasterOp(DeviceContext &dst, RECT area, uint8_t rop, const Pattern &pattern
   const int bpp = d.bytesPerPixel();
   const int count = r.right - r.left;
   const uint8_t mask = bpp == 1 ? 1 : 0xFF;
-  uint8_t pat[3];
-  colorBytes(d.format(), pattern.color, pat);
-  std::vector<uint8_t> line(src ? static_cast<size_t>(count) * bpp : 0);
+  uint8_t pixel[3];
+  colorBytes(d.format(), pattern.color, pixel);
+  // Row buffers kept between calls: the platform has one thread, and small
+  // fills (a text cell, a line) come by the thousand.
+  static std::vector<uint8_t> pat, line;
+  const size_t rowBytes = static_cast<size_t>(count) * bpp;
+  if (pat.size() < rowBytes)
+    pat.resize(rowBytes);
+  for (size_t i = 0; i < rowBytes; i += bpp)
+    std::memcpy(&pat[i], pixel, bpp);
+  if (src && line.size() < rowBytes)
+    line.resize(rowBytes);
   // Rows of an overlapping copy within one pixmap go against the motion.
   const bool upward = src && src->target.get() == &d && offY < 0;
   for (int i = 0; i < r.bottom - r.top; ++i) {
@@ -170,7 +174,7 @@ void rasterOp(DeviceContext &dst, RECT area, uint8_t rop, const Pattern &pattern
                  line.data());
       s = line.data();
     }
-    applyRow(rop, d.row(y) + r.left * bpp, s, pat, bpp, count * bpp, mask);
+    applyRow(rop, d.row(y) + r.left * bpp, s, pat.data(), count * bpp, mask);
   }
 }
 
