@@ -58,13 +58,13 @@ protected:
       if (!isAboutBox(active))
         return false;
       ++boxesShown;
-      focusAtStart = GetFocus();
+      focusAtStart = windowText(GetFocus());
       action(active);
       return true;
     });
   }
   int boxesShown = 0;
-  HWND focusAtStart = 0;
+  std::string focusAtStart; // text of the window with the focus
 
   static void press(UINT key) {
     win16::keyEvent(key, true);
@@ -187,8 +187,7 @@ TEST_F(AboutBox, EachAboutRequestRunsTheBoxOnceAndLeavesNothing) {
   EXPECT_EQ(boxesShown, 1);
   EXPECT_TRUE(q().openPropertyPopup("(About)"));
   EXPECT_EQ(boxesShown, 2);
-  EXPECT_EQ(focusAtStart != 0, true);
-  EXPECT_EQ(windowText(focusAtStart), "OK") << "the first tab stop has the focus";
+  EXPECT_EQ(focusAtStart, "OK") << "the first tab stop has the focus";
   EXPECT_EQ(platform::liveCounts().describe(), before.describe());
 }
 

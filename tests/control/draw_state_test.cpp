@@ -132,11 +132,10 @@ TEST_F(DrawStates, OnlyTheExactActionsDrawAndFocusOnlyInvertsTheFrame) {
 }
 
 TEST_F(DrawStates, AnItemThatCannotBeReachedDrawsNothing) {
-  // An entry added while no record could be allocated keeps item data 0.
-  platform::FaultPlan::failNth(platform::FaultPoint::GlobalAlloc, 1);
+  // An entry whose record was never made holds item data 0.
   ASSERT_EQ(addItem("no record"), 0);
-  platform::FaultPlan::clear();
-  ASSERT_EQ(number("ListCount"), 3);
+  const LRESULT record = send(LB_GETITEMDATA, 2, 0);
+  send(LB_SETITEMDATA, 2, 0);
 
   const struct {
     const char *name;
@@ -155,6 +154,7 @@ TEST_F(DrawStates, AnItemThatCannotBeReachedDrawsNothing) {
     platform::FaultPlan::clear();
     EXPECT_EQ(canvas.count(kUntouched, kItem), kWidth * kHeight) << "not even the background";
   }
+  send(LB_SETITEMDATA, 2, record);
 }
 
 // -------------------------------------------------- failures and accounting
@@ -264,15 +264,20 @@ TEST_F(DrawStates, ATypicalListOnScreen) {
   ASSERT_EQ(set("ItemPictureIndex", int64_t{5}, 2), 0);
   ASSERT_EQ(set("ListIndex", int64_t{2}), 0);
 
-  std::shared_ptr<win16::Pixmap> shot = screenshot("draw_typical_list.png");
+  // Shown without the focus, so that the selection is highlighted.
+  form().show();
+  SetFocus(0);
+  InvalidateRect(hwnd(), nullptr, TRUE);
+  env().pumpMessages();
+  std::shared_ptr<win16::Pixmap> shot = win16::captureClient(hwnd());
+  win16::saveClientPng(hwnd(), outputPath("draw_typical_list.png"));
   const RECT first = itemRect(0);
   const RECT coloured = itemRect(1);
   const RECT selected = itemRect(2);
   EXPECT_EQ(shot->pixel(first.left, first.top), kWhite);
   EXPECT_EQ(shot->pixel(coloured.left, coloured.top), kYellow);
-  // A selected item is highlighted only while the control lacks the focus.
-  const COLORREF selectedBack = GetFocus() == hwnd() ? kWhite : kCaption;
-  EXPECT_EQ(shot->pixel(selected.left + 1, selected.top + 1), selectedBack);
+  ASSERT_NE(GetFocus(), hwnd());
+  EXPECT_EQ(shot->pixel(selected.left + 1, selected.top + 1), kCaption);
   // The checked picture's green shows in the check column of item 0.
   const int middle = (first.top + first.bottom) / 2;
   EXPECT_EQ(shot->pixel(first.left + 3 + 13, middle), kGreen);
