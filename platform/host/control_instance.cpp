@@ -105,7 +105,7 @@ ControlInstance::~ControlInstance() {
     DeleteObject(font_);
   if (brush_)
     DeleteObject(brush_);
-  VBFreePic(std_.dragIcon);
+  releasePicture(std_.dragIcon);
   releaseStoredTexts();
   h.withdraw(hctl_);
 }

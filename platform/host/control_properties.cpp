@@ -32,11 +32,8 @@ int checkAccess(const PropertySlot &slot, Mode mode, bool writing, std::optional
   }
   if (writing && slot.standard && slot.standard->readOnly)
     return err::ReadOnly;
-  if (slot.isArray() != element.has_value())
-    return err::WrongArguments;
-  if (element && (*element < -32768 || *element > 32767))
-    return err::Overflow;
-  return 0;
+  // An element number travels as 32 bits; the control reads what it needs.
+  return slot.isArray() != element.has_value() ? err::WrongArguments : 0;
 }
 
 DATASTRUCT elementRecord(LPARAM data, int element) {
@@ -293,12 +290,12 @@ int ControlInstance::storeData(const PropertySlot &slot, LPARAM value) {
   switch (slot.dataType) {
   case DT_PICTURE: {
     const auto picture = static_cast<HPIC>(value);
-    if (picture && !VBRefPic(picture))
+    if (picture && !referencePicture(picture))
       return err::OutOfMemory;
     HPIC old = 0;
     std::memcpy(&old, field, sizeof old);
     std::memcpy(field, &picture, sizeof picture);
-    VBFreePic(old);
+    releasePicture(old);
     return 0;
   }
   case DT_HSZ: {

@@ -91,9 +91,9 @@ int ControlInstance::applyStandard(int number, const RawValue &raw) {
   case stdprop::DragMode: std_.dragMode = raw.number; break;
   case stdprop::DragIcon: {
     const auto picture = static_cast<HPIC>(raw.number);
-    if (picture && !VBRefPic(picture))
+    if (picture && !referencePicture(picture))
       return err::OutOfMemory;
-    VBFreePic(std_.dragIcon);
+    releasePicture(std_.dragIcon);
     std_.dragIcon = picture;
     break;
   }

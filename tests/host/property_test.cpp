@@ -63,11 +63,13 @@ TEST_F(PropertyTest, AnArrayPropertyIsAskedWithItsElementIndex) {
     std::optional<int> element;
     const char *property;
     int number;
-  } misuses[] = {{std::nullopt, "Items", 450}, {0, "Stored", 450}, {70000, "Items", 6}};
+  } misuses[] = {{std::nullopt, "Items", 450}, {0, "Stored", 450}, {65536 + 9, "Items", 381}};
   for (const Misuse &m : misuses) {
     EXPECT_EQ(set(m.property, int64_t{1}, m.element), m.number) << m.property;
     EXPECT_EQ(readError(m.property, m.element), m.number) << m.property;
   }
+  ASSERT_EQ(set("Items", int64_t{11}, 65536 + 2), 0) << "the element number travels whole";
+  EXPECT_EQ(number("Items", 2), 11) << "and the control reads its low 16 bits";
 }
 
 struct LimitCase {
