@@ -85,8 +85,9 @@ vbhost::PictureValue QuindleTest::keep(vbhost::Picture picture) {
 vbhost::PictureValue QuindleTest::bitmap(int width, int height) {
   PIC pic{};
   pic.picType = PICTYPE_BITMAP;
-  pic.picData.bmp.hbitmap = CreateBitmap(width, height, 1, 24, nullptr);
-  EXPECT_NE(pic.picData.bmp.hbitmap, 0);
+  const HBITMAP hbitmap = CreateBitmap(width, height, 1, 24, nullptr);
+  EXPECT_NE(hbitmap, 0);
+  pic.picData.bmp.hbitmap = hbitmap;
   return keep(vbhost::Picture::adopt(VBAllocPic(&pic)));
 }
 
@@ -94,8 +95,9 @@ vbhost::PictureValue QuindleTest::icon() {
   std::vector<BYTE> andMask(32 * 4, 0x00), xorMask(32 * 4, 0xFF);
   PIC pic{};
   pic.picType = PICTYPE_ICON;
-  pic.picData.icon.hicon = CreateIcon(0, 32, 32, 1, 1, andMask.data(), xorMask.data());
-  EXPECT_NE(pic.picData.icon.hicon, 0);
+  const HICON hicon = CreateIcon(0, 32, 32, 1, 1, andMask.data(), xorMask.data());
+  EXPECT_NE(hicon, 0);
+  pic.picData.icon.hicon = hicon;
   return keep(vbhost::Picture::adopt(VBAllocPic(&pic)));
 }
 
@@ -107,10 +109,11 @@ vbhost::PictureValue QuindleTest::metafile() {
   GlobalUnlock(hglb);
   PIC pic{};
   pic.picType = PICTYPE_METAFILE;
-  pic.picData.wmf.hmeta = SetMetaFileBits(hglb);
+  const HMETAFILE hmeta = SetMetaFileBits(hglb);
+  EXPECT_NE(hmeta, 0);
+  pic.picData.wmf.hmeta = hmeta;
   pic.picData.wmf.xExt = 100;
   pic.picData.wmf.yExt = 100;
-  EXPECT_NE(pic.picData.wmf.hmeta, 0);
   return keep(vbhost::Picture::adopt(VBAllocPic(&pic)));
 }
 
