@@ -77,8 +77,12 @@ bool parseInput(const std::string &text, std::vector<InputEvent> &events, std::s
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args,
                                             std::string &error) {
-  if (args.size() < 2 || (args[0] != "run" && args[0] != "design")) {
-    error = args.empty() ? "no command given" : "unknown command '" + args[0] + "'";
+  if (args.empty() || (args[0] != "run" && args[0] != "design")) {
+    error = args.empty() ? "no command given" : "unknown command '" + args[0].substr(0, 60) + "'";
+    return std::nullopt;
+  }
+  if (args.size() < 2) {
+    error = "no form file given";
     return std::nullopt;
   }
   CommandLine cl;

@@ -161,6 +161,9 @@ struct SourceCase {
   int line;
   const char *message; // part of the message
 };
+void PrintTo(const SourceCase &c, std::ostream *os) {
+  *os << c.message;
+}
 
 class SourceFaults : public AccountedTest, public ::testing::WithParamInterface<SourceCase> {};
 

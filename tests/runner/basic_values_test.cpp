@@ -14,6 +14,9 @@ struct PrintCase {
   const char *statement;
   const char *output;
 };
+void PrintTo(const PrintCase &c, std::ostream *os) {
+  *os << c.statement;
+}
 
 class PrintFormatting : public AccountedTest, public ::testing::WithParamInterface<PrintCase> {};
 
@@ -62,6 +65,9 @@ struct ErrorCase {
   const char *statement;
   int number;
 };
+void PrintTo(const ErrorCase &c, std::ostream *os) {
+  *os << c.statement;
+}
 
 class RunTimeErrors : public AccountedTest, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -16,7 +16,7 @@ TEST_F(CommandLines, RefusedOnesSayWhyAndGiveStatusTwo) {
   } cases[] = {
       {{}, "no command given"},
       {{"walk", "f.frm"}, "unknown command 'walk'"},
-      {{"run"}, "no command given"},
+      {{"run"}, "no form file given"},
       {{"run", "f.frm", "--dpi", "100"}, "--dpi must be 96 or 120"},
       {{"run", "f.frm", "--dpi"}, "--dpi needs a value"},
       {{"run", "f.frm", "--sheet"}, "--sheet is for design mode"},

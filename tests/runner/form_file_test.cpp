@@ -52,6 +52,9 @@ struct BadForm {
   int line;
   const char *message;
 };
+void PrintTo(const BadForm &c, std::ostream *os) {
+  *os << c.message;
+}
 
 class BadForms : public AccountedTest, public ::testing::WithParamInterface<BadForm> {};
 

@@ -40,6 +40,9 @@ struct CaughtError {
   int number;
   const char *message;
 };
+void PrintTo(const CaughtError &c, std::ostream *os) {
+  *os << c.statement;
+}
 
 class CaughtErrors : public AccountedTest, public ::testing::WithParamInterface<CaughtError> {};
 
@@ -263,6 +266,9 @@ struct UnusableForm {
   int line;
   const char *message;
 };
+void PrintTo(const UnusableForm &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class UnusableForms : public AccountedTest, public ::testing::WithParamInterface<UnusableForm> {};
 
