@@ -168,6 +168,23 @@ TEST_F(Heights, AnItemFontDecidesAndAMissingOneMeasuresNoText) {
   expectHeightsAreMeasures();
 }
 
+// A measure locks the item's record (1), then walks the picture table to the
+// entry (2) and reads it: node (3) and info block (4).
+TEST_F(Heights, WhatCannotBeLockedContributesNothing) {
+  addItems({"a"});
+  send(WM_SETFONT, 0, 0);
+  ASSERT_EQ(set("PictureChecked", bitmap(16, 16)), 0);
+  ASSERT_EQ(set("iPictureHeight", int64_t{30}, 1), 0);
+  ASSERT_EQ(set("ItemPictureIndex", int64_t{1}, 0), 0);
+  const std::pair<long, int> cases[] = {{1, 0}, {2, 16}, {3, 16}, {4, 16}, {5, 32}};
+  for (const auto &[nth, expected] : cases) {
+    SCOPED_TRACE(nth);
+    platform::FaultPlan::failNth(platform::FaultPoint::GlobalLock, nth);
+    EXPECT_EQ(measure(0), expected);
+    platform::FaultPlan::clear();
+  }
+}
+
 TEST_F(Heights, AnEmptyListIsStillLaidOutAndInvalidated) {
   platform::Trace::enable(true);
   ASSERT_EQ(set("LeftMargin", int64_t{4}), 0);
