@@ -57,6 +57,48 @@ TEST_F(Raster, RasterOperationsOnColour) {
   }
 }
 
+TEST_F(Raster, PatternOperationsOnMonochrome) {
+  struct Case {
+    DWORD rop;
+    COLORREF brush;
+    COLORREF before, after;
+  };
+  const Case cases[] = {
+      {PATCOPY, kWhite, kBlack, kWhite},   {PATCOPY, RGB(9, 9, 9), kWhite, kBlack},
+      {DSTINVERT, kBlack, kBlack, kWhite}, {BLACKNESS, kWhite, kWhite, kBlack},
+      {WHITENESS, kBlack, kBlack, kWhite}, {0x005A0049, kWhite, kWhite, kBlack}};
+  for (const Case &c : cases) {
+    HDC dc = canvas(3, 3, 1, c.before);
+    HBRUSH brush = CreateSolidBrush(c.brush);
+    HGDIOBJ old = SelectObject(dc, brush);
+    EXPECT_TRUE(PatBlt(dc, 0, 0, 3, 3, c.rop));
+    EXPECT_EQ(countColor(dc, RECT{0, 0, 3, 3}, c.after), 9) << std::hex << c.rop;
+    SelectObject(dc, old);
+    DeleteObject(brush);
+  }
+  HDC dc = canvas(2, 2);
+  EXPECT_FALSE(PatBlt(dc, 0, 0, 2, 2, SRCCOPY)) << "PatBlt has no source";
+}
+
+TEST_F(Raster, BitmapBitsReplaceThePixels) {
+  HDC dc = canvas(2, 2);
+  HBITMAP bm = static_cast<HBITMAP>(SelectObject(dc, CreateBitmap(1, 1, 1, 1, nullptr)));
+  // Rows are whole words: two pixels of blue, green, red take six bytes.
+  const uint8_t rows[] = {0, 0,   255, 255, 255, 255, // red, white
+                          0, 255, 0,   0,   0,   0};  // green, black
+  EXPECT_EQ(SetBitmapBits(bm, sizeof rows, rows), 12);
+  EXPECT_EQ(SetBitmapBits(bm, 5, rows), 0) << "not one whole row";
+  DeleteObject(SelectObject(dc, bm));
+  const COLORREF expected[] = {RGB(255, 0, 0), kWhite, RGB(0, 255, 0), kBlack};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(GetPixel(dc, i % 2, i / 2), expected[i]) << i;
+  uint8_t back[12] = {};
+  EXPECT_EQ(GetBitmapBits(bm, sizeof back, back), 12);
+  EXPECT_EQ(std::vector<uint8_t>(back, back + 12), std::vector<uint8_t>(rows, rows + 12));
+  EXPECT_EQ(GetBitmapBits(bm, 5, back), 0);
+  EXPECT_EQ(GetBitmapBits(0x3131, 12, back), 0);
+}
+
 TEST_F(Raster, BlitsAreClippedAndKeepPixelsWithoutSource) {
   HDC src = canvas(4, 4, 24, RGB(255, 0, 0));
   HDC dst = canvas(10, 10, 24, kWhite);
