@@ -115,7 +115,7 @@ TEST_F(Heights, ANegativeCheckPictureHeightIsMeasuredButNotStored) {
   EXPECT_EQ(heights()[0], 16);
   ASSERT_EQ(set("PictureHeight", int64_t{-1}), 0);
   EXPECT_EQ(measure(0), -1);
-  expectHeightsAreMeasures();
+  EXPECT_EQ(heights()[0], 16) << "the list box keeps the height it could use";
 }
 
 struct PictureEntryCase {
