@@ -2,6 +2,8 @@
 // column, the vertical alignments of pictures and text, and the text itself.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "draw_fixture.h"
@@ -65,6 +67,9 @@ struct CheckColumnCase {
   int textLeft;
   bool pictureShows;
 };
+void PrintTo(const CheckColumnCase &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class CheckColumn : public DrawLayout, public ::testing::WithParamInterface<CheckColumnCase> {};
 
@@ -113,6 +118,9 @@ struct PictureColumnCase {
   int width, height; // its sizes; -1 leaves one unset
   int textLeft;
 };
+void PrintTo(const PictureColumnCase &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class PictureColumn : public DrawLayout, public ::testing::WithParamInterface<PictureColumnCase> {};
 
@@ -159,6 +167,9 @@ struct PlacementCase {
   bool checkColumn; // the check picture, else the item picture
   int top;          // the picture's top relative to the item's
 };
+void PrintTo(const PlacementCase &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class PicturePlacement : public DrawTest, public ::testing::WithParamInterface<PlacementCase> {};
 
@@ -218,6 +229,45 @@ TEST_F(DrawLayout, TextAlignPutsTheTextAtTopMiddleOrBottom) {
                                    band(3, kItemTop + top, kWidth - 3, kItemTop + c.itemHeight));
     EXPECT_EQ(canvas.pixels(), reference->pixels());
   }
+}
+
+// ------------------------------------------------------------------- fonts
+
+TEST_F(DrawLayout, TheTextIsInTheEntrysFontTheControlsOrTheOneTheContextHolds) {
+  LOGFONT lf{};
+  lf.lfHeight = -20;
+  lstrcpy(lf.lfFaceName, "Courier New");
+  const HFONT contextFont = CreateFontIndirect(&lf);
+  const RECT item = band(0, 0, kWidth, 24);
+  const RECT text = band(3, 0, kWidth - 3, 24);
+  auto inControlFont = textReference(kLongText, kWidth, 24, item, text);
+  auto inContextFont = textReference(kLongText, kWidth, 24, item, text, 0, kWhite, contextFont);
+  ASSERT_NE(inControlFont->pixels(), inContextFont->pixels());
+
+  const auto drawn = [&] {
+    auto canvas = std::make_unique<Canvas>(kWidth, 24);
+    const HGDIOBJ original = SelectObject(canvas->dc(), contextFont);
+    drawRow(*canvas, 0, 0, 24);
+    SelectObject(canvas->dc(), original);
+    return canvas;
+  };
+  EXPECT_EQ(drawn()->pixels(), inControlFont->pixels()) << "no font index: the control's font";
+
+  ASSERT_EQ(set("ItemFontIndex", int64_t{-2}, 0), 0);
+  EXPECT_EQ(drawn()->pixels(), inContextFont->pixels())
+      << "an index without an entry: no font is selected, the control's does not stand in";
+
+  ASSERT_EQ(set("iFontName", std::string("Times New Roman"), 3), 0);
+  ASSERT_EQ(set("iFontSize", int64_t{14}, 3), 0);
+  ASSERT_EQ(set("ItemFontIndex", int64_t{3}, 0), 0);
+  auto inEntryFont = drawn();
+  EXPECT_NE(inEntryFont->pixels(), inControlFont->pixels());
+  EXPECT_NE(inEntryFont->pixels(), inContextFont->pixels());
+  EXPECT_GT(inEntryFont->count(kBlack, item), 0);
+
+  ASSERT_EQ(set("ItemFontIndex", int64_t{-1}, 0), 0);
+  EXPECT_EQ(drawn()->pixels(), inControlFont->pixels()) << "-1 gives the control's font back";
+  DeleteObject(contextFont);
 }
 
 // ------------------------------------------------------------------- text

@@ -2,6 +2,8 @@
 // transparent, icons with their mask, monochrome bitmaps in the item's colours.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "draw_fixture.h"
 
 namespace quindle_test {
@@ -41,6 +43,9 @@ struct BackgroundCase {
   bool itemPicture;   // the ring as the item picture, else as the check picture
   COLORREF background;
 };
+void PrintTo(const BackgroundCase &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class CornerFill : public DrawPictures, public ::testing::WithParamInterface<BackgroundCase> {};
 

@@ -2,6 +2,8 @@
 // failures, and what a draw leaves behind.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 
 #include "draw_fixture.h"
@@ -42,6 +44,9 @@ struct ColourCase {
   COLORREF background;
   COLORREF ink;
 };
+void PrintTo(const ColourCase &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class ItemColours : public DrawStates, public ::testing::WithParamInterface<ColourCase> {};
 

@@ -2,6 +2,8 @@
 // events and the control itself open the help file; the rest is the host's.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "help/help_engine.h"
 #include "quindle_control.h"
 #include "windows.h"
@@ -16,6 +18,9 @@ struct HelpCase {
   UINT command;  // what the control asks the help engine
   DWORD data;
 };
+void PrintTo(const HelpCase &c, std::ostream *os) {
+  *os << c.name;
+}
 
 class HelpTable : public QuindleTest, public ::testing::WithParamInterface<HelpCase> {
 protected:
