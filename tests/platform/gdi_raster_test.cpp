@@ -155,6 +155,18 @@ TEST_F(Raster, FillRectIsNormalisedAndClipped) {
   EXPECT_FALSE(FillRect(0x6543, &r, red));
 }
 
+TEST_F(Raster, SystemColourNumbersStandForBrushes) {
+  HBRUSH made = keep(CreateSolidBrush(RGB(1, 2, 3)));
+  EXPECT_GT(made, COLOR_BTNHIGHLIGHT + 1) << "no object has a colour number's handle";
+  const int colours[] = {COLOR_WINDOW, COLOR_BTNSHADOW, COLOR_HIGHLIGHT};
+  for (int c : colours) {
+    HDC dc = canvas(4, 4, 24, RGB(7, 7, 7));
+    RECT r{0, 0, 4, 4};
+    EXPECT_TRUE(FillRect(dc, &r, static_cast<HBRUSH>(c + 1)));
+    EXPECT_EQ(countColor(dc, r, GetSysColor(c)), 16) << c;
+  }
+}
+
 TEST_F(Raster, FocusFrameTwiceLeavesThePixelsAsTheyWere) {
   const RECT rects[] = {{1, 1, 9, 7}, {0, 0, 1, 1}, {2, 2, 3, 8}, {-3, -3, 8, 8}, {5, 5, 5, 9}};
   for (const RECT &r : rects) {

@@ -92,7 +92,7 @@ BOOL WINAPI PatBlt(HDC hdc, int nLeftRect, int nTopRect, int nWidth, int nHeight
 
 static int fillRectUntraced(HDC hdc, const RECT FAR *lprc, HBRUSH hbr) {
   DeviceContext *dc = findDC(hdc);
-  if (!dc || !lprc || !findObject(hbr, Kind::Brush))
+  if (!dc || !lprc || !(findObject(hbr, Kind::Brush) || isSystemColorBrush(hbr)))
     return FALSE;
   rasterOp(*dc, deviceRect(*dc, *lprc), 0xF0, patternOf(hbr));
   return TRUE;
@@ -107,7 +107,7 @@ int WINAPI FillRect(HDC hdc, const RECT FAR *lprc, HBRUSH hbr) {
 
 int WINAPI FrameRect(HDC hdc, const RECT FAR *lprc, HBRUSH hbr) {
   DeviceContext *dc = findDC(hdc);
-  if (!dc || !lprc || !findObject(hbr, Kind::Brush))
+  if (!dc || !lprc || !(findObject(hbr, Kind::Brush) || isSystemColorBrush(hbr)))
     return FALSE;
   framePattern(*dc, deviceRect(*dc, *lprc), patternOf(hbr));
   return TRUE;

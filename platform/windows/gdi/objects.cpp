@@ -11,7 +11,9 @@
 namespace win16::gdi {
 
 HandleTable<Object> &objects() {
-  static HandleTable<Object> table;
+  // Handles below 32 are never objects: a system colour number plus one
+  // stands for that colour's brush wherever a brush is asked for.
+  static HandleTable<Object> table(32);
   return table;
 }
 
@@ -142,7 +144,15 @@ HBITMAP addBitmap(int width, int height, Pixmap::Format format) {
   return addObject(std::move(o));
 }
 
+bool isSystemColorBrush(HBRUSH h) {
+  return h >= 1 && h <= COLOR_BTNHIGHLIGHT + 1;
+}
+
 bool brushColor(HBRUSH h, COLORREF &color) {
+  if (isSystemColorBrush(h)) {
+    color = GetSysColor(h - 1) & 0xFFFFFF;
+    return true;
+  }
   const Object *o = findObject(h, Kind::Brush);
   if (!o || o->brush.lbStyle != 0)
     return false;

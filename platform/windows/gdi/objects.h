@@ -58,7 +58,11 @@ HBITMAP stockBitmap(); // the 1 x 1 monochrome bitmap of a fresh memory DC
 bool bitmapSizeAllowed(int width, int height);
 HBITMAP addBitmap(int width, int height, Pixmap::Format format);
 
-// The colour of a solid brush; false for a hollow one.
+// A system colour number plus one, which FillRect and FrameRect take for the
+// brush of that colour.
+bool isSystemColorBrush(HBRUSH h);
+// The colour of a solid brush (or of a system colour brush); false for a
+// hollow one or a bad handle.
 bool brushColor(HBRUSH h, COLORREF &color);
 
 } // namespace win16::gdi
