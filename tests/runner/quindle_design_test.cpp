@@ -65,6 +65,21 @@ TEST_F(DesignCommand, ASavedFormLoadsBackTheSameControlsAndValues) {
   EXPECT_EQ(run.out, "Quindle1 item 0: checked=0 text=\"x\"\n");
 }
 
+TEST_F(DesignCommand, PicturesAreSetByPathAndBringTheirSize) {
+  std::string picture = writeFile("big.bmp", command_test::bmpBytes(24, 18, 0x0000FF));
+  std::string form = writeFile("pictures.frm", formText({}, ""));
+  auto r = quindle({"design", form, "--set", "PictureChecked=" + picture, "--sheet", "--set",
+                    "PictureChecked=", "--set", "PictureUnchecked=/no/such.bmp", "--sheet"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  size_t second = r.out.find("CtlName", 1);
+  ASSERT_NE(second, std::string::npos) << r.out;
+  std::string first = r.out.substr(0, second), last = r.out.substr(second);
+  EXPECT_NE(first.find("PictureChecked = (Bitmap)\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("PictureWidth = 24\nPictureHeight = 18\n"), std::string::npos) << first;
+  EXPECT_NE(last.find("PictureChecked = (none)\n"), std::string::npos) << last;
+  EXPECT_NE(first.find("Error 53: File not found\n"), std::string::npos) << r.out;
+}
+
 TEST_F(DesignCommand, HelpRequestsSayWhichTopicOpens) {
   std::string form = writeFile("help.frm", formText({}, ""));
   auto r = quindle({"design", form, "--help", "3:0", "--help", "1:28", "--help", "1:5"});
