@@ -12,6 +12,10 @@ struct EndingCase {
   int result; // 100 + the identifier of the command that ended it
 };
 
+void PrintTo(const EndingCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
 class DialogEnding : public DialogTest, public ::testing::WithParamInterface<EndingCase> {};
 
 TEST_P(DialogEnding, EndsWithTheCommandTheUserGave) {

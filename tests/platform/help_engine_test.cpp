@@ -31,6 +31,10 @@ struct TopicCase {
   std::vector<const char *> mentions;
 };
 
+void PrintTo(const TopicCase &c, std::ostream *os) {
+  *os << c.name;
+}
+
 class HelpTopic : public HelpTest, public ::testing::WithParamInterface<TopicCase> {};
 
 TEST_P(HelpTopic, OpensTheTopicOrAnswersFalse) {

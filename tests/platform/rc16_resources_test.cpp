@@ -15,6 +15,10 @@ struct BitmapCase {
   int id, width, height, bits;
 };
 
+void PrintTo(const BitmapCase &c, std::ostream *os) {
+  *os << "bitmap " << c.id;
+}
+
 class ToolboxBitmap : public DialogTest, public ::testing::WithParamInterface<BitmapCase> {};
 
 TEST_P(ToolboxBitmap, HasTheSizeAndDepthOfItsDisplay) {

@@ -81,6 +81,10 @@ struct BadScript {
   const char *message; // part of the error rc16 reports
 };
 
+void PrintTo(const BadScript &c, std::ostream *os) {
+  *os << c.name;
+}
+
 class Rc16Refuses : public Rc16Test, public ::testing::WithParamInterface<BadScript> {};
 
 TEST_P(Rc16Refuses, ReportsTheErrorAndWritesNothing) {

@@ -7,7 +7,6 @@
 
 #include "dialog_state.h"
 #include "dialog_template.h"
-#include "named_resource.h"
 
 namespace win16::dialog {
 namespace {
@@ -195,7 +194,7 @@ extern "C" {
 
 int WINAPI DialogBoxParam(HINSTANCE hinst, LPCSTR lpszTemplate, HWND hwndOwner, DLGPROC dlgprc,
                           LPARAM lParamInit) {
-  HRSRC found = findNamedResource(hinst, lpszTemplate, RT_DIALOG);
+  HRSRC found = FindResource(hinst, lpszTemplate, RT_DIALOG); // names also through the name table
   if (!found)
     return -1;
   DWORD size = SizeofResource(hinst, found);
