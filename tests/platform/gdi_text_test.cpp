@@ -110,6 +110,7 @@ TEST_F(Text, ExtentsOfCountsAndLongText) {
   EXPECT_EQ(LOWORD(GetTextExtent(dc, nullptr, 5)), 0);
   EXPECT_LT(LOWORD(GetTextExtent(dc, "Hel", 3)), LOWORD(whole));
   EXPECT_EQ(GetTextExtent(0x3333, "Hello", 5), 0u);
+  EXPECT_EQ(GetTextExtent(dc, "He\0llo", 6), GetTextExtent(dc, "He", 2)) << "stops at a zero";
   const std::string huge(100000, 'W');
   EXPECT_EQ(LOWORD(GetTextExtent(dc, huge.c_str(), -1)), 0x7FFF);
   RECT r{0, 0, 10, 10};

@@ -104,6 +104,8 @@ TEST_F(Modules, FailuresAnswerBelow32) {
   EXPECT_EQ(load("NOSUCH.DLL"), 2);
   EXPECT_EQ(load("/no/such/folder/KTMOD.DLL"), 2);
   EXPECT_EQ(load(""), 2);
+  EXPECT_EQ(load(std::string(100000, 'M').c_str()), 2);
+  EXPECT_EQ(load((std::string(5000, 'd') + "/x.dll").c_str()), 2);
   const std::string junk = std::string(QUINDLE_TEST_OUTPUT) + "/junk.dll";
   std::ofstream(junk) << "not a module";
   EXPECT_EQ(load(junk.c_str()), 11);
