@@ -11,8 +11,6 @@ LONG FAR PASCAL CREATECONTROL(HCTL hCtl, HWND hWnd, USHORT usMessage, USHORT wPa
                               LPARAM lParam) {
   LPQUINDLESTRUCT lpQuindleInfo;
   LONG lStatus;
-  HSZ hszCtlName;
-  LPSTR lpszCtlName;
 
   SMCXICON = (SHORT)GetSystemMetrics(SM_CXICON);
   SMCYICON = (SHORT)GetSystemMetrics(SM_CYICON);
@@ -40,15 +38,8 @@ LONG FAR PASCAL CREATECONTROL(HCTL hCtl, HWND hWnd, USHORT usMessage, USHORT wPa
 
   lStatus = VBDefControlProc(hCtl, hWnd, usMessage, wParam, lParam);
 
-  if (VBGetMode() == MODE_DESIGN) {
-    hszCtlName = 0;
-    VBGetControlProperty(hCtl, IPROP_CTLNAME, &hszCtlName);
-    lpszCtlName = VBDerefHsz(hszCtlName);
-    ADDITEM(hCtl, hWnd, lpszCtlName ? lpszCtlName : "", 1);
-    if (hszCtlName)
-      VBDestroyHsz(hszCtlName);
-    ADDITEM(hCtl, hWnd, "QUINDLE.VBX V1.00", 0);
-  }
+  if (VBGetMode() == MODE_DESIGN)
+    ADDSAMPLEITEMS(hCtl, hWnd);
   return lStatus;
 }
 

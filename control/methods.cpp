@@ -126,3 +126,17 @@ void FAR PASCAL ADDITEM(HCTL hCtl, HWND hWnd, LPCSTR szItemText, SHORT fChecked)
   if (INSERTENTRY(hWnd, &iIndex, szItemText))
     ATTACHITEMRECORD(hCtl, hWnd, iIndex, szItemText, fChecked);
 }
+
+/* The design-time sample items: the control's name, checked, then the
+   module's version. */
+void FAR PASCAL ADDSAMPLEITEMS(HCTL hCtl, HWND hWnd) {
+  HSZ hszCtlName = 0;
+  LPSTR lpszCtlName;
+
+  VBGetControlProperty(hCtl, IPROP_CTLNAME, &hszCtlName);
+  lpszCtlName = VBDerefHsz(hszCtlName);
+  ADDITEM(hCtl, hWnd, lpszCtlName ? lpszCtlName : "", 1);
+  if (hszCtlName)
+    VBDestroyHsz(hszCtlName);
+  ADDITEM(hCtl, hWnd, "QUINDLE.VBX V1.00", 0);
+}

@@ -1,8 +1,6 @@
 /* VBM_SETPROPERTY: the control's own work around the host's storing. */
 #include "quindle.h"
 
-#define PICTUREHEIGHTMAX 256
-
 /* CtlName at design time: item 0's text follows the control's name. */
 static LONG COPYNAMETOITEM0(HCTL hCtl, HWND hWnd) {
   HSZ hszCtlName = 0;
@@ -30,22 +28,8 @@ static LONG COPYNAMETOITEM0(HCTL hCtl, HWND hWnd) {
 static void TAKECHECKPICTURESIZE(HCTL hCtl, HPIC hPic) {
   LPQUINDLESTRUCT lpQuindleInfo = (LPQUINDLESTRUCT)VBDerefControl(hCtl);
   PIC Pic;
-  BITMAP bmp;
 
-  Pic.picType = PICTYPE_NONE;
-  VBGetPic(hPic, &Pic);
-  if (Pic.picType == PICTYPE_BITMAP) {
-    bmp.bmWidth = 0;
-    bmp.bmHeight = 0;
-    GetObject(Pic.picData.bmp.hbitmap, sizeof(BITMAP), &bmp);
-    lpQuindleInfo->iPictureWidth = bmp.bmWidth;
-    lpQuindleInfo->iPictureHeight = bmp.bmHeight;
-    if (lpQuindleInfo->iPictureHeight > PICTUREHEIGHTMAX)
-      lpQuindleInfo->iPictureHeight = PICTUREHEIGHTMAX;
-  } else if (Pic.picType == PICTYPE_ICON) {
-    lpQuindleInfo->iPictureWidth = SMCXICON;
-    lpQuindleInfo->iPictureHeight = SMCYICON;
-  }
+  TAKEPICTURESIZE(hPic, &Pic, &lpQuindleInfo->iPictureWidth, &lpQuindleInfo->iPictureHeight);
 }
 
 /* ListIndex and TopIndex go straight to the list box. -1 clears the

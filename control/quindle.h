@@ -259,6 +259,10 @@ HGLOBAL FAR PASCAL GETITEMHANDLE(HWND hWnd, SHORT iIndex);
 SHORT FAR PASCAL LOCKITEM(HWND hWnd, SHORT iIndex, HGLOBAL FAR *lphGblItemInfo,
                           LPITEMSTRUCT FAR *lplpItemInfo);
 
+/* Fills lpPic for hPic and, for a bitmap or an icon, sets the two sizes the
+   picture brings (a bitmap's own, its height at most 256; the icon size). */
+void FAR PASCAL TAKEPICTURESIZE(HPIC hPic, LPPIC lpPic, SHORT FAR *lpiWidth, SHORT FAR *lpiHeight);
+
 /* A picture size, of the check pictures or of a picture entry: -1 to 256. */
 BOOL FAR PASCAL VALIDPICTUREDIM(SHORT iValue);
 
@@ -267,6 +271,7 @@ LONG FAR PASCAL LOCKFAILED(void);
 
 /* List methods. */
 void FAR PASCAL ADDITEM(HCTL hCtl, HWND hWnd, LPCSTR szItemText, SHORT fChecked);
+void FAR PASCAL ADDSAMPLEITEMS(HCTL hCtl, HWND hWnd);
 
 /* Heights and relayout. */
 SHORT FAR PASCAL CALCITEMHEIGHT(HCTL hCtl, HWND hWnd, SHORT iIndex);

@@ -2,33 +2,19 @@
    picture; the new one is taken before the old one is let go. */
 #include "quindle.h"
 
-#define PICTUREHEIGHTMAX 256
-
 /* iPicture: the size comes from the picture; only the empty picture, bitmaps
    and icons are taken. */
 static LONG SETENTRYPICTURE(LPIPICTURESTRUCT lpPictureInfo, HPIC hPicNew) {
   PIC Pic;
-  BITMAP bmp;
+  SHORT iWidth = lpPictureInfo->iPictureWidth;
+  SHORT iHeight = lpPictureInfo->iPictureHeight;
   HPIC hPicOld;
 
-  Pic.picType = PICTYPE_NONE;
-  VBGetPic(hPicNew, &Pic);
-  switch (Pic.picType) {
-  case PICTYPE_NONE: break;
-  case PICTYPE_BITMAP:
-    bmp.bmWidth = 0;
-    bmp.bmHeight = 0;
-    GetObject(Pic.picData.bmp.hbitmap, sizeof(BITMAP), &bmp);
-    lpPictureInfo->iPictureWidth = bmp.bmWidth;
-    lpPictureInfo->iPictureHeight =
-        bmp.bmHeight > PICTUREHEIGHTMAX ? (SHORT)PICTUREHEIGHTMAX : bmp.bmHeight;
-    break;
-  case PICTYPE_ICON:
-    lpPictureInfo->iPictureWidth = SMCXICON;
-    lpPictureInfo->iPictureHeight = SMCYICON;
-    break;
-  default: return ERR_PICTUREFORMAT;
-  }
+  TAKEPICTURESIZE(hPicNew, &Pic, &iWidth, &iHeight);
+  if (Pic.picType != PICTYPE_NONE && Pic.picType != PICTYPE_BITMAP && Pic.picType != PICTYPE_ICON)
+    return ERR_PICTUREFORMAT;
+  lpPictureInfo->iPictureWidth = iWidth;
+  lpPictureInfo->iPictureHeight = iHeight;
   hPicOld = lpPictureInfo->hPic;
   lpPictureInfo->hPic = hPicNew ? VBRefPic(hPicNew) : 0;
   if (hPicOld)
