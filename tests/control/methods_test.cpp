@@ -1,6 +1,8 @@
 // AddItem, RemoveItem and Clear as a Basic program calls them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "quindle_control.h"
 #include "windows.h"
 
@@ -134,10 +136,14 @@ TEST_F(ListMethods, OtherMethodsCountFirstThenGoToDefaultProcessing) {
 }
 
 TEST_F(ListMethods, ALongTextIsCutInTheRecordButNotInTheListBox) {
-  const std::string longText(300, 'q');
-  ASSERT_EQ(addItem(longText), 0);
-  EXPECT_EQ(text("ItemText", 0), std::string(255, 'q'));
-  EXPECT_EQ(listStrings(), Texts{longText});
+  for (size_t length : {255u, 256u, 300u, 100000u}) {
+    SCOPED_TRACE(length);
+    ASSERT_EQ(clear(), 0);
+    const std::string longText(length, 'q');
+    ASSERT_EQ(addItem(longText), 0);
+    EXPECT_EQ(text("ItemText", 0), std::string(std::min<size_t>(length, 255), 'q'));
+    EXPECT_EQ(listStrings(), Texts{longText});
+  }
 }
 
 // The record of a new item cannot be had: the entry goes again and the
