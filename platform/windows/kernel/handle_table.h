@@ -43,10 +43,14 @@ public:
 
   size_t live() const { return live_; }
 
+  // Visits the live objects in handle order, stopping after the last one.
   template <class F> void forEach(F &&f) const {
-    for (uint32_t h = kFirst; h <= kLast; ++h)
-      if (slots_[h])
+    size_t left = live_;
+    for (uint32_t h = kFirst; h <= kLast && left > 0; ++h)
+      if (slots_[h]) {
+        --left;
         f(static_cast<uint16_t>(h), *slots_[h]);
+      }
   }
 
 private:
