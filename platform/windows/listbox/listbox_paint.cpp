@@ -117,8 +117,10 @@ void ListBox::drawFocusNow(UINT state) {
 LRESULT ListBox::onPaint() {
   PAINTSTRUCT ps{};
   HDC hdc = BeginPaint(hwnd_, &ps);
-  if (hdc == 0)
+  if (hdc == 0) {
+    ValidateRect(hwnd_, nullptr); // no DC to paint with: do not ask again and again
     return 0;
+  }
   HGDIOBJ old = font_ ? SelectObject(hdc, font_) : 0;
   int limit = clientHeight();
   int y = 0;
