@@ -42,6 +42,38 @@ TEST_F(WindowTest, MessagesLeftToDefaultProcessingReachTheListBoxUnchanged) {
   EXPECT_STREQ(buffer, "second");
 }
 
+TEST_F(WindowTest, TheFormReflectsItsChildrensRequestsToTheControl) {
+  start();
+  DRAWITEMSTRUCT dis{};
+  dis.CtlType = ODT_LISTBOX;
+  dis.CtlID = GetWindowWord(hwnd(), GWW_ID);
+  dis.hwndItem = hwnd();
+  MEASUREITEMSTRUCT mis{};
+  mis.CtlType = ODT_LISTBOX;
+  mis.CtlID = dis.CtlID;
+  HDC hdc = GetDC(hwnd());
+  const struct {
+    UINT msg;
+    USHORT reflected;
+    WPARAM wp;
+    LPARAM lp;
+  } cases[] = {
+      {WM_DRAWITEM, VBN_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis)},
+      {WM_MEASUREITEM, VBN_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis)},
+      {WM_COMMAND, VBN_COMMAND, dis.CtlID, MAKELPARAM(hwnd(), LBN_SELCHANGE)},
+      {WM_CTLCOLOR, VBN_CTLCOLOR, hdc, MAKELPARAM(hwnd(), CTLCOLOR_LISTBOX)},
+  };
+  platform::Trace::enable(true);
+  for (const auto &c : cases) {
+    SendMessage(form().hwnd(), c.msg, c.wp, c.lp);
+    const auto calls = controlCalls(c.reflected);
+    ASSERT_EQ(calls.size(), 1u) << c.msg;
+    EXPECT_EQ(calls[0].args[3], c.wp) << c.msg;
+    EXPECT_EQ(calls[0].args[4], c.lp) << c.msg;
+  }
+  ReleaseDC(hwnd(), hdc);
+}
+
 TEST_F(WindowTest, ArrowKeysAreAskedForByTheModel) {
   start();
   EXPECT_TRUE(SendMessage(hwnd(), WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS);
