@@ -233,6 +233,16 @@ TEST_F(Text, DrawTextClipsToItsRectangleUnlessTold) {
   }
 }
 
+TEST_F(Text, AnInvertedRectangleDrawsNothing) {
+  HFONT f = font(16);
+  const RECT rects[] = {{40, 0, 10, 30}, {0, 30, 100, 5}};
+  for (RECT r : rects) {
+    HDC dc = page(100, 30, f);
+    EXPECT_EQ(DrawText(dc, "Text", -1, &r, 0), 16) << "the height is still reported";
+    EXPECT_EQ(countColor(dc, RECT{0, 0, 100, 30}, kInk), 0);
+  }
+}
+
 TEST_F(Text, AlignmentPlacesTheText) {
   HFONT f = font(16);
   struct Case {

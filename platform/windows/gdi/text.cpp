@@ -283,7 +283,10 @@ int WINAPI DrawText(HDC hdc, LPCSTR lpsz, int cb, LPRECT lprc, UINT fuFormat) {
       lprc->right = static_cast<int16_t>(clampShortValue(lprc->left + widest));
       lprc->bottom = static_cast<int16_t>(clampShortValue(lprc->top + drawn));
     } else {
-      const RECT box = deviceRect(*dc, lprc->left, lprc->top, lprc->right, lprc->bottom);
+      // Not normalised: a rectangle whose right lies left of its left clips
+      // everything away, as it does on Windows.
+      const RECT box{clampShortValue(dc->dx(lprc->left)), clampShortValue(dc->dy(lprc->top)),
+                     clampShortValue(dc->dx(lprc->right)), clampShortValue(dc->dy(lprc->bottom))};
       const RECT clip = (fuFormat & DT_NOCLIP) ? dc->clip() : box;
       int y = box.top;
       if (fuFormat & DT_SINGLELINE) {
