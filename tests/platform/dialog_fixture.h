@@ -102,7 +102,8 @@ protected:
 
   // Runs the dialog with the steps; after the last the loop is told nobody
   // is left, so a dialog the steps do not end cannot hang the test.
-  int run(HINSTANCE module, LPCSTR name, std::vector<Step> steps, LPARAM param = 0) {
+  int run(HINSTANCE module, LPCSTR name, std::vector<Step> steps, LPARAM param = 0,
+          HWND owner = 0) {
     size_t next = 0;
     win16::setIdleHandler([&]() {
       if (next >= steps.size() || !log().dialog)
@@ -110,7 +111,7 @@ protected:
       steps[next++](log().dialog);
       return true;
     });
-    int result = DialogBoxParam(module, name, 0, recordingProc, param);
+    int result = DialogBoxParam(module, name, owner, recordingProc, param);
     win16::setIdleHandler(nullptr);
     return result;
   }
