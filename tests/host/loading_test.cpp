@@ -61,6 +61,28 @@ TEST_F(LoadingTest, AnInstanceIsCreatedWithTheModelsStylesAndItsInitialisationMe
   EXPECT_NE(form().control("Test2"), nullptr);
 }
 
+TEST_F(LoadingTest, AnInstanceTheSystemRefusesLeavesNothingBehind) {
+  using platform::FaultPoint;
+  for (FaultPoint point :
+       {FaultPoint::ClassRegister, FaultPoint::WindowCreate, FaultPoint::GdiObjectCreate}) {
+    startHost(Mode::Run);
+    ASSERT_TRUE(env().loadLibrary(builtModulePath("TESTCTL.VBX")));
+    vbhost::Form *f = env().createForm("Form1", 1000, 1000);
+    ASSERT_NE(f, nullptr);
+    platform::FaultPlan::failWhen([point](FaultPoint p, long) { return p == point; });
+    vbhost::Status s;
+    EXPECT_EQ(f->addControl("TestCtl", "", 0, 0, 300, 300, &s), nullptr)
+        << platform::faultPointName(point);
+    EXPECT_EQ(s.number, 7) << platform::faultPointName(point);
+    EXPECT_TRUE(f->controls().empty());
+    platform::FaultPlan::clear();
+    EXPECT_NE(f->addControl("TestCtl", "", 0, 0, 300, 300), nullptr)
+        << "the next try works: " << platform::faultPointName(point);
+    env_.reset();
+    expectNothingOutlives();
+  }
+}
+
 struct PropertyCase {
   const char *name;
   int dataType;

@@ -22,6 +22,15 @@ TEST_F(MethodTest, TheArgumentArrayCountsItselfAndCarriesTextAsAHostString) {
       << "the host released the strings it made for the calls";
 }
 
+TEST_F(MethodTest, AHostStringTheHostCannotMakeIsOutOfMemory) {
+  start();
+  platform::FaultPlan::failNth(platform::FaultPoint::HostString, 1);
+  const vbhost::Status s = ctl().call("AddItem", {std::string("Apples")});
+  EXPECT_EQ(s.number, 7);
+  EXPECT_EQ(s.message, "Out of memory");
+  EXPECT_EQ(text("Caption"), "") << "the control never saw the call";
+}
+
 TEST_F(MethodTest, ErrorsReachTheCallerWithTheirMessages) {
   start();
   const struct {
