@@ -13,8 +13,11 @@ namespace {
 constexpr size_t kMaxNameLength = 40;
 constexpr size_t kMaxControls = 254;
 
-const char *const kFormProperties[] = {"Caption",    "ClientHeight", "ClientWidth",
-                                       "ClientLeft", "ClientTop",    "LinkTopic"};
+// The form's own lines the loader takes; all but the caption and client
+// size are read and left to the host's defaults.
+const char *const kFormProperties[] = {"Caption",   "ClientHeight", "ClientWidth", "ClientLeft",
+                                       "ClientTop", "Height",       "Width",       "Left",
+                                       "Top",       "LinkTopic",    "ScaleHeight", "ScaleWidth"};
 
 bool sameName(const std::string &a, const std::string &b) {
   return strcasecmp(a.c_str(), b.c_str()) == 0;
