@@ -97,4 +97,40 @@ TEST_F(FloodFill, MonochromeAndClip) {
   DeleteObject(SelectObject(dc, bm));
 }
 
+// The way a list item shows a bitmap with a transparent colour: copy it,
+// fill the corner areas of the top-left colour with the item's brush, and
+// blit an area larger than the bitmap, which leaves the rest of the item as
+// it was.
+TEST_F(FloodFill, TransparentPictureOnAnItem) {
+  HDC picture = ringCanvas(); // white corners around a black ring, white inside
+  HBITMAP bm = static_cast<HBITMAP>(SelectObject(picture, CreateBitmap(1, 1, 1, 1, nullptr)));
+  HDC source = CreateCompatibleDC(0);
+  HDC copyDC = CreateCompatibleDC(source);
+  HGDIOBJ oldSource = SelectObject(source, bm);
+  HBITMAP copy = keep(CreateCompatibleBitmap(source, 12, 12));
+  HGDIOBJ oldCopy = SelectObject(copyDC, copy);
+  ASSERT_TRUE(BitBlt(copyDC, 0, 0, 12, 12, source, 0, 0, SRCCOPY));
+  SelectObject(source, oldSource);
+  DeleteDC(source);
+
+  HBRUSH highlight = keep(CreateSolidBrush(RGB(0, 0, 128)));
+  const COLORREF transparent = GetPixel(copyDC, 0, 0);
+  HGDIOBJ oldBrush = SelectObject(copyDC, highlight);
+  for (POINT p : {POINT{0, 0}, POINT{11, 0}, POINT{0, 11}, POINT{11, 11}})
+    ExtFloodFill(copyDC, p.x, p.y, transparent, FLOODFILLSURFACE);
+
+  HDC item = canvas(20, 14, 24, RGB(0, 0, 128));
+  ASSERT_TRUE(BitBlt(item, 2, 1, 18, 13, copyDC, 0, 0, SRCCOPY));
+  EXPECT_EQ(countColor(item, RECT{0, 0, 20, 14}, kBlack), 20) << "the ring";
+  EXPECT_EQ(countColor(item, RECT{0, 0, 20, 14}, kWhite), 16) << "the enclosed white";
+  EXPECT_EQ(countColor(item, RECT{0, 0, 20, 14}, RGB(0, 0, 128)), 20 * 14 - 36);
+
+  SelectObject(copyDC, oldBrush);
+  SelectObject(copyDC, oldCopy);
+  DeleteDC(copyDC);
+  DeleteObject(SelectObject(picture, bm));
+  // The host's picture itself is untouched: its corners are still white.
+  EXPECT_EQ(GetPixel(picture, 0, 0), kWhite);
+}
+
 } // namespace
