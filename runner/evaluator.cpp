@@ -140,7 +140,7 @@ void Evaluator::execBlock(const Block &body, size_t from) {
       exec(*body[i]);
       ++i;
     } catch (const BasicError &e) {
-      if (!handleError(e, body, i))
+      if (!handleError(e, i))
         throw;
     }
   }
@@ -151,9 +151,9 @@ void Evaluator::setError(const BasicError &e) {
   errMessage_ = e.message.empty() ? messageFor(objects_, e.number) : e.message;
 }
 
-// An error in statement body[index]: true when the procedure's handler took
+// An error in the statement at index of the running block: true when the procedure's handler took
 // it, with index at the statement to go on with.
-bool Evaluator::handleError(const BasicError &e, const Block &, size_t &index) {
+bool Evaluator::handleError(const BasicError &e, size_t &index) {
   if (frames_.empty())
     return false;
   Frame &f = *frames_.back();

@@ -39,8 +39,6 @@ public:
 
   // Runs the declarations section (Dim, Global, Const).
   void initialise();
-  bool hasProcedure(const std::string &name) const { return program_.find(name) != nullptr; }
-  const Procedure *procedure(const std::string &name) const { return program_.find(name); }
   // Runs a procedure with its arguments bound ByRef to the given slots. Never
   // throws: an unhandled error or End is recorded in outcome().
   void run(const std::string &name, std::vector<SlotPtr> &args);
@@ -50,8 +48,6 @@ public:
 
 private:
   struct Frame;
-  struct Signal;
-  friend class Scope;
 
   void callProcedure(const Procedure &proc, std::vector<SlotPtr> &args, Value *result);
   void runBody(const Block &body);
@@ -65,7 +61,7 @@ private:
   void execDo(const Stmt &s);
   void execSelect(const Stmt &s);
   void declare(const Stmt &s, bool global);
-  bool handleError(const BasicError &e, const Block &body, size_t &index);
+  bool handleError(const BasicError &e, size_t &index);
 
   Value eval(const Expr &e);
   Value evalName(const Expr &e);

@@ -18,7 +18,6 @@ public:
   void endLine();                  // a Print without a trailing separator
   void text(const std::string &s); // raw text (MsgBox)
   void finish();                   // closes an open line at the end
-  std::ostream &stream() { return out_; }
 
   static constexpr int kZoneWidth = 14;
   static std::string show(const Value &v);
