@@ -211,3 +211,21 @@ TEST_F(UserPaint, AnEmptyRangeHidesTheScrollBarAndWidensTheClient) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UserPaint, AHugeWindowKeepsPixelsForABoundedPartOfItself) {
+  HWND w = topLevel(WS_POPUP | WS_VISIBLE | WS_CAPTION, {0, 0, 20, 20}, kClass, "Huge");
+  ASSERT_TRUE(MoveWindow(w, -50000, -50000, 100000, 100000, TRUE));
+  win16::pumpMessages();
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.left, -32768);
+  auto pixels = win16::captureWindow(w);
+  ASSERT_TRUE(pixels);
+  EXPECT_LE(pixels->width(), 4096);
+  EXPECT_EQ(pixels->pixel(0, 0), RGB(0, 0, 0));
+  EXPECT_TRUE(win16::captureClient(w));
+}
+
+} // namespace

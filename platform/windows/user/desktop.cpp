@@ -9,7 +9,11 @@
 namespace win16 {
 namespace {
 
+// Pictures are as large as the surface at most: what lies beyond it has no
+// pixels.
 std::shared_ptr<Pixmap> copyArea(const Pixmap &from, RECT area, int width, int height) {
+  width = std::clamp(width, 1, from.width());
+  height = std::clamp(height, 1, from.height());
   auto out = std::make_shared<Pixmap>(width, height, Pixmap::Format::Rgb24);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {

@@ -88,9 +88,13 @@ void fillClient(Window &w, RECT client, RECT clip, COLORREF colour) {
   fillOnSurface(*top->surface, offset(client, clientOriginOnSurface(w)), clip, colour);
 }
 
+// A window larger than this keeps pixels for this much of itself only, so
+// that a strange size cannot take all memory.
+constexpr int kMaxSurface = 4096;
+
 void ensureSurface(Window &top) {
-  const int cx = std::max(1, top.rect.right - top.rect.left);
-  const int cy = std::max(1, top.rect.bottom - top.rect.top);
+  const int cx = std::clamp(top.rect.right - top.rect.left, 1, kMaxSurface);
+  const int cy = std::clamp(top.rect.bottom - top.rect.top, 1, kMaxSurface);
   if (!top.surface || top.surface->width() != cx || top.surface->height() != cy) {
     top.surface = std::make_shared<Pixmap>(cx, cy, Pixmap::Format::Rgb24);
     fillOnSurface(*top.surface, RECT{0, 0, s16(cx), s16(cy)}, RECT{0, 0, s16(cx), s16(cy)},

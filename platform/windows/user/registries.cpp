@@ -106,17 +106,11 @@ std::vector<HWND> topLevelWindows() {
   return out;
 }
 
-// Local classes of the instance first, then the system's, then any other
-// instance's (the host builds classes under its own modules).
+// The instance's own classes first, then the system's.
 const WindowClass *findClass(std::string_view name, HINSTANCE hinst) {
   if (const WindowClass *c = exactClass(name, hinst))
     return c;
-  if (const WindowClass *c = exactClass(name, 0))
-    return c;
-  for (const auto &c : classes())
-    if (sameName(c->name, name))
-      return c.get();
-  return nullptr;
+  return exactClass(name, 0);
 }
 
 void forgetApplicationClasses() {
