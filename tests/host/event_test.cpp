@@ -92,3 +92,35 @@ TEST_F(EventTest, AKeyDownHandlerCanTakeTheKey) {
 }
 
 } // namespace
+
+namespace {
+
+class FocusTest : public TestCtlFixture {};
+
+TEST_F(FocusTest, TabAndShiftTabMoveTheFocusInTabOrder) {
+  start();
+  vbhost::Control *second = form().addControl("TestCtl", "Second", 3200, 120, 1000, 1000);
+  vbhost::Control *hidden = form().addControl("TestCtl", "Hidden", 3200, 1200, 1000, 1000);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(hidden, nullptr);
+  ASSERT_TRUE(hidden->set("Visible", int64_t{0}));
+  form().show();
+  ASSERT_EQ(GetFocus(), hwnd());
+  auto press = [this](UINT key, bool shift) {
+    if (shift)
+      win16::keyEvent(VK_SHIFT, true);
+    win16::keyEvent(key, true);
+    win16::keyEvent(key, false);
+    if (shift)
+      win16::keyEvent(VK_SHIFT, false);
+    env().pumpMessages();
+  };
+  press(VK_TAB, false);
+  EXPECT_EQ(GetFocus(), second->hwnd());
+  press(VK_TAB, false);
+  EXPECT_EQ(GetFocus(), hwnd()) << "the hidden control is passed over";
+  press(VK_TAB, true);
+  EXPECT_EQ(GetFocus(), second->hwnd());
+}
+
+} // namespace
