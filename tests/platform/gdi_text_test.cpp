@@ -233,6 +233,40 @@ TEST_F(Text, DrawTextClipsToItsRectangleUnlessTold) {
   }
 }
 
+TEST_F(Text, TabsExpandOnlyWhenAsked) {
+  HFONT f = font(16);
+  HDC probe = page(10, 10, f);
+  TEXTMETRIC tm{};
+  GetTextMetrics(probe, &tm);
+  struct Case {
+    const char *text;
+    UINT format;
+    int inkFrom; // the ink of X starts at or after this column
+    int inkBefore;
+  };
+  const int stop = 8 * tm.tmAveCharWidth;
+  const int plainX = LOWORD(GetTextExtent(probe, "a", 1));
+  const Case cases[] = {{"a\tX", DT_EXPANDTABS, stop, stop + 16},
+                        {"a\tX", 0, plainX, plainX + 16},
+                        {"a\t\tX", DT_EXPANDTABS, 2 * stop, 2 * stop + 16}};
+  for (const Case &c : cases) {
+    HDC dc = page(300, 20, f);
+    RECT r{0, 0, 300, 20};
+    DrawText(dc, c.text, -1, &r, c.format | DT_SINGLELINE);
+    // Erase the "a" and look where the X went.
+    HBRUSH white = CreateSolidBrush(kWhite);
+    RECT a{0, 0, static_cast<int16_t>(plainX), 20};
+    FillRect(dc, &a, white);
+    DeleteObject(white);
+    const RECT box = inkBox(dc, 300, 20);
+    EXPECT_GE(box.left, c.inkFrom) << c.format;
+    EXPECT_LE(box.right, c.inkBefore) << c.format;
+    RECT calc{0, 0, 300, 0};
+    DrawText(dc, c.text, -1, &calc, c.format | DT_SINGLELINE | DT_CALCRECT);
+    EXPECT_GE(calc.right, c.inkFrom);
+  }
+}
+
 TEST_F(Text, AnInvertedRectangleDrawsNothing) {
   HFONT f = font(16);
   const RECT rects[] = {{40, 0, 10, 30}, {0, 30, 100, 5}};

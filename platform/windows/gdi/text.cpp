@@ -44,6 +44,18 @@ PrefixedRun stripPrefixes(const char *text, int count) {
   return run;
 }
 
+int advanceOver(const FontInstance &font, int width, unsigned char c, int tabWidth) {
+  if (c == '\t' && tabWidth > 0)
+    return (width / tabWidth + 1) * tabWidth;
+  return width + font.advance(c);
+}
+
+int extendWidth(const FontInstance &font, int width, const char *text, int count, int tabWidth) {
+  for (int i = 0; i < count; ++i)
+    width = advanceOver(font, width, static_cast<unsigned char>(text[i]), tabWidth);
+  return width;
+}
+
 namespace {
 
 int clampShort(long v) {
@@ -67,7 +79,7 @@ void hline(DeviceContext &dc, const RECT &clip, int x0, int x1, int y, COLORREF 
 } // namespace
 
 void drawRun(DeviceContext &dc, RECT clip, int x, int y, const char *text, int count,
-             const char *underlined) {
+             const char *underlined, int tabWidth) {
   clip = intersectRect(clip, dc.clip());
   if (emptyRect(clip) || x >= clip.right || y >= clip.bottom)
     return;
@@ -75,7 +87,7 @@ void drawRun(DeviceContext &dc, RECT clip, int x, int y, const char *text, int c
   // Characters past the clip's right edge cannot show: stop there.
   int visible = 0, width = 0;
   while (visible < count && x + width < clip.right)
-    width += font.advance(static_cast<unsigned char>(text[visible++]));
+    width = advanceOver(font, width, static_cast<unsigned char>(text[visible++]), tabWidth);
   const int baseline = y + font.ascent();
   if (dc.state.bkMode == OPAQUE) {
     const RECT cell{static_cast<int16_t>(clampShort(x)), static_cast<int16_t>(clampShort(y)),
@@ -91,7 +103,8 @@ void drawRun(DeviceContext &dc, RECT clip, int x, int y, const char *text, int c
   const int underY = baseline + (font.descent() >= 2 ? 1 : 0);
   int pen = x;
   for (int i = 0; i < visible; ++i) {
-    const FontInstance::Glyph &g = font.glyph(static_cast<unsigned char>(text[i]));
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const FontInstance::Glyph &g = font.glyph(c);
     const int gx = pen + g.left, gy = baseline - g.top;
     const int x0 = std::max<int>(gx, clip.left), x1 = std::min<int>(gx + g.width, clip.right);
     const int y0 = std::max<int>(gy, clip.top), y1 = std::min<int>(gy + g.height, clip.bottom);
@@ -102,9 +115,10 @@ void drawRun(DeviceContext &dc, RECT clip, int x, int y, const char *text, int c
         if (src[xx - gx])
           std::memcpy(row + xx * bpp, ink, bpp);
     }
+    const int next = x + advanceOver(font, pen - x, c, tabWidth);
     if (underlined && underlined[i])
-      hline(dc, clip, pen, pen + g.advance, underY, color);
-    pen += g.advance;
+      hline(dc, clip, pen, next, underY, color);
+    pen = next;
   }
   if (font.underline())
     hline(dc, clip, x, x + width, underY, color);
@@ -129,8 +143,8 @@ struct Line {
   int width = 0;
 };
 
-int runWidth(const FontInstance &font, const std::string &text) {
-  return font.textWidth(text.data(), static_cast<int>(text.size()));
+int runWidth(const FontInstance &font, const std::string &text, int tabWidth) {
+  return extendWidth(font, 0, text.data(), static_cast<int>(text.size()), tabWidth);
 }
 
 PrefixedRun plainRun(const char *text, int count) {
@@ -143,7 +157,7 @@ PrefixedRun plainRun(const char *text, int count) {
 // Splits at CR, LF and CR LF (unless single line), then wraps at spaces when
 // asked to.
 std::vector<Line> layout(const FontInstance &font, const char *text, int count, UINT format,
-                         int boxWidth) {
+                         int boxWidth, int tabWidth) {
   const bool prefixes = !(format & DT_NOPREFIX);
   const auto make = [&](const char *s, int n) {
     return prefixes ? stripPrefixes(s, n) : plainRun(s, n);
@@ -166,7 +180,7 @@ std::vector<Line> layout(const FontInstance &font, const char *text, int count, 
   for (auto [start, length] : pieces) {
     PrefixedRun run = make(text + start, length);
     if (!(format & DT_WORDBREAK) || (format & DT_SINGLELINE)) {
-      lines.push_back(Line{run, runWidth(font, run.text)});
+      lines.push_back(Line{run, runWidth(font, run.text, tabWidth)});
       continue;
     }
     // Greedy wrapping: a word that does not fit starts a new line; a word
@@ -182,7 +196,8 @@ std::vector<Line> layout(const FontInstance &font, const char *text, int count, 
           ++wordEnd;
         while (wordEnd < t.size() && t[wordEnd] != ' ')
           ++wordEnd;
-        const int w = width + font.textWidth(t.data() + end, static_cast<int>(wordEnd - end));
+        const int w =
+            extendWidth(font, width, t.data() + end, static_cast<int>(wordEnd - end), tabWidth);
         if (w > boxWidth && fitEnd > lineStart)
           break;
         end = fitEnd = wordEnd;
@@ -272,8 +287,10 @@ int WINAPI DrawText(HDC hdc, LPCSTR lpsz, int cb, LPRECT lprc, UINT fuFormat) {
   if (dc && lprc) {
     const FontInstance &font = fontOf(*dc);
     const int n = textLength(lpsz, cb);
+    // Expanded tabs stop every eight average characters.
+    const int tabWidth = (fuFormat & DT_EXPANDTABS) ? 8 * std::max(1, font.averageWidth()) : 0;
     const std::vector<Line> lines =
-        layout(font, lpsz ? lpsz : "", n, fuFormat, lprc->right - lprc->left);
+        layout(font, lpsz ? lpsz : "", n, fuFormat, lprc->right - lprc->left, tabWidth);
     const int lineHeight = font.height();
     drawn = static_cast<int>(lines.size()) * lineHeight;
     if (fuFormat & DT_CALCRECT) {
@@ -304,7 +321,7 @@ int WINAPI DrawText(HDC hdc, LPCSTR lpsz, int cb, LPRECT lprc, UINT fuFormat) {
         else if (fuFormat & DT_RIGHT)
           x = box.right - l.width;
         drawRun(*dc, clip, x, y, l.run.text.data(), static_cast<int>(l.run.text.size()),
-                l.run.underlined.data());
+                l.run.underlined.data(), tabWidth);
         y += lineHeight;
       }
     }

@@ -23,10 +23,14 @@ struct PrefixedRun {
 };
 PrefixedRun stripPrefixes(const char *text, int count);
 
+// The width of a run after `width` pixels of its line; with a tab width,
+// tabs move to the next multiple of it, else they have no width.
+int extendWidth(const FontInstance &font, int width, const char *text, int count, int tabWidth);
+
 // Draws a run with its top-left at device (x, y) within the clip: the
 // background of its cells first when the DC is opaque, then the glyphs in the
 // text colour. `underlined` may be null.
 void drawRun(DeviceContext &dc, RECT clip, int x, int y, const char *text, int count,
-             const char *underlined);
+             const char *underlined, int tabWidth = 0);
 
 } // namespace win16::gdi
