@@ -16,6 +16,13 @@ HandleTable<Window> &windows() {
   return table;
 }
 
+// Top-level windows in creation order, so that finding work for the queue
+// does not walk the whole handle space.
+std::vector<HWND> &topLevels() {
+  static std::vector<HWND> list;
+  return list;
+}
+
 std::vector<std::shared_ptr<WindowClass>> &classes() {
   static std::vector<std::shared_ptr<WindowClass>> list;
   return list;
@@ -79,6 +86,8 @@ HWND addWindow(std::unique_ptr<Window> window) {
   const HWND h = windows().add(std::move(window));
   if (h != 0) {
     raw->hwnd = h;
+    if (raw->parent == 0)
+      topLevels().push_back(h);
     platform::accountCreated(platform::Resource::Window);
   }
   return h;
@@ -86,23 +95,18 @@ HWND addWindow(std::unique_ptr<Window> window) {
 
 std::unique_ptr<Window> removeWindow(HWND hwnd) {
   auto w = windows().remove(hwnd);
-  if (w)
+  if (w) {
+    std::erase(topLevels(), hwnd);
     platform::accountReleased(platform::Resource::Window);
+  }
   return w;
-}
-
-std::vector<HWND> allWindows() {
-  std::vector<HWND> out;
-  windows().forEach([&](uint16_t h, const Window &) { out.push_back(h); });
-  return out;
 }
 
 std::vector<HWND> topLevelWindows() {
   std::vector<HWND> out;
-  windows().forEach([&](uint16_t h, const Window &w) {
-    if (w.parent == 0 && !w.destroying)
+  for (HWND h : topLevels())
+    if (const Window *w = windows().find(h); w && !w->destroying)
       out.push_back(h);
-  });
   return out;
 }
 

@@ -59,8 +59,7 @@ struct Window {
 Window *findWindow(HWND hwnd);
 HWND addWindow(std::unique_ptr<Window> window);
 std::unique_ptr<Window> removeWindow(HWND hwnd);
-std::vector<HWND> allWindows(); // every live handle, in handle order
-std::vector<HWND> topLevelWindows();
+std::vector<HWND> topLevelWindows(); // in creation order, none being destroyed
 
 const WindowClass *findClass(std::string_view name, HINSTANCE hinst); // for CreateWindow
 void forgetApplicationClasses();
