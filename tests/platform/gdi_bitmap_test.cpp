@@ -5,9 +5,9 @@
 
 namespace {
 
-using Bitmaps = GdiTest;
+using GdiBitmaps = GdiTest;
 
-TEST_F(Bitmaps, CreateBitmapFormatsAndSizes) {
+TEST_F(GdiBitmaps, CreateBitmapFormatsAndSizes) {
   struct Case {
     int width, height;
     UINT planes, bits;
@@ -38,7 +38,7 @@ TEST_F(Bitmaps, CreateBitmapFormatsAndSizes) {
   }
 }
 
-TEST_F(Bitmaps, BitsRoundTripInBothFormats) {
+TEST_F(GdiBitmaps, BitsRoundTripInBothFormats) {
   const uint8_t mono[] = {0xA5, 0x00, 0x0F, 0x00}; // 8 x 2
   HBITMAP m = keep(CreateBitmap(8, 2, 1, 1, mono));
   uint8_t back[4] = {};
@@ -65,7 +65,7 @@ TEST_F(Bitmaps, BitsRoundTripInBothFormats) {
   DeleteDC(dc2);
 }
 
-TEST_F(Bitmaps, CompatibleBitmapTakesTheFormatOfTheSelectedBitmap) {
+TEST_F(GdiBitmaps, CompatibleBitmapTakesTheFormatOfTheSelectedBitmap) {
   struct Case {
     int bits; // of the bitmap in the DC; 0 for a fresh memory DC
     int expectedBits;
@@ -93,7 +93,7 @@ TEST_F(Bitmaps, CompatibleBitmapTakesTheFormatOfTheSelectedBitmap) {
   DeleteDC(dc);
 }
 
-TEST_F(Bitmaps, WindowSurfaceGivesColourBitmaps) {
+TEST_F(GdiBitmaps, WindowSurfaceGivesColourBitmaps) {
   auto surface = std::make_shared<win16::Pixmap>(20, 20, win16::Pixmap::Format::Rgb24);
   HDC dc = win16::createSurfaceDC(surface, POINT{0, 0}, RECT{0, 0, 20, 20});
   BITMAP info{};
@@ -107,7 +107,7 @@ TEST_F(Bitmaps, WindowSurfaceGivesColourBitmaps) {
   EXPECT_FALSE(win16::destroySurfaceDC(dc));
 }
 
-TEST_F(Bitmaps, GetObjectOfFontsAndBrushesAndBadInput) {
+TEST_F(GdiBitmaps, GetObjectOfFontsAndBrushesAndBadInput) {
   LOGFONT lf{};
   lf.lfHeight = -11;
   lf.lfWeight = FW_BOLD;
@@ -132,7 +132,7 @@ TEST_F(Bitmaps, GetObjectOfFontsAndBrushesAndBadInput) {
   EXPECT_EQ(GetObject(0x7ABC, sizeof small, small), 0);
 }
 
-TEST_F(Bitmaps, LongFaceNamesAreCutToTheField) {
+TEST_F(GdiBitmaps, LongFaceNamesAreCutToTheField) {
   LOGFONT lf{};
   std::memset(lf.lfFaceName, 'x', sizeof lf.lfFaceName); // no terminator at all
   HFONT font = keep(CreateFontIndirect(&lf));
@@ -142,7 +142,7 @@ TEST_F(Bitmaps, LongFaceNamesAreCutToTheField) {
   EXPECT_EQ(std::strlen(back.lfFaceName), 31u);
 }
 
-TEST_F(Bitmaps, SelectionRulesAndDeleteRefusals) {
+TEST_F(GdiBitmaps, SelectionRulesAndDeleteRefusals) {
   HBITMAP bm = keep(CreateBitmap(4, 4, 1, 24, nullptr));
   HDC a = CreateCompatibleDC(0);
   HDC b = CreateCompatibleDC(0);
@@ -172,7 +172,7 @@ TEST_F(Bitmaps, SelectionRulesAndDeleteRefusals) {
   EXPECT_EQ(SelectObject(0x5555, brush), 0);
 }
 
-TEST_F(Bitmaps, DeletingTheDCFreesTheSelection) {
+TEST_F(GdiBitmaps, DeletingTheDCFreesTheSelection) {
   HBITMAP bm = keep(CreateBitmap(4, 4, 1, 24, nullptr));
   HFONT font = keep(CreateFontIndirect(std::make_unique<LOGFONT>().get()));
   HDC dc = CreateCompatibleDC(0);
@@ -183,7 +183,7 @@ TEST_F(Bitmaps, DeletingTheDCFreesTheSelection) {
   // The fixture deletes bm and font: that only works if nothing holds them.
 }
 
-TEST_F(Bitmaps, SavedStatesHoldTheirObjects) {
+TEST_F(GdiBitmaps, SavedStatesHoldTheirObjects) {
   HDC dc = canvas(4, 4);
   HBRUSH red = keep(CreateSolidBrush(RGB(255, 0, 0)));
   const int level = SaveDC(dc);
@@ -196,7 +196,7 @@ TEST_F(Bitmaps, SavedStatesHoldTheirObjects) {
   EXPECT_FALSE(RestoreDC(dc, -1)) << "nothing left to restore";
 }
 
-TEST_F(Bitmaps, InjectedFailuresAreSeenAsZeroWithNothingLeaked) {
+TEST_F(GdiBitmaps, InjectedFailuresAreSeenAsZeroWithNothingLeaked) {
   using platform::FaultPlan;
   using platform::FaultPoint;
   LOGFONT lf{};
@@ -221,7 +221,7 @@ TEST_F(Bitmaps, InjectedFailuresAreSeenAsZeroWithNothingLeaked) {
   EXPECT_EQ(platform::liveCounts()[platform::Resource::DeviceContext], 0);
 }
 
-TEST_F(Bitmaps, MetafilesTakeTheBlock) {
+TEST_F(GdiBitmaps, MetafilesTakeTheBlock) {
   HGLOBAL block = GlobalAlloc(GHND, 10);
   static_cast<char *>(GlobalLock(block))[3] = 42;
   GlobalUnlock(block);
@@ -239,7 +239,7 @@ TEST_F(Bitmaps, MetafilesTakeTheBlock) {
   EXPECT_EQ(SetMetaFileBits(0), 0);
 }
 
-TEST_F(Bitmaps, TracesObjectCalls) {
+TEST_F(GdiBitmaps, TracesObjectCalls) {
   platform::Trace::enable(true);
   HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
   HDC dc = CreateCompatibleDC(0);

@@ -5,7 +5,7 @@ namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0), kRed = RGB(255, 0, 0);
 
-class FloodFill : public GdiTest {
+class GdiFloodFill : public GdiTest {
 protected:
   // A 12 x 12 white canvas with a black ring from (3, 3) to (8, 8) holding a
   // white inside, and a red brush selected.
@@ -27,7 +27,7 @@ protected:
   std::vector<std::pair<HDC, HGDIOBJ>> brushes_;
 };
 
-TEST_F(FloodFill, FromFourCornersLeavesTheEnclosedAreaAlone) {
+TEST_F(GdiFloodFill, FromFourCornersLeavesTheEnclosedAreaAlone) {
   HDC dc = ringCanvas();
   const POINT corners[] = {{0, 0}, {11, 0}, {0, 11}, {11, 11}};
   const BOOL expected[] = {TRUE, FALSE, FALSE, FALSE}; // the first fill reached them all
@@ -39,7 +39,7 @@ TEST_F(FloodFill, FromFourCornersLeavesTheEnclosedAreaAlone) {
   EXPECT_EQ(countColor(dc, RECT{0, 0, 12, 12}, kBlack), 20);
 }
 
-TEST_F(FloodFill, StartPixelOfAnotherColourChangesNothing) {
+TEST_F(GdiFloodFill, StartPixelOfAnotherColourChangesNothing) {
   HDC dc = ringCanvas();
   EXPECT_FALSE(ExtFloodFill(dc, 3, 3, kWhite, FLOODFILLSURFACE));
   EXPECT_FALSE(ExtFloodFill(dc, 50, 3, kWhite, FLOODFILLSURFACE)) << "outside the bitmap";
@@ -48,7 +48,7 @@ TEST_F(FloodFill, StartPixelOfAnotherColourChangesNothing) {
   EXPECT_EQ(countColor(dc, RECT{0, 0, 12, 12}, kRed), 0);
 }
 
-TEST_F(FloodFill, ConnectionIsFourWay) {
+TEST_F(GdiFloodFill, ConnectionIsFourWay) {
   HDC dc = canvas(3, 3);
   // Black everywhere except a diagonal of white: only the start pixel is reached.
   HBRUSH black = keep(CreateSolidBrush(kBlack));
@@ -63,14 +63,14 @@ TEST_F(FloodFill, ConnectionIsFourWay) {
   SelectObject(dc, old);
 }
 
-TEST_F(FloodFill, BorderKindFillsUpToTheBorderColour) {
+TEST_F(GdiFloodFill, BorderKindFillsUpToTheBorderColour) {
   HDC dc = ringCanvas();
   EXPECT_TRUE(ExtFloodFill(dc, 5, 5, kBlack, FLOODFILLBORDER));
   EXPECT_EQ(countColor(dc, RECT{0, 0, 12, 12}, kRed), 16);
   EXPECT_FALSE(ExtFloodFill(dc, 3, 3, kBlack, FLOODFILLBORDER)) << "starting on the border";
 }
 
-TEST_F(FloodFill, BrushOfTheMatchedColourEnds) {
+TEST_F(GdiFloodFill, BrushOfTheMatchedColourEnds) {
   HDC dc = ringCanvas();
   HBRUSH white = keep(CreateSolidBrush(kWhite));
   HGDIOBJ red = SelectObject(dc, white);
@@ -78,7 +78,7 @@ TEST_F(FloodFill, BrushOfTheMatchedColourEnds) {
   SelectObject(dc, red);
 }
 
-TEST_F(FloodFill, MonochromeAndClip) {
+TEST_F(GdiFloodFill, MonochromeAndClip) {
   HDC dc = ringCanvas(1);
   IntersectClipRect(dc, 0, 0, 12, 2);
   HBRUSH black = keep(CreateSolidBrush(kBlack));
@@ -101,7 +101,7 @@ TEST_F(FloodFill, MonochromeAndClip) {
 // fill the corner areas of the top-left colour with the item's brush, and
 // blit an area larger than the bitmap, which leaves the rest of the item as
 // it was.
-TEST_F(FloodFill, TransparentPictureOnAnItem) {
+TEST_F(GdiFloodFill, TransparentPictureOnAnItem) {
   HDC picture = ringCanvas(); // white corners around a black ring, white inside
   HBITMAP bm = static_cast<HBITMAP>(SelectObject(picture, CreateBitmap(1, 1, 1, 1, nullptr)));
   HDC source = CreateCompatibleDC(0);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
 
-class Icons : public GdiTest {
+class GdiIcons : public GdiTest {
 protected:
   void TearDown() override {
     for (HICON h : icons_)
@@ -40,7 +40,7 @@ protected:
   HINSTANCE module_ = 0;
 };
 
-TEST_F(Icons, DrawIconUsesItsMask) {
+TEST_F(GdiIcons, DrawIconUsesItsMask) {
   // 32 x 32: the AND mask keeps the left half of the screen; the image is red
   // on the right half and black (XOR nothing) on the left.
   std::vector<uint8_t> andBits(32 * 4), xorBits(32 * 96, 0);
@@ -60,7 +60,7 @@ TEST_F(Icons, DrawIconUsesItsMask) {
   EXPECT_FALSE(DrawIcon(dc, 0, 0, 0x5151));
 }
 
-TEST_F(Icons, CreateIconRefusesBadInput) {
+TEST_F(GdiIcons, CreateIconRefusesBadInput) {
   const std::vector<uint8_t> bits(32 * 96, 0);
   struct Case {
     int w, h, planes, bitsPixel;
@@ -78,7 +78,7 @@ TEST_F(Icons, CreateIconRefusesBadInput) {
   EXPECT_EQ(platform::liveCounts()[platform::Resource::Icon], 3);
 }
 
-TEST_F(Icons, LoadIconFromAModuleGroup) {
+TEST_F(GdiIcons, LoadIconFromAModuleGroup) {
   HICON icon = own(LoadIcon(module(), MAKEINTRESOURCE(300)));
   ASSERT_NE(icon, 0);
   HDC dc = canvas(32, 32, 24, RGB(0, 255, 0));
@@ -90,7 +90,7 @@ TEST_F(Icons, LoadIconFromAModuleGroup) {
   EXPECT_NE(own(LoadIcon(module(), "#300")), 0);
 }
 
-TEST_F(Icons, SystemIconsAreSharedAndNotCounted) {
+TEST_F(GdiIcons, SystemIconsAreSharedAndNotCounted) {
   const LPCSTR ids[] = {IDI_APPLICATION, IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK};
   for (LPCSTR id : ids) {
     HICON h = LoadIcon(0, id);
@@ -106,7 +106,7 @@ TEST_F(Icons, SystemIconsAreSharedAndNotCounted) {
   EXPECT_EQ(platform::liveCounts()[platform::Resource::Icon], 0);
 }
 
-TEST_F(Icons, LoadBitmapFromResources) {
+TEST_F(GdiIcons, LoadBitmapFromResources) {
   const LPCSTR names[] = {MAKEINTRESOURCE(100), "checkmark"};
   for (LPCSTR name : names) {
     HBITMAP bm = keep(LoadBitmap(module(), name));
@@ -127,7 +127,7 @@ TEST_F(Icons, LoadBitmapFromResources) {
   EXPECT_EQ(LoadBitmap(0, MAKEINTRESOURCE(100)), 0);
 }
 
-TEST_F(Icons, DecodersOfImageFiles) {
+TEST_F(GdiIcons, DecodersOfImageFiles) {
   const std::vector<uint8_t> bmp = file("kt_tiny.bmp"), ico = file("kt_icon.ico");
   ASSERT_FALSE(bmp.empty());
   ASSERT_FALSE(ico.empty());
@@ -144,7 +144,7 @@ TEST_F(Icons, DecodersOfImageFiles) {
   EXPECT_EQ(win16::gdi::bitmapFromDib(nullptr, 100), 0);
 }
 
-TEST_F(Icons, DibFormatsDecode) {
+TEST_F(GdiIcons, DibFormatsDecode) {
   // A 1-bit black-and-white DIB makes a monochrome bitmap; 8 and 24 bits colour.
   struct Case {
     int bits;

@@ -3,11 +3,11 @@
 
 namespace {
 
-using Raster = GdiTest;
+using GdiRaster = GdiTest;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
 
-TEST_F(Raster, MonoSourceTakesTheDestinationColours) {
+TEST_F(GdiRaster, MonoSourceTakesTheDestinationColours) {
   const uint8_t bits[] = {0x80, 0}; // a white pixel at 0, black at 1
   HBITMAP mono = keep(CreateBitmap(2, 1, 1, 1, bits));
   HDC src = CreateCompatibleDC(0);
@@ -24,7 +24,7 @@ TEST_F(Raster, MonoSourceTakesTheDestinationColours) {
   DeleteDC(src);
 }
 
-TEST_F(Raster, ColourSourceToMonoBySourceBackground) {
+TEST_F(GdiRaster, ColourSourceToMonoBySourceBackground) {
   HDC src = canvas(3, 1);
   SetPixel(src, 0, 0, RGB(10, 20, 30));
   SetPixel(src, 1, 0, kWhite);
@@ -37,7 +37,7 @@ TEST_F(Raster, ColourSourceToMonoBySourceBackground) {
     EXPECT_EQ(GetPixel(dst, x, 0), expected[x]) << x;
 }
 
-TEST_F(Raster, RasterOperationsOnColour) {
+TEST_F(GdiRaster, RasterOperationsOnColour) {
   struct Case {
     DWORD rop;
     COLORREF expected; // source 0x0F0F0F onto destination 0x3C3C3C, brush 0x550055
@@ -57,7 +57,7 @@ TEST_F(Raster, RasterOperationsOnColour) {
   }
 }
 
-TEST_F(Raster, PatternOperationsOnMonochrome) {
+TEST_F(GdiRaster, PatternOperationsOnMonochrome) {
   struct Case {
     DWORD rop;
     COLORREF brush;
@@ -80,7 +80,7 @@ TEST_F(Raster, PatternOperationsOnMonochrome) {
   EXPECT_FALSE(PatBlt(dc, 0, 0, 2, 2, SRCCOPY)) << "PatBlt has no source";
 }
 
-TEST_F(Raster, BitmapBitsReplaceThePixels) {
+TEST_F(GdiRaster, BitmapBitsReplaceThePixels) {
   HDC dc = canvas(2, 2);
   HBITMAP bm = static_cast<HBITMAP>(SelectObject(dc, CreateBitmap(1, 1, 1, 1, nullptr)));
   // Rows are whole words: two pixels of blue, green, red take six bytes.
@@ -99,7 +99,7 @@ TEST_F(Raster, BitmapBitsReplaceThePixels) {
   EXPECT_EQ(GetBitmapBits(0x3131, 12, back), 0);
 }
 
-TEST_F(Raster, BlitsAreClippedAndKeepPixelsWithoutSource) {
+TEST_F(GdiRaster, BlitsAreClippedAndKeepPixelsWithoutSource) {
   HDC src = canvas(4, 4, 24, RGB(255, 0, 0));
   HDC dst = canvas(10, 10, 24, kWhite);
   // Half of the source lies outside its bitmap: those pixels stay white.
@@ -122,7 +122,7 @@ TEST_F(Raster, BlitsAreClippedAndKeepPixelsWithoutSource) {
   EXPECT_FALSE(BitBlt(dst, 0, 0, 1, 1, 0x4444, 0, 0, SRCCOPY));
 }
 
-TEST_F(Raster, OverlappingCopyWithinOneBitmap) {
+TEST_F(GdiRaster, OverlappingCopyWithinOneBitmap) {
   HDC dc = canvas(1, 4);
   const COLORREF column[] = {RGB(1, 0, 0), RGB(2, 0, 0), RGB(3, 0, 0), RGB(4, 0, 0)};
   for (int y = 0; y < 4; ++y)
@@ -133,7 +133,7 @@ TEST_F(Raster, OverlappingCopyWithinOneBitmap) {
     EXPECT_EQ(GetPixel(dc, 0, y), expected[y]) << y;
 }
 
-TEST_F(Raster, FillRectIsNormalisedAndClipped) {
+TEST_F(GdiRaster, FillRectIsNormalisedAndClipped) {
   struct Case {
     RECT r;
     int filled;
@@ -155,7 +155,7 @@ TEST_F(Raster, FillRectIsNormalisedAndClipped) {
   EXPECT_FALSE(FillRect(0x6543, &r, red));
 }
 
-TEST_F(Raster, SystemColourNumbersStandForBrushes) {
+TEST_F(GdiRaster, SystemColourNumbersStandForBrushes) {
   HBRUSH made = keep(CreateSolidBrush(RGB(1, 2, 3)));
   EXPECT_GT(made, COLOR_BTNHIGHLIGHT + 1) << "no object has a colour number's handle";
   const int colours[] = {COLOR_WINDOW, COLOR_BTNSHADOW, COLOR_HIGHLIGHT};
@@ -167,7 +167,7 @@ TEST_F(Raster, SystemColourNumbersStandForBrushes) {
   }
 }
 
-TEST_F(Raster, FocusFrameTwiceLeavesThePixelsAsTheyWere) {
+TEST_F(GdiRaster, FocusFrameTwiceLeavesThePixelsAsTheyWere) {
   const RECT rects[] = {{1, 1, 9, 7}, {0, 0, 1, 1}, {2, 2, 3, 8}, {-3, -3, 8, 8}, {5, 5, 5, 9}};
   for (const RECT &r : rects) {
     HDC dc = canvas(12, 10);
@@ -192,7 +192,7 @@ TEST_F(Raster, FocusFrameTwiceLeavesThePixelsAsTheyWere) {
   }
 }
 
-TEST_F(Raster, FocusFrameIsDotted) {
+TEST_F(GdiRaster, FocusFrameIsDotted) {
   HDC dc = canvas(8, 6);
   RECT r{0, 0, 8, 6};
   DrawFocusRect(dc, &r);
@@ -204,7 +204,7 @@ TEST_F(Raster, FocusFrameIsDotted) {
   EXPECT_EQ(countColor(dc, r, kBlack), 12);
 }
 
-TEST_F(Raster, InvertAndFrame) {
+TEST_F(GdiRaster, InvertAndFrame) {
   HDC dc = canvas(6, 6, 24, RGB(0, 255, 0));
   RECT r{1, 1, 5, 5};
   InvertRect(dc, &r);
@@ -215,7 +215,7 @@ TEST_F(Raster, InvertAndFrame) {
   EXPECT_EQ(GetPixel(dc, 2, 2), RGB(255, 0, 255));
 }
 
-TEST_F(Raster, RectangleAndLines) {
+TEST_F(GdiRaster, RectangleAndLines) {
   HDC dc = canvas(10, 10);
   HBRUSH grey = keep(CreateSolidBrush(RGB(128, 128, 128)));
   HGDIOBJ oldBrush = SelectObject(dc, grey);
@@ -234,7 +234,7 @@ TEST_F(Raster, RectangleAndLines) {
   SelectObject(dc, oldPen);
 }
 
-TEST_F(Raster, SurfaceDCDrawsAtItsOriginWithinItsClip) {
+TEST_F(GdiRaster, SurfaceDCDrawsAtItsOriginWithinItsClip) {
   auto surface = std::make_shared<win16::Pixmap>(30, 20, win16::Pixmap::Format::Rgb24);
   HDC dc = win16::createSurfaceDC(surface, POINT{10, 5}, RECT{10, 5, 20, 15});
   HBRUSH red = keep(CreateSolidBrush(RGB(255, 0, 0)));
@@ -259,7 +259,7 @@ TEST_F(Raster, SurfaceDCDrawsAtItsOriginWithinItsClip) {
   EXPECT_FALSE(win16::savePng(*surface, RECT{0, 0, 30, 20}, "/nonexistent/dir/x.png"));
 }
 
-TEST_F(Raster, DeviceCapsFollowTheDisplay) {
+TEST_F(GdiRaster, DeviceCapsFollowTheDisplay) {
   HDC dc = CreateCompatibleDC(0);
   EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSY), 96);
   win16::displayConfig().logPixels = 120;
@@ -270,7 +270,7 @@ TEST_F(Raster, DeviceCapsFollowTheDisplay) {
   DeleteDC(dc);
 }
 
-TEST_F(Raster, TracesBlitsAndPixels) {
+TEST_F(GdiRaster, TracesBlitsAndPixels) {
   HDC dc = canvas(2, 2);
   platform::Trace::enable(true);
   BitBlt(dc, 0, 0, 1, 1, dc, 1, 1, SRCCOPY);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255), kInk = RGB(0, 0, 160);
 
-class Text : public GdiTest {
+class GdiText : public GdiTest {
 protected:
   HFONT font(int height, int weight = FW_NORMAL, const char *face = "MS Sans Serif",
              bool underline = false) {
@@ -54,7 +54,7 @@ protected:
   std::vector<std::pair<HDC, HGDIOBJ>> fonts_;
 };
 
-TEST_F(Text, HeightsFollowTheLogicalFont) {
+TEST_F(GdiText, HeightsFollowTheLogicalFont) {
   struct Case {
     int lfHeight;
     int cell; // tmHeight, 0: not fixed by the request
@@ -75,7 +75,7 @@ TEST_F(Text, HeightsFollowTheLogicalFont) {
   }
 }
 
-TEST_F(Text, FreshDCsUseTheBoldSystemFont) {
+TEST_F(GdiText, FreshDCsUseTheBoldSystemFont) {
   HDC dc = CreateCompatibleDC(0);
   TEXTMETRIC tm{};
   ASSERT_TRUE(GetTextMetrics(dc, &tm));
@@ -84,7 +84,7 @@ TEST_F(Text, FreshDCsUseTheBoldSystemFont) {
   DeleteDC(dc);
 }
 
-TEST_F(Text, FacesMapToTheirStandIns) {
+TEST_F(GdiText, FacesMapToTheirStandIns) {
   // Mono faces give every character one width; the others do not.
   struct Case {
     const char *face;
@@ -99,7 +99,7 @@ TEST_F(Text, FacesMapToTheirStandIns) {
   }
 }
 
-TEST_F(Text, ExtentsOfCountsAndLongText) {
+TEST_F(GdiText, ExtentsOfCountsAndLongText) {
   HDC dc = page(10, 10, font(-11));
   const DWORD whole = GetTextExtent(dc, "Hello", 5);
   EXPECT_GT(LOWORD(whole), 10);
@@ -118,7 +118,7 @@ TEST_F(Text, ExtentsOfCountsAndLongText) {
   EXPECT_TRUE(TextOut(dc, -5000, 0, huge.c_str(), static_cast<int>(huge.size())));
 }
 
-TEST_F(Text, TextIsDrawnCrispInTheTextColour) {
+TEST_F(GdiText, TextIsDrawnCrispInTheTextColour) {
   HDC dc = page(120, 24, font(-11, FW_BOLD));
   SetBkMode(dc, TRANSPARENT);
   ASSERT_TRUE(TextOut(dc, 4, 4, "Quindle &Check", 14));
@@ -132,7 +132,7 @@ TEST_F(Text, TextIsDrawnCrispInTheTextColour) {
       << "no shades between ink and paper";
 }
 
-TEST_F(Text, OpaqueFillsTheCellsTransparentDoesNot) {
+TEST_F(GdiText, OpaqueFillsTheCellsTransparentDoesNot) {
   struct Case {
     int mode;
     int filled;
@@ -153,7 +153,7 @@ TEST_F(Text, OpaqueFillsTheCellsTransparentDoesNot) {
   }
 }
 
-TEST_F(Text, PrefixesUnderlineOrDrawOneAmpersand) {
+TEST_F(GdiText, PrefixesUnderlineOrDrawOneAmpersand) {
   HFONT f = font(-11);
   const auto draw = [&](const char *text, UINT format) {
     HDC dc = page(60, 20, f);
@@ -183,7 +183,7 @@ TEST_F(Text, PrefixesUnderlineOrDrawOneAmpersand) {
   EXPECT_EQ(draw("AB&", 0), plain) << "a trailing ampersand draws nothing";
 }
 
-TEST_F(Text, LineBreaksAndTheHeightDrawn) {
+TEST_F(GdiText, LineBreaksAndTheHeightDrawn) {
   HFONT f = font(16);
   struct Case {
     const char *text;
@@ -213,7 +213,7 @@ TEST_F(Text, LineBreaksAndTheHeightDrawn) {
   }
 }
 
-TEST_F(Text, DrawTextClipsToItsRectangleUnlessTold) {
+TEST_F(GdiText, DrawTextClipsToItsRectangleUnlessTold) {
   HFONT f = font(16);
   const UINT formats[] = {0, DT_NOCLIP};
   for (UINT extra : formats) {
@@ -233,7 +233,7 @@ TEST_F(Text, DrawTextClipsToItsRectangleUnlessTold) {
   }
 }
 
-TEST_F(Text, TabsExpandOnlyWhenAsked) {
+TEST_F(GdiText, TabsExpandOnlyWhenAsked) {
   HFONT f = font(16);
   HDC probe = page(10, 10, f);
   TEXTMETRIC tm{};
@@ -267,7 +267,7 @@ TEST_F(Text, TabsExpandOnlyWhenAsked) {
   }
 }
 
-TEST_F(Text, AnInvertedRectangleDrawsNothing) {
+TEST_F(GdiText, AnInvertedRectangleDrawsNothing) {
   HFONT f = font(16);
   const RECT rects[] = {{40, 0, 10, 30}, {0, 30, 100, 5}};
   for (RECT r : rects) {
@@ -277,7 +277,7 @@ TEST_F(Text, AnInvertedRectangleDrawsNothing) {
   }
 }
 
-TEST_F(Text, AlignmentPlacesTheText) {
+TEST_F(GdiText, AlignmentPlacesTheText) {
   HFONT f = font(16);
   struct Case {
     UINT format;
@@ -301,7 +301,7 @@ TEST_F(Text, AlignmentPlacesTheText) {
   }
 }
 
-TEST_F(Text, UnderlinedFontsDrawALine) {
+TEST_F(GdiText, UnderlinedFontsDrawALine) {
   HDC plain = page(60, 20, font(16));
   HDC under = page(60, 20, font(16, FW_NORMAL, "Arial", true));
   TextOut(plain, 0, 0, "ab", 2);
@@ -314,7 +314,7 @@ TEST_F(Text, UnderlinedFontsDrawALine) {
   EXPECT_TRUE(tm.tmUnderlined);
 }
 
-TEST_F(Text, SavesASampleForTheEye) {
+TEST_F(GdiText, SavesASampleForTheEye) {
   HDC dc = page(240, 60, font(-11, FW_BOLD));
   RECT r{0, 0, 240, 60};
   DrawText(dc, "Quindle check list: &Apples\nPears && plums, 0123456789", -1, &r, 0);

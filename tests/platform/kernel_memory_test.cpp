@@ -8,7 +8,7 @@
 
 namespace {
 
-class GlobalMemory : public AccountedTest {
+class KernelGlobalMemory : public AccountedTest {
 protected:
   void TearDown() override {
     for (HGLOBAL h : blocks_)
@@ -24,7 +24,7 @@ protected:
   std::vector<HGLOBAL> blocks_;
 };
 
-TEST_F(GlobalMemory, SizesOutsideTheGrantedRangeFail) {
+TEST_F(KernelGlobalMemory, SizesOutsideTheGrantedRangeFail) {
   struct Case {
     DWORD size;
     bool granted;
@@ -42,7 +42,7 @@ TEST_F(GlobalMemory, SizesOutsideTheGrantedRangeFail) {
   }
 }
 
-TEST_F(GlobalMemory, ZeroInitClearsEveryByte) {
+TEST_F(KernelGlobalMemory, ZeroInitClearsEveryByte) {
   HGLOBAL h = alloc(GHND, 4096);
   auto *p = static_cast<unsigned char *>(GlobalLock(h));
   ASSERT_NE(p, nullptr);
@@ -51,7 +51,7 @@ TEST_F(GlobalMemory, ZeroInitClearsEveryByte) {
   GlobalUnlock(h);
 }
 
-TEST_F(GlobalMemory, LockCountsAndUnlockResults) {
+TEST_F(KernelGlobalMemory, LockCountsAndUnlockResults) {
   HGLOBAL h = alloc(GMEM_MOVEABLE, 16);
   void *first = GlobalLock(h);
   ASSERT_NE(first, nullptr);
@@ -63,7 +63,7 @@ TEST_F(GlobalMemory, LockCountsAndUnlockResults) {
     EXPECT_EQ(GlobalUnlock(h), e);
 }
 
-TEST_F(GlobalMemory, ALockedBlockIsNotFreed) {
+TEST_F(KernelGlobalMemory, ALockedBlockIsNotFreed) {
   HGLOBAL h = alloc(GHND, 8);
   ASSERT_NE(GlobalLock(h), nullptr);
   EXPECT_EQ(GlobalFree(h), h);
@@ -71,7 +71,7 @@ TEST_F(GlobalMemory, ALockedBlockIsNotFreed) {
   GlobalUnlock(h);
 }
 
-TEST_F(GlobalMemory, BadHandlesGiveTheSystemsAnswers) {
+TEST_F(KernelGlobalMemory, BadHandlesGiveTheSystemsAnswers) {
   HGLOBAL freed = GlobalAlloc(GHND, 8);
   ASSERT_EQ(GlobalFree(freed), 0);
   HGLOBAL fresh = alloc(GHND, 8);
@@ -85,7 +85,7 @@ TEST_F(GlobalMemory, BadHandlesGiveTheSystemsAnswers) {
   }
 }
 
-TEST_F(GlobalMemory, InjectedAllocFailureLeaksNothing) {
+TEST_F(KernelGlobalMemory, InjectedAllocFailureLeaksNothing) {
   platform::FaultPlan::failNth(platform::FaultPoint::GlobalAlloc, 2);
   EXPECT_NE(alloc(GHND, 10), 0);
   EXPECT_EQ(alloc(GHND, 10), 0);
@@ -93,7 +93,7 @@ TEST_F(GlobalMemory, InjectedAllocFailureLeaksNothing) {
   EXPECT_EQ(platform::liveCounts()[platform::Resource::GlobalBlock], 2);
 }
 
-TEST_F(GlobalMemory, InjectedLockFailureLeavesTheLockCount) {
+TEST_F(KernelGlobalMemory, InjectedLockFailureLeavesTheLockCount) {
   HGLOBAL h = alloc(GHND, 10);
   platform::FaultPlan::failNth(platform::FaultPoint::GlobalLock, 1);
   EXPECT_EQ(GlobalLock(h), nullptr);
@@ -102,7 +102,7 @@ TEST_F(GlobalMemory, InjectedLockFailureLeavesTheLockCount) {
   EXPECT_EQ(GlobalUnlock(h), FALSE);
 }
 
-TEST_F(GlobalMemory, HandlesSurviveManyAllocations) {
+TEST_F(KernelGlobalMemory, HandlesSurviveManyAllocations) {
   // Going round the handle space more than once never yields 0 or 0xFFFF.
   for (int i = 0; i < 70000; ++i) {
     HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, 1);
@@ -112,7 +112,7 @@ TEST_F(GlobalMemory, HandlesSurviveManyAllocations) {
   }
 }
 
-TEST_F(GlobalMemory, TracesTheCallsWhenAsked) {
+TEST_F(KernelGlobalMemory, TracesTheCallsWhenAsked) {
   platform::Trace::enable(true);
   HGLOBAL h = alloc(GHND, 12);
   GlobalLock(h);

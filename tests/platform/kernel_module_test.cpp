@@ -15,7 +15,7 @@ constexpr const char *kModule = "KTMOD.DLL";
 
 using IntProc = int(FAR PASCAL *)(void);
 
-class Modules : public AccountedTest {
+class KernelModules : public AccountedTest {
 protected:
   void TearDown() override {
     for (HINSTANCE h : loaded_)
@@ -47,7 +47,7 @@ protected:
   std::vector<HINSTANCE> loaded_;
 };
 
-TEST_F(Modules, LibMainRunsOnceAndWepAtTheLastFree) {
+TEST_F(KernelModules, LibMainRunsOnceAndWepAtTheLastFree) {
   platform::Trace::enable(true);
   HINSTANCE h = load();
   ASSERT_GE(h, 32);
@@ -65,7 +65,7 @@ TEST_F(Modules, LibMainRunsOnceAndWepAtTheLastFree) {
   EXPECT_EQ(GetProcAddress(h, "KTCOUNT"), nullptr) << "the handle is gone";
 }
 
-TEST_F(Modules, GlobalsAreFreshAfterAReload) {
+TEST_F(KernelModules, GlobalsAreFreshAfterAReload) {
   HINSTANCE h = load();
   EXPECT_EQ(call(h, "KTCOUNT"), 1);
   EXPECT_EQ(call(h, "KTCOUNT"), 2);
@@ -75,7 +75,7 @@ TEST_F(Modules, GlobalsAreFreshAfterAReload) {
   EXPECT_EQ(call(again, "KTLOADS"), 1);
 }
 
-TEST_F(Modules, ExportsByNameAndOrdinal) {
+TEST_F(KernelModules, ExportsByNameAndOrdinal) {
   HINSTANCE h = load();
   struct Case {
     LPCSTR name;
@@ -100,7 +100,7 @@ TEST_F(Modules, ExportsByNameAndOrdinal) {
   EXPECT_EQ(GetProcAddress(h, nullptr), nullptr);
 }
 
-TEST_F(Modules, FailuresAnswerBelow32) {
+TEST_F(KernelModules, FailuresAnswerBelow32) {
   EXPECT_EQ(load("NOSUCH.DLL"), 2);
   EXPECT_EQ(load("/no/such/folder/KTMOD.DLL"), 2);
   EXPECT_EQ(load(""), 2);
@@ -116,7 +116,7 @@ TEST_F(Modules, FailuresAnswerBelow32) {
   EXPECT_EQ(GetModuleHandle("KTMOD"), 0) << "a refused module is not kept";
 }
 
-TEST_F(Modules, SearchesWin16PathForBareNames) {
+TEST_F(KernelModules, SearchesWin16PathForBareNames) {
   const std::filesystem::path folder = std::filesystem::path(QUINDLE_TEST_OUTPUT) / "modpath";
   std::filesystem::create_directories(folder);
   HINSTANCE original = load();
@@ -133,7 +133,7 @@ TEST_F(Modules, SearchesWin16PathForBareNames) {
   EXPECT_EQ(std::filesystem::path(file), std::filesystem::canonical(folder / "KTALIAS.DLL"));
 }
 
-TEST_F(Modules, NamesAndFileNames) {
+TEST_F(KernelModules, NamesAndFileNames) {
   HINSTANCE h = load();
   const char *names[] = {"KTMOD", "ktmod", "KTMOD.DLL", "ktmod.dll"};
   for (const char *n : names)
@@ -149,7 +149,7 @@ TEST_F(Modules, NamesAndFileNames) {
   EXPECT_TRUE(std::string(full).ends_with("/KTMOD.DLL")) << full;
 }
 
-TEST_F(Modules, ResourcesByNumberAndByNameWithoutCase) {
+TEST_F(KernelModules, ResourcesByNumberAndByNameWithoutCase) {
   HINSTANCE h = load();
   struct Case {
     LPCSTR name;
