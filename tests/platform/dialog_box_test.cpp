@@ -100,3 +100,47 @@ TEST_F(DialogTest, TwoDialogsOneAfterTheOtherEachRunOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// Push buttons as this system draws them: a one-pixel outline lit from the
+// top left, two pixels for the default button; a pressed button sunk in.
+TEST_F(DialogTest, PushButtonsShowWhichIsDefaultAndWhichIsPressed) {
+  std::shared_ptr<win16::Pixmap> up, down;
+  RECT one{40, 24, 80, 38}, ok{40, 56, 80, 70};
+  Step pressTwo = [](HWND dialog) {
+    RECT r;
+    GetWindowRect(GetDlgItem(dialog, 11), &r);
+    win16::mouseMove(r.left + 3, r.top + 3);
+    win16::mouseButton(r.left + 3, r.top + 3, true);
+  };
+  RECT two{90, 24, 130, 38};
+  run(dialogs_, "CHOICES",
+      {[&](HWND dialog) {
+         up = win16::captureClient(dialog);
+         win16::saveClientPng(dialog, std::string(QUINDLE_TEST_OUTPUT) + "/choices.png");
+         for (RECT *r : {&one, &ok, &two})
+           MapDialogRect(dialog, r);
+       },
+       pressTwo, [&](HWND dialog) { down = win16::captureClient(dialog); },
+       [](HWND dialog) {
+         RECT r;
+         GetWindowRect(GetDlgItem(dialog, 11), &r);
+         win16::mouseButton(r.left + 3, r.top + 3, false);
+       }});
+  ASSERT_TRUE(up && down);
+  const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  int midOne = (one.left + one.right) / 2, midOk = (ok.left + ok.right) / 2;
+  EXPECT_EQ(up->pixel(midOne, one.top), black);
+  EXPECT_EQ(up->pixel(midOne, one.top + 1), white) << "lit edge inside a single outline";
+  EXPECT_EQ(up->pixel(midOne, one.bottom - 2), shadow);
+  EXPECT_EQ(up->pixel(midOk, ok.top + 1), black) << "the default button's second outline";
+  EXPECT_EQ(up->pixel(midOk, ok.top + 2), white);
+  int midTwo = (two.left + two.right) / 2;
+  EXPECT_EQ(up->pixel(midTwo, two.top + 1), white);
+  EXPECT_EQ(down->pixel(midTwo, two.top + 1), shadow) << "pressed in";
+  EXPECT_EQ(log().commands, std::vector<WPARAM>{11}) << "released over it: clicked";
+}
+
+} // namespace
