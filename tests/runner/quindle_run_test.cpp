@@ -259,6 +259,27 @@ End Sub
   }
 }
 
+TEST_F(RunCommand, PicturesPrintAsTheirHandleNumbers) {
+  writeFile("check.bmp", command_test::bmpBytes(16, 16, 0x00FF00));
+  std::string form = writeFile("handles.frm", formText({"PictureChecked  =   \"check.bmp\""}, R"(
+Sub Form_Load ()
+   Print Quindle1.PictureChecked > 0; Quindle1.PictureUnchecked; LoadPicture()
+   Quindle1.PictureUnchecked = LoadPicture("check.bmp")
+   Print Quindle1.PictureUnchecked = Quindle1.PictureChecked
+End Sub
+)"));
+  auto r = quindle({"run", form});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "-1  0  0 \n 0 \n") << "a new picture has a handle of its own";
+}
+
+TEST_F(RunCommand, AScreenshotThatCannotBeWrittenGivesStatusThree) {
+  std::string form = writeFile("nowrite.frm", formText({}, ""));
+  auto r = quindle({"run", form, "--screenshot", "/no/such/folder/shot.png"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "quindle: cannot write /no/such/folder/shot.png\n");
+}
+
 struct UnusableForm {
   const char *name;
   std::vector<std::string> properties;
