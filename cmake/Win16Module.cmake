@@ -89,8 +89,12 @@ extern \"C\" const size_t ${target}_resource_count = 0;
   # The module's help sources ship beside the module file, where the help
   # engine looks for them.
   get_filename_component(rc_dir ${M_RC} DIRECTORY)
-  if(EXISTS ${rc_dir}/help)
-    add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_directory ${rc_dir}/help $<TARGET_FILE_DIR:${target}>)
+  file(GLOB help_files CONFIGURE_DEPENDS ${rc_dir}/help/*)
+  if(help_files)
+    add_custom_target(${target}_help ALL
+      COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${target}>
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${help_files} $<TARGET_FILE_DIR:${target}>
+      COMMENT "Copying the help files of ${M_OUTPUT}")
+    add_dependencies(${target} ${target}_help)
   endif()
 endfunction()
