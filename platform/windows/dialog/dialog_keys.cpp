@@ -91,12 +91,13 @@ extern "C" BOOL WINAPI IsDialogMessage(HWND hwndDlg, LPMSG lpmsg) {
   if (lpmsg->message == WM_CHAR && isHandledChar(*lpmsg) &&
       !(dialogCode(GetFocus(), *lpmsg) & (DLGC_WANTALLKEYS | DLGC_WANTCHARS)))
     return TRUE;
-  if (lpmsg->message == WM_SETFOCUS || lpmsg->message == WM_KEYDOWN) {
-    HWND focus = GetFocus();
-    if (focus && focus != d->hwnd)
-      d->lastFocus = focus;
-  }
   TranslateMessage(lpmsg);
   DispatchMessage(lpmsg);
+  // The control last focused gets the focus back when the dialog does.
+  if (Dialog *still = findDialog(hwndDlg)) {
+    HWND focus = GetFocus();
+    if (focus && focus != hwndDlg && dialogContaining(focus) == still)
+      still->lastFocus = focus;
+  }
   return TRUE;
 }
