@@ -216,6 +216,20 @@ End Sub
   EXPECT_NE(unknown.err.find("no control Third"), std::string::npos) << unknown.err;
 }
 
+TEST_F(RunCommand, AClickedItemOutOfViewIsScrolledIntoViewFirst) {
+  std::string form = writeFile("scroll.frm", formText({}, R"(
+Sub Form_Load ()
+   For i = 0 To 39: Quindle1.AddItem "item" + Str$(i): Next
+End Sub
+Sub Quindle1_Click ()
+   Print "Click"; Quindle1.ListIndex; Quindle1.TopIndex <= Quindle1.ListIndex; Quindle1.TopIndex > 20
+End Sub
+)"));
+  auto r = quindle({"run", form, "--input", "click 35; click 2"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Click 35 -1 -1 \nClick 2 -1  0 \n");
+}
+
 TEST_F(RunCommand, ClicksFarApartAreNotADoubleClick) {
   std::string form = writeFile("clicks.frm", formText({}, kEventCode));
   auto r = quindle({"run", form, "--input", "click 0; click 0"});
