@@ -175,6 +175,26 @@ TEST_F(ListMethods, AddItemWithoutARecordLeavesNoEntry) {
   }
 }
 
+// A list box out of room answers LB_ERRSPACE; the window is subclassed so
+// that it does, as no user action can fill 65535 entries.
+WNDPROC listBoxProc = nullptr;
+LRESULT CALLBACK fullListBox(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == LB_INSERTSTRING)
+    return LB_ERRSPACE;
+  return CallWindowProc(listBoxProc, hwnd, msg, wParam, lParam);
+}
+
+TEST_F(ListMethods, AnInsertionTheListBoxRefusesAllocatesNothing) {
+  addItems({"a"});
+  const long blocks = liveCount(platform::Resource::GlobalBlock);
+  listBoxProc = SetWindowProc(hwnd(), fullListBox);
+  EXPECT_EQ(addItem("x"), 7);
+  EXPECT_EQ(addItem("y", 0), 7);
+  SetWindowProc(hwnd(), listBoxProc);
+  EXPECT_EQ(liveCount(platform::Resource::GlobalBlock), blocks);
+  EXPECT_EQ(itemTexts(), Texts{"a"});
+}
+
 class DesignMode : public QuindleTest {};
 
 TEST_F(DesignMode, ACreatedControlShowsItsNameCheckedAndTheVersion) {
