@@ -1,11 +1,8 @@
 #include "control_instance.h"
 
-#include <cstring>
-
 #include "error_messages.h"
 #include "host_form.h"
 #include "host_pictures.h"
-#include "host_strings.h"
 #include "host_trace.h"
 
 namespace vbhost {

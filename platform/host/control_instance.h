@@ -18,9 +18,6 @@ namespace vbhost {
 
 class HostForm;
 
-// Where a property request comes from: each has its own limits.
-enum class Access { Basic, Sheet, Control };
-
 // The standard properties the host itself keeps for an instance.
 struct StandardValues {
   std::string name;

@@ -7,7 +7,6 @@
 #include "host_form.h"
 #include "host_pictures.h"
 #include "host_strings.h"
-#include "host_trace.h"
 
 namespace vbhost {
 namespace {

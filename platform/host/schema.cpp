@@ -124,13 +124,6 @@ const PropertySlot *Schema::standardProperty(int number) const {
   return nullptr;
 }
 
-const EventSlot *Schema::event(std::string_view name) const {
-  for (const auto &e : events_)
-    if (!e.name.empty() && sameName(e.name, name))
-      return &e;
-  return nullptr;
-}
-
 const EventSlot *Schema::event(int index) const {
   if (index < 0 || static_cast<size_t>(index) >= events_.size())
     return nullptr;

@@ -44,7 +44,6 @@ public:
   const PropertySlot *property(std::string_view name) const;
   const PropertySlot *property(int index) const;
   const PropertySlot *standardProperty(int number) const;
-  const EventSlot *event(std::string_view name) const;
   const EventSlot *event(int index) const;
   const EventSlot *standardEvent(int number) const;
 
