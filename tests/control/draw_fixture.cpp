@@ -171,8 +171,9 @@ void DrawTest::setCheckPictures(vbhost::PictureValue checked, vbhost::PictureVal
 }
 
 void DrawTest::setPictureEntry(int key, vbhost::PictureValue picture, int width, int height) {
-  if (picture.hpic)
+  if (picture.hpic) {
     ASSERT_EQ(set("iPicture", picture, key), 0);
+  }
   ASSERT_EQ(set("iPictureWidth", int64_t{width}, key), 0);
   ASSERT_EQ(set("iPictureHeight", int64_t{height}, key), 0);
 }

@@ -129,12 +129,15 @@ TEST_P(PictureColumn, TextFollowsThePictureEntryWidth) {
   if (c.entry) {
     const vbhost::PictureValue picture =
         c.withPicture ? bitmapPicture(redWithCorners(12, 12), kRedPalette) : vbhost::PictureValue{};
-    if (c.withPicture)
+    if (c.withPicture) {
       ASSERT_EQ(set("iPicture", picture, c.key), 0);
-    if (c.width != -1)
+    }
+    if (c.width != -1) {
       ASSERT_EQ(set("iPictureWidth", int64_t{c.width}, c.key), 0);
-    if (c.height != -1)
+    }
+    if (c.height != -1) {
       ASSERT_EQ(set("iPictureHeight", int64_t{c.height}, c.key), 0);
+    }
   }
   ASSERT_EQ(set("ItemPictureIndex", int64_t{c.key}, 0), 0);
 

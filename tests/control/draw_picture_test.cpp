@@ -59,8 +59,9 @@ TEST_P(CornerFill, BorderTakesTheBackgroundAndTheEnclosedCentreKeepsItsColour) {
   } else {
     setCheckPictures(ring, ring, kRingSize, kRingSize);
   }
-  if (c.ownBackColour)
+  if (c.ownBackColour) {
     ASSERT_EQ(set("ItemBackColor", int64_t{kYellow}, 0), 0);
+  }
 
   Canvas canvas(40, kRingSize);
   drawRow(canvas, 0, 0, kRingSize, c.itemState);

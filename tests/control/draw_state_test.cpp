@@ -52,10 +52,12 @@ class ItemColours : public DrawStates, public ::testing::WithParamInterface<Colo
 
 TEST_P(ItemColours, BackgroundAndTextColourFollowStateAndItemColours) {
   const ColourCase &c = GetParam();
-  if (c.itemBack != -1)
+  if (c.itemBack != -1) {
     ASSERT_EQ(set("ItemBackColor", c.itemBack, 0), 0);
-  if (c.itemFore != -1)
+  }
+  if (c.itemFore != -1) {
     ASSERT_EQ(set("ItemForeColor", c.itemFore, 0), 0);
+  }
   Canvas canvas(kWidth, kHeight);
   drawRow(canvas, 0, 0, kHeight, c.itemState);
   EXPECT_EQ(canvas.at(0, 0), c.background);

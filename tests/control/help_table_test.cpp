@@ -62,8 +62,9 @@ TEST_P(HelpTable, RequestGoesWhereTheTableSays) {
   // The help file has the topic.
   const auto &topic = win16::help::shownTopic();
   ASSERT_TRUE(topic.has_value());
-  if (c.command == HELP_CONTEXT)
+  if (c.command == HELP_CONTEXT) {
     EXPECT_EQ(topic->contextNumber, c.data);
+  }
   EXPECT_FALSE(topic->text.empty());
 }
 
