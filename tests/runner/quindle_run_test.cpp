@@ -230,11 +230,15 @@ End Sub
   EXPECT_EQ(r.out, "Click 35 -1 -1 \nClick 2 -1  0 \n");
 }
 
-TEST_F(RunCommand, ClicksFarApartAreNotADoubleClick) {
+TEST_F(RunCommand, EventsFarApartAreNeverOneDoubleClick) {
   std::string form = writeFile("clicks.frm", formText({}, kEventCode));
   auto r = quindle({"run", form, "--input", "click 0; click 0"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "GotFocus\nClick 0 \n");
+  auto twice = quindle({"run", form, "--input", "dblclick 0; dblclick 0"});
+  EXPECT_EQ(twice.status, 0) << twice.err;
+  EXPECT_EQ(twice.out, "GotFocus\nClick 0 \nDblClick 0 \nItemChecked 0 \n"
+                       "DblClick 0 \nItemUnchecked 0 \n");
 }
 
 TEST_F(RunCommand, BadInputIsRefused) {
