@@ -127,10 +127,14 @@ void ListBox::updateScrollBar() {
   int oldMin = 0, oldMax = 0;
   GetScrollRange(hwnd_, SB_VERT, &oldMin, &oldMax);
   bool wasShown = oldMax > oldMin;
+  // Only changes reach the bar: a list filled item by item lays itself out
+  // once per item.
   if (last > 0) {
-    SetScrollRange(hwnd_, SB_VERT, 0, last, FALSE);
-    SetScrollPos(hwnd_, SB_VERT, top_, TRUE);
-  } else {
+    if (oldMin != 0 || oldMax != last)
+      SetScrollRange(hwnd_, SB_VERT, 0, last, FALSE);
+    if (!wasShown || oldMax != last || GetScrollPos(hwnd_, SB_VERT) != top_)
+      SetScrollPos(hwnd_, SB_VERT, top_, TRUE);
+  } else if (wasShown) {
     SetScrollRange(hwnd_, SB_VERT, 0, 0, TRUE);
   }
   if (wasShown != (last > 0))
