@@ -115,7 +115,7 @@ TEST_F(ListMethods, ClearOnAnEmptyListOnlyCountsAndEmpties) {
 TEST_F(ListMethods, OtherMethodsCountFirstThenGoToDefaultProcessing) {
   addItems({"a"});
   platform::Trace::enable(true);
-  EXPECT_EQ(q().call("Refresh", {}).number, 0);
+  EXPECT_EQ(ctl().call("Refresh", {}).number, 0);
   platform::Trace::enable(false);
   const auto &entries = platform::Trace::entries();
   size_t proc = 0;
@@ -164,7 +164,7 @@ TEST_F(ListMethods, AddItemWithoutARecordLeavesNoEntry) {
     SCOPED_TRACE(c.name);
     const long blocks = liveCount(platform::Resource::GlobalBlock);
     platform::FaultPlan::failWhen([&](platform::FaultPoint p, long) { return p == c.point; });
-    vbhost::Status status = q().call("AddItem", {std::string("x")});
+    vbhost::Status status = ctl().call("AddItem", {std::string("x")});
     platform::FaultPlan::clear();
     EXPECT_EQ(status.number, c.error);
     if (c.error == 20001) {

@@ -57,7 +57,7 @@ TEST_F(Properties, AMetafileIsNoCheckPicture) {
   const long refs = liveCount(platform::Resource::PictureRef);
   for (const char *property : {"PictureChecked", "PictureUnchecked"}) {
     SCOPED_TRACE(property);
-    vbhost::Status status = q().set(property, metafile());
+    vbhost::Status status = ctl().set(property, metafile());
     EXPECT_EQ(status.number, 20000);
     EXPECT_EQ(status.message, "Picture format not supported.");
   }
@@ -158,9 +158,9 @@ TEST_F(Properties, AnUnreachableRecordIsALockFailure) {
   addItems({"a"});
   platform::FaultPlan::failWhen(
       [](platform::FaultPoint p, long) { return p == platform::FaultPoint::GlobalLock; });
-  vbhost::Status setStatus = q().set("ItemData", int64_t{4}, 0);
+  vbhost::Status setStatus = ctl().set("ItemData", int64_t{4}, 0);
   vbhost::Value out;
-  vbhost::Status getStatus = q().get("ItemData", out, 0);
+  vbhost::Status getStatus = ctl().get("ItemData", out, 0);
   platform::FaultPlan::clear();
   EXPECT_EQ(setStatus.number, 20001);
   EXPECT_EQ(setStatus.message, "Unable to lock memory handle.");
@@ -172,7 +172,7 @@ class DesignName : public QuindleTest {};
 
 TEST_F(DesignName, RenamingAtDesignTimeRenamesItemZerosDrawnText) {
   start(vbhost::Mode::Design);
-  ASSERT_EQ(q().sheetSet("CtlName", std::string("Chores")).number, 0);
+  ASSERT_EQ(ctl().sheetSet("CtlName", std::string("Chores")).number, 0);
   EXPECT_EQ(text("ItemText", 0), "Chores");
   EXPECT_EQ(listStrings()[0], "Quindle1");
 }
@@ -180,7 +180,7 @@ TEST_F(DesignName, RenamingAtDesignTimeRenamesItemZerosDrawnText) {
 TEST_F(DesignName, AtRunTimeNoItemFollowsTheName) {
   start(vbhost::Mode::Run);
   addItems({"a"});
-  q().set("CtlName", std::string("Other"));
+  ctl().set("CtlName", std::string("Other"));
   EXPECT_EQ(text("ItemText", 0), "a");
 }
 

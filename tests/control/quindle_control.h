@@ -23,6 +23,7 @@ protected:
   void TearDown() override;
 
   vbhost::Control &q() { return ctl(); }
+
   HWND hwnd() const { return control_->hwnd(); }
 
   int addItem(const std::string &text, std::optional<int64_t> index = std::nullopt);

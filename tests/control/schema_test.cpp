@@ -55,7 +55,7 @@ TEST_F(Schema, TheHostSeesEveryPropertyWithItsTypeAndFlags) {
       {54, "iPictureWidth", DT_SHORT, 0x00004D02},
       {55, "iPictureHeight", DT_SHORT, 0x00004D02},
   };
-  const std::vector<vbhost::PropertyDescription> props = q().properties();
+  const std::vector<vbhost::PropertyDescription> props = ctl().properties();
   ASSERT_EQ(props.size(), 56u);
   for (int i = 0; i < 27; ++i)
     EXPECT_TRUE(props[i].standard) << i;
@@ -86,8 +86,8 @@ TEST_F(Schema, TheHostSeesEveryPropertyWithItsTypeAndFlags) {
 
 TEST_F(Schema, ExactlyTheNineLayoutPropertiesAreSavedWithTheForm) {
   std::vector<std::string> own;
-  for (const auto &[name, value] : q().savedProperties()) {
-    for (const vbhost::PropertyDescription &d : q().properties())
+  for (const auto &[name, value] : ctl().savedProperties()) {
+    for (const vbhost::PropertyDescription &d : ctl().properties())
       if (d.name == name && !d.standard)
         own.push_back(name);
   }

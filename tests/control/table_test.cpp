@@ -112,7 +112,7 @@ TEST_F(Tables, APictureBringsItsSize) {
 TEST_F(Tables, AMetafileLeavesTheEntryAsItWas) {
   const vbhost::PictureValue bmp = bitmap(12, 14);
   ASSERT_EQ(set("iPicture", bmp, 1), 0);
-  vbhost::Status status = q().set("iPicture", metafile(), 1);
+  vbhost::Status status = ctl().set("iPicture", metafile(), 1);
   EXPECT_EQ(status.number, 20000);
   EXPECT_EQ(status.message, "Picture format not supported.");
   EXPECT_EQ(number("iPicture", 1), bmp.hpic);

@@ -118,7 +118,7 @@ TEST_F(Toggling, TheDoubleClickItselfNeverReachesTheListBox) {
 TEST_F(Toggling, ASelectionChangeRaisesClickBeforeDefaultProcessing) {
   addItems({"a", "b"});
   control_events_order_.clear();
-  q().on("Click", [this](vbhost::EventArgs &) {
+  ctl().on("Click", [this](vbhost::EventArgs &) {
     control_events_order_.push_back(platform::Trace::entries().size());
   });
   platform::Trace::enable(true);
@@ -171,10 +171,10 @@ TEST_F(Toggling, PageDownScrollsAPageThenTheListBoxMovesTheSelection) {
 TEST_F(Toggling, ProgramAssignmentsRaiseTheEventInsideTheStatement) {
   addItems({"a", "b", "c"});
   std::vector<std::string> log;
-  q().on("ItemChecked", [&](vbhost::EventArgs &args) {
+  ctl().on("ItemChecked", [&](vbhost::EventArgs &args) {
     log.push_back("handler " + std::to_string(std::get<int64_t>(args.params[0])));
   });
-  q().on("ItemUnchecked", [&](vbhost::EventArgs &args) {
+  ctl().on("ItemUnchecked", [&](vbhost::EventArgs &args) {
     log.push_back("unchecked " + std::to_string(std::get<int64_t>(args.params[0])));
   });
   ASSERT_EQ(set("ItemChecked", int64_t{-1}, 1), 0);
@@ -222,14 +222,14 @@ TEST_F(Toggling, AHandlerMayChangeTheListWhileTheEventRuns) {
     addItems({"a", "b", "c"});
     depth = 0;
     int fired = 0;
-    q().on("ItemChecked", [&](vbhost::EventArgs &) {
+    ctl().on("ItemChecked", [&](vbhost::EventArgs &) {
       ++fired;
-      hc.action(*this, q());
+      hc.action(*this, ctl());
     });
     EXPECT_EQ(set("ItemChecked", int64_t{-1}, 1), 0);
     EXPECT_EQ(itemTexts(), hc.after);
     EXPECT_GE(fired, 1);
-    q().on("ItemChecked", [](vbhost::EventArgs &) {});
+    ctl().on("ItemChecked", [](vbhost::EventArgs &) {});
   }
   EXPECT_EQ(depth, 3) << "the nested assignments each raised the event again";
 }
