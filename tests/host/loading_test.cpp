@@ -114,7 +114,7 @@ TEST_F(LoadingTest, EveryPropertyIsVisibleWithItsTypeFlagsAndEnumerations) {
       {"Caption", DT_HSZ, PF_fSetMsg | PF_fGetMsg | PF_fSaveData, false, {}},
   };
   const auto list = ctl().properties();
-  ASSERT_EQ(list.size(), 33u);
+  ASSERT_EQ(list.size(), 34u);
   for (size_t i = 0; i < list.size(); ++i)
     EXPECT_EQ(list[i].index, static_cast<int>(i));
   for (const PropertyCase &c : cases) {

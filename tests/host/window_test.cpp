@@ -155,6 +155,28 @@ TEST_F(WindowTest, VisibleHidesTheWindowOnlyAtRunTime) {
   }
 }
 
+TEST_F(WindowTest, BorderStyleAndAlignChangeTheWindow) {
+  start(Mode::Design);
+  ASSERT_TRUE(ctl().sheetSet("BorderStyle", std::string("0 - None")));
+  EXPECT_EQ(GetWindowLong(hwnd(), GWL_STYLE) & WS_BORDER, 0);
+  ASSERT_TRUE(ctl().sheetSet("BorderStyle", int64_t{1}));
+  EXPECT_EQ(GetWindowLong(hwnd(), GWL_STYLE) & WS_BORDER, WS_BORDER);
+  EXPECT_EQ(ctl().sheetSet("BorderStyle", int64_t{2}).number, 380);
+  const struct {
+    int64_t align;
+    int64_t left, top, width;
+  } cases[] = {{1, 0, 0, 4800}, {2, 0, 3600 - 2400, 4800}};
+  for (const auto &c : cases) {
+    ASSERT_EQ(set("Align", c.align), 0);
+    EXPECT_EQ(number("Left"), c.left) << c.align;
+    EXPECT_EQ(number("Top"), c.top) << c.align;
+    EXPECT_EQ(number("Width"), c.width) << c.align;
+  }
+  form().setClientSize(6000, 3000);
+  EXPECT_EQ(number("Width"), 6000) << "an aligned control follows the form";
+  EXPECT_EQ(number("Top"), 3000 - 2400);
+}
+
 TEST_F(WindowTest, ReadOnlyStandardPropertiesAnswerWhatTheHostKnows) {
   start();
   EXPECT_EQ(number("hWnd"), hwnd());

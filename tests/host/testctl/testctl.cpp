@@ -85,6 +85,7 @@ static const uintptr_t TESTPROPERTIES[] = {(uintptr_t)PPROPINFO_STD_CTLNAME,
                                            (uintptr_t)PPROPINFO_STD_BORDERSTYLEON,
                                            (uintptr_t)&PROPINFOINITRUNTIME,
                                            (uintptr_t)PPROPINFO_STD_PARENT,
+                                           (uintptr_t)PPROPINFO_STD_ALIGN,
                                            0};
 
 static const USHORT CHANGEDPARMTYPES[] = {ET_I2, ET_I4};
