@@ -156,5 +156,24 @@ TEST_F(Tables, ItemIndicesMustNameExistingEntries) {
   EXPECT_EQ(set("ItemPictureIndex", int64_t{0}, 0), 0);
 }
 
+TEST_F(Tables, EntriesAreFoundByTheirOwnNumbers) {
+  const std::pair<int, int64_t> entries[] = {{5, 50}, {-1, 10}, {0, 0}};
+  for (const auto &[key, width] : entries)
+    ASSERT_EQ(set("iPictureWidth", width, key), 0);
+  for (const auto &[key, width] : entries)
+    EXPECT_EQ(number("iPictureWidth", key), width) << key;
+  EXPECT_EQ(readError("iPictureWidth", 1), 381);
+}
+
+// A walk that cannot lock the head finds nothing, so the set appends a second
+// entry with the same number; the older one is the one found.
+TEST_F(Tables, TheOldestEntryWithANumberWins) {
+  ASSERT_EQ(set("iPictureWidth", int64_t{10}, 1), 0);
+  platform::FaultPlan::failNth(platform::FaultPoint::GlobalLock, 1);
+  EXPECT_EQ(set("iPictureWidth", int64_t{20}, 1), 0);
+  platform::FaultPlan::clear();
+  EXPECT_EQ(number("iPictureWidth", 1), 10);
+}
+
 } // namespace
 } // namespace quindle_test
