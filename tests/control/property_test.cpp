@@ -1,7 +1,9 @@
 // The control's layout properties and the item and list properties.
 #include <gtest/gtest.h>
 
+#include "desktop.h"
 #include "quindle_control.h"
+#include "surface.h"
 #include "windows.h"
 
 namespace quindle_test {
@@ -172,8 +174,24 @@ class DesignName : public QuindleTest {};
 
 TEST_F(DesignName, RenamingAtDesignTimeRenamesItemZerosDrawnText) {
   start(vbhost::Mode::Design);
+  form().show();
+  env().pumpMessages();
+  auto rows = [this](int index) {
+    RECT rc{};
+    send(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rc));
+    auto shot = win16::captureClient(hwnd());
+    std::vector<COLORREF> pixels;
+    for (int y = rc.top; y < rc.bottom; ++y)
+      for (int x = rc.left; x < rc.right; ++x)
+        pixels.push_back(shot->pixel(x, y));
+    return pixels;
+  };
+  const auto item0 = rows(0), item1 = rows(1);
   ASSERT_EQ(ctl().sheetSet("CtlName", std::string("Chores")).number, 0);
+  env().pumpMessages();
   EXPECT_EQ(text("ItemText", 0), "Chores");
+  EXPECT_NE(rows(0), item0) << "item 0 is drawn with the new name";
+  EXPECT_EQ(rows(1), item1);
   EXPECT_EQ(listStrings()[0], "Quindle1");
 }
 
