@@ -123,6 +123,25 @@ TEST_F(Properties, ItemTextHoldsAtMost255Characters) {
   EXPECT_EQ(listStrings(), std::vector<std::string>{"a"}) << "the list box keeps its string";
 }
 
+TEST_F(Properties, StrangeTextsStayWithinTheirFields) {
+  std::string junk;
+  for (int i = 0; i < 255; ++i)
+    junk.push_back(static_cast<char>(1 + (i * 37) % 255));
+  const std::pair<std::string, std::string> texts[] = {
+      {std::string("ab\0cd", 5), "ab"},
+      {junk, junk},
+      {"", ""},
+  };
+  ASSERT_EQ(addItem(junk + junk), 0);
+  for (const auto &[value, readBack] : texts) {
+    SCOPED_TRACE(readBack.size());
+    EXPECT_EQ(set("ItemText", value, 0), 0);
+    EXPECT_EQ(text("ItemText", 0), readBack);
+    EXPECT_EQ(set("iFontName", value, 1), readBack.size() > 31 ? 380 : 0);
+  }
+  EXPECT_EQ(text("iFontName", 1), "");
+}
+
 TEST_F(Properties, ListIndexAndTopIndexStayWithinTheList) {
   addItems(std::vector<std::string>(30, "item"));
   EXPECT_EQ(number("ListIndex"), -1);
