@@ -69,7 +69,6 @@ public:
 
   // Called at WM_NCDESTROY: whatever runs on after a callback must stop.
   void markDestroyed() { alive_ = false; }
-  bool alive() const { return alive_; }
 
 private:
   // Item look-ups.
