@@ -102,7 +102,7 @@ std::string outputPath(const std::string &name) {
 
 void DrawTest::SetUp() {
   QuindleTest::SetUp();
-  start();
+  start(mode());
 }
 
 void DrawTest::TearDown() {

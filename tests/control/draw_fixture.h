@@ -69,6 +69,8 @@ class DrawTest : public QuindleTest {
 protected:
   void SetUp() override;
   void TearDown() override;
+  // The host the control is started in.
+  virtual vbhost::Mode mode() const { return vbhost::Mode::Run; }
 
   // Host pictures made for the test, released at TearDown.
   vbhost::PictureValue bitmapPicture(const Art &art, const Palette &palette);
