@@ -66,9 +66,13 @@ TEST_F(ListBoxPaint, NewHeightsTakeEffectAtTheNextResize) {
   ASSERT_NE(createList(100, 30), 0);
   addItems({10, 10, 10, 10, 10, 10});
   send(LB_SETTOPINDEX, 3);
+  win16::pumpMessages();
+  clearRecords();
   for (WPARAM i = 0; i < 6; ++i)
     send(LB_SETITEMHEIGHT, i, 5);
-  EXPECT_EQ(send(LB_GETTOPINDEX), 3); // nothing laid out yet
+  win16::pumpMessages();
+  EXPECT_TRUE(draws_.empty());        // nothing repainted
+  EXPECT_EQ(send(LB_GETTOPINDEX), 3); // nor laid out yet
   send(WM_SIZE, 0, MAKELPARAM(100, 30));
   EXPECT_EQ(send(LB_GETTOPINDEX), 0);
   EXPECT_EQ(repaintAll(), (std::vector<UINT>{0, 1, 2, 3, 4, 5}));
