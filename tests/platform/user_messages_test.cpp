@@ -214,3 +214,58 @@ TEST_F(UserMessages, BadHandlesAnswerNothingAndNeverCrash) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UserMessages, DefaultProcessingClosesTextsAndColoursAsTheSystemDoes) {
+  HWND a = topLevel(WS_POPUP, {0, 0, 20, 20}, kClass, "A");
+  HWND b = topLevel(WS_POPUP, {0, 0, 20, 20}, kClass, "B");
+  EXPECT_EQ(SendMessage(a, WM_SYSCOMMAND, SC_CLOSE, 0), 0);
+  EXPECT_FALSE(IsWindow(a)) << "SC_CLOSE becomes WM_CLOSE, which destroys";
+  EXPECT_EQ(seen({WM_CLOSE, WM_DESTROY}), (std::vector<Seen>{{a, WM_CLOSE}, {a, WM_DESTROY}}));
+
+  EXPECT_TRUE(SendMessage(b, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Text")));
+  EXPECT_EQ(SendMessage(b, WM_GETTEXTLENGTH, 0, 0), 4);
+  char buffer[3];
+  EXPECT_EQ(SendMessage(b, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer)), 2);
+  EXPECT_STREQ(buffer, "Te");
+
+  HDC dc = GetDC(b);
+  SetTextColor(dc, RGB(1, 2, 3));
+  SetBkColor(dc, RGB(4, 5, 6));
+  EXPECT_EQ(SendMessage(b, WM_CTLCOLOR, dc, MAKELPARAM(b, CTLCOLOR_LISTBOX)),
+            GetStockObject(WHITE_BRUSH));
+  EXPECT_EQ(GetTextColor(dc), GetSysColor(COLOR_WINDOWTEXT));
+  EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_WINDOW));
+  ReleaseDC(b, dc);
+  EXPECT_EQ(SendMessage(b, WM_USER + 50, 1, 2), 0) << "anything else answers 0";
+}
+
+TEST_F(UserMessages, APumpThatNeverRunsDryStopsAndSaysSo) {
+  HWND w = topLevel();
+  answer = [](HWND hwnd, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_USER)
+      PostMessage(hwnd, WM_USER, 0, 0); // for ever
+    return std::nullopt;
+  };
+  PostMessage(w, WM_USER, 0, 0);
+  testing::internal::CaptureStderr();
+  win16::pumpMessages();
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_NE(report.find("pumpMessages"), std::string::npos);
+  answer = nullptr;
+  win16::pumpMessages(); // the last one posted
+}
+
+TEST_F(UserMessages, AFilterForOneWindowTakesOnlyItsPaint) {
+  HWND a = topLevel(), b = topLevel();
+  MSG msg{};
+  ASSERT_TRUE(PeekMessage(&msg, b, 0, 0, PM_NOREMOVE));
+  EXPECT_EQ(msg.hwnd, b);
+  EXPECT_EQ(msg.message, static_cast<UINT>(WM_PAINT));
+  EXPECT_FALSE(PeekMessage(&msg, a, WM_USER, WM_USER, PM_NOREMOVE)) << "a paint is not a WM_USER";
+  win16::pumpMessages();
+  EXPECT_FALSE(PeekMessage(&msg, a, 0, 0, PM_NOREMOVE));
+}
+
+} // namespace

@@ -48,10 +48,6 @@ bool takeFrom(std::deque<MSG> &list, MSG &out, HWND hwnd, UINT min, UINT max, bo
   return false;
 }
 
-bool belongsTo(HWND candidate, HWND filter) {
-  return filter == 0 || candidate == filter;
-}
-
 // The next message for the caller, or false when none waits.
 bool nextMessage(MSG &out, HWND hwnd, UINT min, UINT max, bool remove) {
   Queue &q = queue();
@@ -69,15 +65,20 @@ bool nextMessage(MSG &out, HWND hwnd, UINT min, UINT max, bool remove) {
     return true;
   }
   // Frames are drawn on the way; a client area that needs paint is a message.
-  while (Window *w = nextToPaint()) {
-    if (!w->needsPaint) {
-      drawFrame(*w);
-      continue;
-    }
-    if (!belongsTo(w->hwnd, hwnd) || !matches(MSG{w->hwnd, WM_PAINT, 0, 0, 0, {}}, hwnd, min, max))
+  const bool paintWanted = (min == 0 && max == 0) || (WM_PAINT >= min && WM_PAINT <= max);
+  if (!paintWanted)
+    return false;
+  while (Window *w = hwnd ? findWindow(hwnd) : nextToPaint()) {
+    if (!isShown(*w))
       return false;
-    out = MSG{w->hwnd, WM_PAINT, 0, 0, ticks(), {0, 0}};
-    return true;
+    if (w->needsFrame)
+      drawFrame(*w);
+    if (w->needsPaint) {
+      out = MSG{w->hwnd, WM_PAINT, 0, 0, ticks(), {0, 0}};
+      return true;
+    }
+    if (hwnd)
+      return false;
   }
   return false;
 }
