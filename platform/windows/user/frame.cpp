@@ -8,10 +8,6 @@
 namespace win16::user {
 namespace {
 
-int16_t s16(int v) {
-  return static_cast<int16_t>(std::clamp(v, -32768, 32767));
-}
-
 void frameOnSurface(Pixmap &s, RECT r, RECT clip, int width, COLORREF c) {
   fillOnSurface(s, RECT{r.left, r.top, r.right, s16(r.top + width)}, clip, c);
   fillOnSurface(s, RECT{r.left, s16(r.bottom - width), r.right, r.bottom}, clip, c);

@@ -7,18 +7,6 @@
 namespace win16::user {
 namespace {
 
-RECT intersect(const RECT &a, const RECT &b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  if (r.right <= r.left || r.bottom <= r.top)
-    return RECT{0, 0, 0, 0};
-  return r;
-}
-
-int16_t s16(int v) {
-  return static_cast<int16_t>(std::clamp(v, -32768, 32767));
-}
-
 int borderWidth(const Window &w) {
   if (w.style & WS_BORDER)
     return GetSystemMetrics(SM_CXBORDER);
@@ -80,10 +68,10 @@ RECT visibleClientOnSurface(const Window &w) {
   const RECT c = clientRectOf(w);
   RECT r{o.x, o.y, s16(o.x + c.right), s16(o.y + c.bottom)};
   if (w.parent == 0)
-    return intersect(r,
-                     RECT{0, 0, s16(w.rect.right - w.rect.left), s16(w.rect.bottom - w.rect.top)});
+    return intersectRects(
+        r, RECT{0, 0, s16(w.rect.right - w.rect.left), s16(w.rect.bottom - w.rect.top)});
   const Window *p = findWindow(w.parent);
-  return p ? intersect(r, visibleClientOnSurface(*p)) : RECT{0, 0, 0, 0};
+  return p ? intersectRects(r, visibleClientOnSurface(*p)) : RECT{0, 0, 0, 0};
 }
 
 POINT clientOriginOnScreen(const Window &w) {
@@ -198,7 +186,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int nCmdShow) {
     send(*w, WM_SHOWWINDOW, FALSE, 0);
     if ((w = findWindow(hwnd)) == nullptr)
       return TRUE;
-    windowHidden(hwnd);
+    windowGone(hwnd);
     w->style &= ~WS_VISIBLE;
     invalidateUncovered(*w);
     return TRUE;

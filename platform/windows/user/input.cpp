@@ -205,10 +205,6 @@ void keyMessageTaken(const MSG &m) {
     state().keysRead[m.wParam & 0xFF] = false;
 }
 
-void windowHidden(HWND hwnd) {
-  windowGone(hwnd);
-}
-
 void resetInput() {
   state() = InputState{};
 }

@@ -124,9 +124,12 @@ void pumpMessages() {
   constexpr long kBound = 1000000;
   MSG msg;
   for (long n = 0; n < kBound; ++n) {
-    if (!PeekMessage(&msg, 0, 0, 0, PM_NOREMOVE) || msg.message == WM_QUIT)
+    if (!PeekMessage(&msg, 0, 0, 0, PM_REMOVE))
       return;
-    PeekMessage(&msg, 0, 0, 0, PM_REMOVE);
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(msg.wParam); // left for the loop that waits for it
+      return;
+    }
     TranslateMessage(&msg);
     DispatchMessage(&msg);
   }

@@ -8,10 +8,6 @@
 namespace win16::user {
 namespace {
 
-int16_t s16(int v) {
-  return static_cast<int16_t>(std::clamp(v, -32768, 32767));
-}
-
 struct BarLayout {
   RECT bar{};
   int arrow = 0;    // height of each arrow box

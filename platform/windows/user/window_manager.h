@@ -2,6 +2,7 @@
 // registries that name them by handle, shared by the files of this folder.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,11 @@
 #include "windows.h"
 
 namespace win16::user {
+
+// Coordinates are 16-bit: larger values stop at the edge of the range.
+inline int16_t s16(int v) {
+  return static_cast<int16_t>(std::clamp(v, -32768, 32767));
+}
 
 struct WindowClass {
   std::string name;
@@ -122,7 +128,6 @@ POINT windowOriginOnSurface(const Window &w);
 // Focus, capture, activation and pending clicks move away from a window (and
 // its children) that is about to go or to be hidden.
 void windowGone(HWND hwnd);
-void windowHidden(HWND hwnd);
 void resetInput();
 // GetKeyState answers for the key messages taken so far, as the real system
 // does, not for keys still waiting in the queue.

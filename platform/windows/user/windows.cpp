@@ -11,10 +11,6 @@ namespace {
 
 unsigned long creations = 0;
 
-int16_t clampCoord(int v) {
-  return static_cast<int16_t>(std::clamp(v, -32768, 32767));
-}
-
 // Sends WM_DESTROY to a window and then to its children, top down.
 void sendDestroy(HWND hwnd) {
   Window *w = findWindow(hwnd);
@@ -99,8 +95,7 @@ HWND WINAPI CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwSt
   w->owner = child ? 0 : hwndParent;
   w->id = child ? hmenu : 0;
   w->hinst = hinst;
-  w->rect = {clampCoord(x), clampCoord(y), clampCoord(x + std::max(0, nWidth)),
-             clampCoord(y + std::max(0, nHeight))};
+  w->rect = {s16(x), s16(y), s16(x + std::max(0, nWidth)), s16(y + std::max(0, nHeight))};
   if (dwStyle & WS_VSCROLL)
     w->vscroll = ScrollBarState{0, 100, 0, true}; // the system's default range
   w->sequence = ++creations;
