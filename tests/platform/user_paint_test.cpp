@@ -1,4 +1,5 @@
 // Update regions, WM_PAINT, window DCs and what the frame looks like.
+#include <functional>
 #include <string>
 
 #include "user_fixture.h"
@@ -226,6 +227,35 @@ TEST_F(UserPaint, AHugeWindowKeepsPixelsForABoundedPartOfItself) {
   EXPECT_LE(pixels->width(), 4096);
   EXPECT_EQ(pixels->pixel(0, 0), RGB(0, 0, 0));
   EXPECT_TRUE(win16::captureClient(w));
+}
+
+} // namespace
+
+namespace {
+
+// Whatever takes a child away shows its parent again where it was.
+TEST_F(UserPaint, AChildThatGoesAwayUncoversItsParent) {
+  struct Case {
+    const char *name;
+    std::function<void(HWND)> away;
+  } const cases[] = {
+      {"hidden", [](HWND c) { ShowWindow(c, SW_HIDE); }},
+      {"destroyed", [](HWND c) { DestroyWindow(c); }},
+      {"moved", [](HWND c) { MoveWindow(c, 60, 60, 20, 20, TRUE); }},
+  };
+  for (const Case &k : cases) {
+    HWND top = topLevel(WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND c = child(top, {20, 20, 50, 50});
+    painters_.clear();
+    paintSolid(top, kRed);
+    paintSolid(c, kBlue);
+    win16::pumpMessages();
+    ASSERT_EQ(at(win16::captureClient(top), 30, 30), kBlue) << k.name;
+    k.away(c);
+    win16::pumpMessages();
+    EXPECT_EQ(at(win16::captureClient(top), 30, 30), kRed) << k.name;
+    DestroyWindow(top);
+  }
 }
 
 } // namespace
