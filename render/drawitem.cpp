@@ -67,10 +67,10 @@ static void DRAWPICTURE(HDC hDC, LPRECT lprc, LPPIC lpPic, SHORT iWidth, SHORT i
     DrawIcon(hDC, lprc->left, lprc->top, lpPic->picData.icon.hicon);
 }
 
-/* The item's picture table entry: its picture and size. FALSE, with Pic of
-   no type and no size, when the item has no index, the entry is missing or a
-   block of it cannot be locked. */
-static BOOL GETITEMPICTURE(HGLOBAL hGbliPictureList, LPITEMSTRUCT lpItemInfo, LPPIC lpPic,
+/* The item's picture table entry: its picture and size. When the item has no
+   index, the entry is missing or a block of it cannot be locked, Pic is of no
+   type and the sizes are left as they are. */
+static void GETITEMPICTURE(HGLOBAL hGbliPictureList, LPITEMSTRUCT lpItemInfo, LPPIC lpPic,
                            SHORT FAR *lpiPicWidth, SHORT FAR *lpiPicHeight) {
   HGLOBAL hGblLink;
   HGLOBAL hGblLinkInfo;
@@ -79,25 +79,24 @@ static BOOL GETITEMPICTURE(HGLOBAL hGbliPictureList, LPITEMSTRUCT lpItemInfo, LP
 
   lpPic->picType = 0;
   if (!lpItemInfo->fPictureIndexSet)
-    return FALSE;
+    return;
   hGblLink = GETLINK(hGbliPictureList, lpItemInfo->iPictureIndex);
   if (!hGblLink)
-    return FALSE;
+    return;
   lpLink = (LPLINKSTRUCT)GlobalLock(hGblLink);
   if (!lpLink)
-    return FALSE;
+    return;
   hGblLinkInfo = lpLink->hGblLinkInfo;
   lpPictureInfo = (LPIPICTURESTRUCT)GlobalLock(hGblLinkInfo);
   if (!lpPictureInfo) {
     GlobalUnlock(hGblLink);
-    return FALSE;
+    return;
   }
   VBGetPic(lpPictureInfo->hPic, lpPic);
   *lpiPicWidth = lpPictureInfo->iPictureWidth;
   *lpiPicHeight = lpPictureInfo->iPictureHeight;
   GlobalUnlock(hGblLinkInfo);
   GlobalUnlock(hGblLink);
-  return TRUE;
 }
 
 /* The font an item's text is drawn in: its table entry's font when it has a
@@ -172,10 +171,7 @@ static void DRAWENTIREITEM(HCTL hCtl, LPDRAWITEMSTRUCT lpDis) {
         (SHORT)(lprcItem->left + lpQuindleInfo->iPictureWidth + lpQuindleInfo->iSpacing);
 
   /* Item picture column. */
-  if (!GETITEMPICTURE(lpQuindleInfo->hGbliPictureList, lpItemInfo, &Pic, &iPicWidth, &iPicHeight)) {
-    iPicWidth = 0;
-    iPicHeight = 0;
-  }
+  GETITEMPICTURE(lpQuindleInfo->hGbliPictureList, lpItemInfo, &Pic, &iPicWidth, &iPicHeight);
   Rect = *lprcItem;
   PLACEVERTICALLY(lprcItem, lpQuindleInfo->cPictureAlign, iPicHeight);
   DRAWPICTURE(hDC, lprcItem, &Pic, iPicWidth, iPicHeight, hBrush);

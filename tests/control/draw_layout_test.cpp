@@ -325,5 +325,29 @@ TEST_F(DrawLayout, ALineBreakInTheTextStartsASecondLine) {
   EXPECT_GE(canvas.lastRowOf(kBlack), textHeight("one"));
 }
 
+TEST_F(DrawLayout, StrangeOrLongTextStaysInsideTheItem) {
+  const auto expectOnlyTheItem = [&](int item) {
+    Canvas canvas(kWidth, 40);
+    drawRow(canvas, item, 10, 20);
+    EXPECT_EQ(canvas.count(kUntouched, band(0, 0, kWidth, 10)), kWidth * 10) << "nothing above";
+    EXPECT_EQ(canvas.count(kUntouched, band(0, 30, kWidth, 40)), kWidth * 10) << "nothing below";
+    EXPECT_EQ(canvas.count(kUntouched, band(0, 10, kWidth, 30)), 0) << "the whole item drawn";
+  };
+  std::string junk;
+  for (int i = 0; i < 255; ++i)
+    junk += static_cast<char>(1 + (i * 37) % 255);
+  const std::string texts[] = {junk, std::string(255, '&'), "tab\there\r\nand\rmore\n\n\n",
+                               std::string(255, 'W')};
+  for (const std::string &text : texts) {
+    SCOPED_TRACE(text.substr(0, 8));
+    ASSERT_EQ(set("ItemText", text, 0), 0);
+    expectOnlyTheItem(0);
+  }
+  // However long the text given to AddItem, the item draws only itself.
+  addItem(std::string(100000, 'x') + junk);
+  for (int item = 1; item < number("ListCount"); ++item)
+    expectOnlyTheItem(item);
+}
+
 } // namespace
 } // namespace quindle_test
