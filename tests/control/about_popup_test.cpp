@@ -191,6 +191,29 @@ TEST_F(AboutBox, EachAboutRequestRunsTheBoxOnceAndLeavesNothing) {
   EXPECT_EQ(platform::liveCounts().describe(), before.describe());
 }
 
+TEST_F(AboutBox, APopupOrDialogThatCannotBeMadeShowsNothingAndLeavesNothing) {
+  start(vbhost::Mode::Design);
+  answerAboutBoxes([](HWND) { press(VK_ESCAPE); });
+  const platform::Counts before = platform::liveCounts();
+
+  platform::FaultPlan::failNth(platform::FaultPoint::WindowCreate, 1);
+  EXPECT_EQ(send(VBM_INITPROPPOPUP, 27, 0), 0) << "no popup: the handle 0";
+  platform::FaultPlan::clear();
+
+  // The popup is made, the dialog's own window is not.
+  const auto popup = static_cast<HWND>(send(VBM_INITPROPPOPUP, 27, 0));
+  ASSERT_NE(popup, 0);
+  platform::FaultPlan::failWhen(
+      [](platform::FaultPoint p, long) { return p == platform::FaultPoint::WindowCreate; });
+  EXPECT_EQ(SendMessage(popup, WM_SHOWWINDOW, 1, 0), 0);
+  env().pumpMessages();
+  platform::FaultPlan::clear();
+  EXPECT_EQ(boxesShown, 0);
+  EXPECT_TRUE(IsWindow(popup));
+  DestroyWindow(popup);
+  EXPECT_EQ(platform::liveCounts().describe(), before.describe());
+}
+
 // ----------------------------------------------------------------- the box
 
 // The box run with the exported dialog procedure, closed by a user action.
