@@ -85,6 +85,27 @@ TEST_F(Teardown, ANodeThatCannotBeLockedEndsTheTablesRelease) {
   }
 }
 
+// The teardown locks the font entry's node (1), then to release its font the
+// node again (2) and the info block (3). When that fails the font stays, and
+// the walk still frees the node and the block.
+TEST_F(Teardown, AFontThatCannotBeReachedIsLeftAndTheRestFreed) {
+  const long blocks = liveCount(platform::Resource::GlobalBlock);
+  platform::Trace::enable(true);
+  ASSERT_EQ(set("iFontBold", int64_t{-1}, 1), 0);
+  const std::vector<platform::TraceEntry> made = traced("CreateFontIndirect");
+  ASSERT_EQ(made.size(), 1u);
+  const HFONT font = static_cast<HFONT>(made[0].result);
+  platform::FaultPlan::failNth(platform::FaultPoint::GlobalLock, 3);
+  unloadForm();
+  platform::FaultPlan::clear();
+  platform::Trace::enable(false);
+  EXPECT_EQ(liveCount(platform::Resource::GlobalBlock), blocks);
+  LOGFONT lf{};
+  EXPECT_EQ(GetObject(font, sizeof lf, &lf), static_cast<int>(sizeof lf)) << "still alive";
+  EXPECT_EQ(lf.lfWeight, FW_BOLD);
+  EXPECT_TRUE(DeleteObject(font));
+}
+
 TEST_F(Teardown, AFailedEntryCreationLeavesNothing) {
   struct Failure {
     const char *name;
@@ -102,6 +123,7 @@ TEST_F(Teardown, AFailedEntryCreationLeavesNothing) {
       {"info lock", platform::FaultPoint::GlobalLock, 3, 381},
       {"append: new node lock", platform::FaultPoint::GlobalLock, 4, 381},
       {"append: chain walk", platform::FaultPoint::GlobalLock, 5, 381},
+      {"append: tail lock", platform::FaultPoint::GlobalLock, 6, 381},
       {"entry lock", platform::FaultPoint::GlobalLock, 7, 20001},
   };
   ASSERT_EQ(set("iPictureWidth", int64_t{1}, 1), 0);
