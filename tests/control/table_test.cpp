@@ -25,6 +25,19 @@ TEST_F(Tables, AFirstFontSetMakesTheEntryFromNothing) {
   EXPECT_EQ(number("iFontBold", 2), 0);
 }
 
+TEST_F(Tables, AFontThePlatformCannotMakeReadsAsNothing) {
+  ASSERT_EQ(set("iFontName", std::string("Courier New"), 1), 0);
+  platform::FaultPlan::failWhen(
+      [](platform::FaultPoint p, long) { return p == platform::FaultPoint::GdiObjectCreate; });
+  EXPECT_EQ(set("iFontBold", int64_t{-1}, 1), 0);
+  platform::FaultPlan::clear();
+  EXPECT_EQ(number("iFontBold", 1), 0);
+  EXPECT_EQ(text("iFontName", 1), "");
+  EXPECT_EQ(number("iFontSize", 1), 0);
+  ASSERT_EQ(set("iFontItalic", int64_t{-1}, 1), 0);
+  EXPECT_EQ(number("iFontItalic", 1), 255);
+}
+
 TEST_F(Tables, TrueInTheByteAttributesReads255) {
   for (const char *property : {"iFontItalic", "iFontUnderline", "iFontStrikeThru"}) {
     SCOPED_TRACE(property);
