@@ -61,6 +61,12 @@ POINT clientOriginOnSurface(const Window &w) {
   return POINT{s16(base.x + w.rect.left + in.left), s16(base.y + w.rect.top + in.top)};
 }
 
+POINT windowOriginOnSurface(const Window &w) {
+  const POINT c = clientOriginOnSurface(w);
+  const RECT in = clientInsets(w);
+  return POINT{s16(c.x - in.left), s16(c.y - in.top)};
+}
+
 RECT visibleClientOnSurface(const Window &w) {
   if (!isShown(w))
     return RECT{0, 0, 0, 0};

@@ -28,8 +28,6 @@ std::vector<std::shared_ptr<WindowClass>> &classes() {
   return list;
 }
 
-bool registeringSystemClasses = false;
-
 bool sameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size())
     return false;
@@ -46,9 +44,7 @@ void ensureDesktop() {
   if (started)
     return;
   started = true;
-  registeringSystemClasses = true;
   registerSystemClasses();
-  registeringSystemClasses = false;
 }
 
 std::vector<std::shared_ptr<WindowClass>>::iterator classAt(std::string_view name,
@@ -119,9 +115,7 @@ const WindowClass *findClass(std::string_view name, HINSTANCE hinst) {
 
 void forgetApplicationClasses() {
   classes().clear();
-  registeringSystemClasses = true;
   registerSystemClasses();
-  registeringSystemClasses = false;
 }
 
 int copyText(const std::string &text, LPSTR out, int cchMax) {
@@ -154,7 +148,6 @@ ATOM WINAPI RegisterClass(const WNDCLASS FAR *lpwc) {
   c->wc.lpszMenuName = nullptr;
   c->wc.cbWndExtra = std::max(0, lpwc->cbWndExtra);
   c->wc.cbClsExtra = std::max(0, lpwc->cbClsExtra);
-  c->system = registeringSystemClasses;
   classes().push_back(std::move(c));
   return static_cast<ATOM>(0xC000 + classes().size());
 }

@@ -78,12 +78,6 @@ void setShown(Window &w, bool shown) {
 
 } // namespace
 
-POINT windowOriginOnSurface(const Window &w) {
-  const POINT c = clientOriginOnSurface(w);
-  const RECT in = clientInsets(w);
-  return POINT{s16(c.x - in.left), s16(c.y - in.top)};
-}
-
 int thumbTop(const Window &w) {
   const BarLayout l = layout(w);
   const int span = w.vscroll.max - w.vscroll.min;

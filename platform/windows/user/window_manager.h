@@ -22,7 +22,6 @@ inline int16_t s16(int v) {
 struct WindowClass {
   std::string name;
   WNDCLASS wc{}; // lpszClassName and lpszMenuName are not kept
-  bool system = false;
 };
 
 struct ScrollBarState {
@@ -78,6 +77,7 @@ RECT clientRectOf(const Window &w); // (0, 0, width, height)
 // the part of the client area that is visible there (surface coordinates).
 Window *topLevelOf(Window *w);
 POINT clientOriginOnSurface(const Window &w);
+POINT windowOriginOnSurface(const Window &w);
 RECT visibleClientOnSurface(const Window &w);
 POINT clientOriginOnScreen(const Window &w);
 bool isShown(const Window &w); // visible, and every ancestor visible
@@ -122,7 +122,6 @@ int scrollBarPart(const Window &w, POINT windowPoint);
 // The thumb: its top (window coordinates) and the position for a new top.
 int thumbTop(const Window &w);
 int positionForThumbTop(const Window &w, int top);
-POINT windowOriginOnSurface(const Window &w);
 
 // --------------------------------------------------------- focus and the mouse
 // Focus, capture, activation and pending clicks move away from a window (and
