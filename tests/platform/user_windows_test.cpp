@@ -28,6 +28,36 @@ TEST_F(UserWindows, AClassNameIsTakenOncePerInstanceWhateverItsCase) {
   EXPECT_TRUE(GetClassInfo(0, "LISTBOX", &info)) << "system classes are there from the start";
 }
 
+TEST_F(UserWindows, ARegistrationWithoutAProcedureNameOrSensibleSizesIsRefused) {
+  std::string longName(100000, 'n');
+  struct Case {
+    const char *what;
+    WNDPROC proc;
+    const char *name;
+    int extra;
+  } const cases[] = {
+      {"no procedure", nullptr, "NoProc", 0},
+      {"no name", DefWindowProc, nullptr, 0},
+      {"an empty name", DefWindowProc, "", 0},
+      {"an atom for a name", DefWindowProc, MAKEINTRESOURCE(5), 0},
+      {"huge extra bytes", DefWindowProc, "HugeExtra", 0x10000},
+  };
+  for (const Case &c : cases) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = c.proc;
+    wc.hInstance = kInstance;
+    wc.cbWndExtra = c.extra;
+    wc.lpszClassName = c.name;
+    EXPECT_EQ(RegisterClass(&wc), 0) << c.what;
+  }
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.hInstance = kInstance;
+  wc.lpszClassName = longName.c_str();
+  EXPECT_NE(RegisterClass(&wc), 0) << "a long name is kept in part";
+  EXPECT_NE(CreateWindow(longName.c_str(), "", WS_POPUP, 0, 0, 5, 5, 0, 0, kInstance, nullptr), 0);
+}
+
 TEST_F(UserWindows, AnInjectedFailureRefusesTheRegistration) {
   WNDCLASS wc{};
   wc.lpfnWndProc = DefWindowProc;

@@ -134,7 +134,10 @@ using namespace win16::user;
 extern "C" {
 
 ATOM WINAPI RegisterClass(const WNDCLASS FAR *lpwc) {
-  if (lpwc == nullptr || lpwc->lpfnWndProc == nullptr)
+  // Extra bytes are reached with 16-bit offsets.
+  constexpr int kMaxExtra = 0x7FFF;
+  if (lpwc == nullptr || lpwc->lpfnWndProc == nullptr || lpwc->cbWndExtra > kMaxExtra ||
+      lpwc->cbClsExtra > kMaxExtra)
     return 0;
   const std::string name = classNameOf(lpwc->lpszClassName);
   if (name.empty() || exactClass(name, lpwc->hInstance) != nullptr)
