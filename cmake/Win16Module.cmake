@@ -98,3 +98,26 @@ extern \"C\" const size_t ${target}_resource_count = 0;
     add_dependencies(${target} ${target}_help)
   endif()
 endfunction()
+
+# win16_test_module(target DIR folder NAME stem ENTRY name OUTPUT file [FOR program] [LIBS ...])
+# A module a test program loads, made from the folder's <stem>.DEF and
+# <stem>.RC and its lower-case <stem>.h and <stem>.cpp; built whenever the
+# test program is.
+function(win16_test_module target)
+  cmake_parse_arguments(T "" "DIR;NAME;ENTRY;OUTPUT;FOR" "LIBS" ${ARGN})
+  string(TOLOWER ${T_NAME} stem)
+  win16_module(${target}
+    DEF ${T_DIR}/${T_NAME}.DEF
+    RC ${T_DIR}/${T_NAME}.RC
+    HEADER ${T_DIR}/${stem}.h
+    ENTRY ${T_ENTRY}
+    OUTPUT ${T_OUTPUT}
+    SOURCES ${T_DIR}/${stem}.cpp)
+  target_include_directories(${target} PRIVATE ${T_DIR})
+  if(T_LIBS)
+    target_link_libraries(${target} PRIVATE ${T_LIBS})
+  endif()
+  if(T_FOR AND TARGET ${T_FOR})
+    add_dependencies(${T_FOR} ${target})
+  endif()
+endfunction()

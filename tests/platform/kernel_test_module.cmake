@@ -1,13 +1,4 @@
 # The module loader's test library, built next to the test program so that
 # LoadLibrary finds it by its bare name.
-set(KT ${CMAKE_CURRENT_SOURCE_DIR}/platform/kernel_test_module)
-win16_module(kernel_test_module
-  DEF ${KT}/KTMOD.DEF
-  RC ${KT}/KTMOD.RC
-  HEADER ${KT}/ktmod.h
-  ENTRY KTLIBMAIN
-  OUTPUT KTMOD.DLL
-  SOURCES ${KT}/ktmod.cpp)
-if(TARGET test_platform)
-  add_dependencies(test_platform kernel_test_module)
-endif()
+win16_test_module(kernel_test_module DIR ${CMAKE_CURRENT_LIST_DIR}/kernel_test_module NAME KTMOD
+                  ENTRY KTLIBMAIN OUTPUT KTMOD.DLL FOR test_platform)

@@ -1,4 +1,4 @@
-#include "dialogs_module.h"
+#include "dialogs.h"
 
 extern "C" int FAR PASCAL LIBMAIN(HINSTANCE, WORD, WORD, LPSTR) {
   return 1;
