@@ -132,24 +132,13 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   Button *b = buttons().find(hwnd);
   if (!b && msg != WM_NCCREATE)
     return DefWindowProc(hwnd, msg, wParam, lParam);
+  LRESULT result = 0;
+  if (b && commonControlMessage(
+               hwnd, msg, wParam, lParam, b->font, [&](HDC hdc) { paint(hwnd, hdc, *b); }, result))
+    return result;
   switch (msg) {
   case WM_NCCREATE: buttons().make(hwnd); break;
   case WM_NCDESTROY: buttons().drop(hwnd); break;
-  case WM_PAINT: {
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hwnd, &ps);
-    if (hdc)
-      paint(hwnd, hdc, *b);
-    EndPaint(hwnd, &ps);
-    return 0;
-  }
-  case WM_ERASEBKGND: return 1; // painting covers everything
-  case WM_SETFONT:
-    b->font = static_cast<HFONT>(wParam);
-    if (LOWORD(lParam))
-      InvalidateRect(hwnd, nullptr, FALSE);
-    return 0;
-  case WM_GETFONT: return b->font;
   case WM_GETDLGCODE:
     return DLGC_BUTTON | (isDefault(hwnd) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
   case BM_SETSTYLE: {
@@ -169,12 +158,6 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     InvalidateRect(hwnd, nullptr, FALSE);
     return 0;
-  case WM_ENABLE:
-  case WM_SETTEXT: {
-    LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
-    InvalidateRect(hwnd, nullptr, FALSE);
-    return r;
-  }
   case WM_LBUTTONDOWN:
   case WM_LBUTTONDBLCLK:
     SetCapture(hwnd);

@@ -22,4 +22,33 @@ void fillWithSysColor(HDC hdc, const RECT &r, int colorIndex) {
   DeleteObject(brush);
 }
 
+bool commonControlMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, HFONT &font,
+                          const std::function<void(HDC)> &paint, LRESULT &result) {
+  switch (msg) {
+  case WM_PAINT: {
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwnd, &ps);
+    if (hdc)
+      paint(hdc);
+    EndPaint(hwnd, &ps);
+    result = 0;
+    return true;
+  }
+  case WM_ERASEBKGND: result = 1; return true;
+  case WM_SETFONT:
+    font = static_cast<HFONT>(wParam);
+    if (LOWORD(lParam))
+      InvalidateRect(hwnd, nullptr, FALSE);
+    result = 0;
+    return true;
+  case WM_GETFONT: result = font; return true;
+  case WM_SETTEXT:
+  case WM_ENABLE:
+    result = DefWindowProc(hwnd, msg, wParam, lParam);
+    InvalidateRect(hwnd, nullptr, FALSE);
+    return true;
+  default: return false;
+  }
+}
+
 } // namespace win16::dialog

@@ -2,6 +2,7 @@
 // WM_SETFONT, drawing helpers of the era's look.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "windows.h"
@@ -15,5 +16,12 @@ std::string windowText(HWND hwnd);
 HGDIOBJ selectControlFont(HDC hdc, HFONT font);
 
 void fillWithSysColor(HDC hdc, const RECT &r, int colorIndex);
+
+// Answers the messages both classes treat alike: WM_PAINT (through paint),
+// WM_ERASEBKGND (painting covers everything), WM_SETFONT and WM_GETFONT (the
+// font kept in font), and a repaint after WM_SETTEXT or WM_ENABLE. Sets
+// result and answers true when msg was one of them.
+bool commonControlMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, HFONT &font,
+                          const std::function<void(HDC)> &paint, LRESULT &result);
 
 } // namespace win16::dialog

@@ -90,6 +90,10 @@ LRESULT CALLBACK staticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   Static *s = statics().find(hwnd);
   if (!s && msg != WM_NCCREATE)
     return DefWindowProc(hwnd, msg, wParam, lParam);
+  LRESULT result = 0;
+  if (s && commonControlMessage(
+               hwnd, msg, wParam, lParam, s->font, [&](HDC hdc) { paint(hwnd, hdc, *s); }, result))
+    return result;
   switch (msg) {
   case WM_NCCREATE: statics().make(hwnd); break;
   case WM_CREATE:
@@ -102,32 +106,11 @@ LRESULT CALLBACK staticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return 0;
   case WM_DESTROY: setIcon(hwnd, *s, 0, false); return 0;
   case WM_NCDESTROY: statics().drop(hwnd); break;
-  case WM_PAINT: {
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hwnd, &ps);
-    if (hdc)
-      paint(hwnd, hdc, *s);
-    EndPaint(hwnd, &ps);
-    return 0;
-  }
-  case WM_ERASEBKGND: return 1;
-  case WM_SETFONT:
-    s->font = static_cast<HFONT>(wParam);
-    if (LOWORD(lParam))
-      InvalidateRect(hwnd, nullptr, FALSE);
-    return 0;
-  case WM_GETFONT: return s->font;
   case WM_GETDLGCODE: return DLGC_STATIC;
   case STM_SETICON: {
     HICON old = s->icon;
     setIcon(hwnd, *s, static_cast<HICON>(wParam), false);
     return old;
-  }
-  case WM_SETTEXT:
-  case WM_ENABLE: {
-    LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
-    InvalidateRect(hwnd, nullptr, FALSE);
-    return r;
   }
   default: break;
   }
