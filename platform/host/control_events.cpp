@@ -48,28 +48,21 @@ int16_t asShort(const Value &v) {
   return 0;
 }
 
+// The value of type T in the slot p points at, which may be unaligned.
+template <class T> T slotValue(const void *p) {
+  T v{};
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
 // A parameter read from the slot the block points at, and written back.
 Value readParameter(USHORT type, const void *p) {
   switch (type) {
-  case ET_I2: {
-    int16_t v = 0;
-    std::memcpy(&v, p, sizeof v);
-    return static_cast<int64_t>(v);
-  }
-  case ET_I4: {
-    int32_t v = 0;
-    std::memcpy(&v, p, sizeof v);
-    return static_cast<int64_t>(v);
-  }
-  case ET_R4: {
-    float v = 0;
-    std::memcpy(&v, p, sizeof v);
-    return static_cast<double>(v);
-  }
+  case ET_I2: return static_cast<int64_t>(slotValue<int16_t>(p));
+  case ET_I4: return static_cast<int64_t>(slotValue<int32_t>(p));
+  case ET_R4: return static_cast<double>(slotValue<float>(p));
   case ET_HSZ: {
-    HSZ v = 0;
-    std::memcpy(&v, p, sizeof v);
-    const char *text = hostStringText(v);
+    const char *text = hostStringText(slotValue<HSZ>(p));
     return std::string(text ? text : "");
   }
   default: return std::monostate{};
