@@ -73,8 +73,7 @@ std::string standardErrorMessage(int number) {
 }
 
 double roundEven(double v) {
-  double r = std::nearbyint(v); // the default rounding mode rounds halves to even
-  return r;
+  return std::nearbyint(v); // the default rounding mode rounds halves to even
 }
 
 Value Value::integer(long v) {
