@@ -103,15 +103,17 @@ ControlInstance *Host::control(HCTL hctl) const {
 }
 
 ControlInstance *Host::controlOfWindow(HWND hwnd) const {
-  auto it = windows_.find(hwnd);
-  return it == windows_.end() ? nullptr : it->second;
+  return hwnd < windows_.size() ? windows_[hwnd] : nullptr;
 }
 
 void Host::bindWindow(HWND hwnd, ControlInstance *control) {
+  if (hwnd >= windows_.size())
+    windows_.resize(static_cast<size_t>(hwnd) + 1);
   windows_[hwnd] = control;
 }
 void Host::unbindWindow(HWND hwnd) {
-  windows_.erase(hwnd);
+  if (hwnd < windows_.size())
+    windows_[hwnd] = nullptr;
 }
 
 } // namespace vbhost

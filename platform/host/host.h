@@ -70,7 +70,7 @@ private:
   int twipsPerPixel_;
   std::map<std::string, std::unique_ptr<ModelEntry>> models_; // by lower-case class name
   std::unordered_map<HCTL, ControlInstance *> controls_;
-  std::unordered_map<HWND, ControlInstance *> windows_;
+  std::vector<ControlInstance *> windows_; // by window handle, grown on binding
   HCTL lastHctl_ = 0;
 };
 

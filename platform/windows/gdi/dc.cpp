@@ -12,9 +12,10 @@
 namespace win16::gdi {
 namespace {
 
+constinit HandleTable<DeviceContext> dcTable;
+
 HandleTable<DeviceContext> &dcs() {
-  static HandleTable<DeviceContext> table;
-  return table;
+  return dcTable;
 }
 
 RECT bounds(const Pixmap &p) {

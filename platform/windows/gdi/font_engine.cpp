@@ -130,7 +130,9 @@ constexpr int kMaxPixels = 1000;
 
 } // namespace
 
-FontInstance::FontInstance(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+FontInstance::FontInstance(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+  advances_.fill(-1);
+}
 FontInstance::~FontInstance() = default;
 
 std::shared_ptr<const FontInstance> FontInstance::forLogFont(const LOGFONT &lf) {
@@ -190,8 +192,10 @@ std::shared_ptr<const FontInstance> FontInstance::forLogFont(const LOGFONT &lf) 
 
 const FontInstance::Glyph &FontInstance::glyph(unsigned char c) const {
   std::unique_ptr<Glyph> &slot = glyphs_[c];
-  if (!slot) [[unlikely]]
+  if (!slot) [[unlikely]] {
     slot = std::make_unique<Glyph>(load(c));
+    advances_[c] = slot->advance;
+  }
   return *slot;
 }
 

@@ -27,7 +27,11 @@ public:
   static std::shared_ptr<const FontInstance> forLogFont(const LOGFONT &lf);
 
   const Glyph &glyph(unsigned char c) const;
-  int advance(unsigned char c) const { return glyph(c).advance; }
+  // Text measurement reads only advances, from a flat table filled as glyphs load.
+  int advance(unsigned char c) const {
+    const int a = advances_[c];
+    return a >= 0 ? a : glyph(c).advance;
+  }
   int textWidth(const char *text, int count) const;
 
   int height() const { return ascent_ + descent_; }
@@ -50,6 +54,7 @@ public:
 private:
   std::unique_ptr<Impl> impl_;
   mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
+  mutable std::array<int, 256> advances_; // -1 until the glyph has loaded
   int emPixels_ = 0, ascent_ = 0, descent_ = 0, averageWidth_ = 0, maxWidth_ = 0;
   bool fixedPitch_ = false, underline_ = false, strikeOut_ = false, bold_ = false, italic_ = false;
   BYTE family_ = 0;

@@ -10,11 +10,12 @@
 
 namespace win16::gdi {
 
+// Handles below 32 are never objects: a system colour number plus one
+// stands for that colour's brush wherever a brush is asked for.
+constinit HandleTable<Object> objectTable(32);
+
 HandleTable<Object> &objects() {
-  // Handles below 32 are never objects: a system colour number plus one
-  // stands for that colour's brush wherever a brush is asked for.
-  static HandleTable<Object> table(32);
-  return table;
+  return objectTable;
 }
 
 namespace {

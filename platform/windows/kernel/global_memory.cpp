@@ -21,9 +21,10 @@ struct Block {
   uint8_t *bytes() const { return owned ? owned.get() : const_cast<uint8_t *>(view); }
 };
 
+constinit HandleTable<Block> blockTable;
+
 HandleTable<Block> &blocks() {
-  static HandleTable<Block> table;
-  return table;
+  return blockTable;
 }
 
 } // namespace

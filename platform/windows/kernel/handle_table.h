@@ -1,6 +1,8 @@
 // A registry of objects named by 16-bit handles: look-up is an array index,
 // and new handles go round-robin over the whole space so that a freed handle
-// is not handed out again soon (a stale handle then finds nothing).
+// is not handed out again soon (a stale handle then finds nothing). A table
+// can be constant-initialised (the slots are made with the first handle), so a
+// registry can be a plain global that every look-up reaches without a call.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +18,12 @@ public:
 
   // Handles start at `first` (module handles stay clear of the error codes
   // below 32).
-  explicit HandleTable(uint32_t first = kFirst) : slots_(kLast + 1), first_(first), next_(first) {}
+  constexpr explicit HandleTable(uint32_t first = kFirst) : first_(first), next_(first) {}
 
   // Takes the object and answers its new handle, or 0 when the space is full.
   uint16_t add(std::unique_ptr<T> object) {
+    if (slots_.empty())
+      slots_.resize(kLast + 1);
     for (uint32_t tried = 0; tried < kLast; ++tried) {
       const uint32_t h = next_;
       next_ = next_ == kLast ? first_ : next_ + 1;
@@ -32,10 +36,10 @@ public:
     return 0;
   }
 
-  T *find(uint16_t h) const { return h <= kLast ? slots_[h].get() : nullptr; }
+  T *find(uint16_t h) const { return h < slots_.size() ? slots_[h].get() : nullptr; }
 
   std::unique_ptr<T> remove(uint16_t h) {
-    if (h > kLast || !slots_[h])
+    if (h >= slots_.size() || !slots_[h])
       return nullptr;
     --live_;
     return std::move(slots_[h]);
