@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "accounted_test.h"
+#include "quindle_fixture.h"
 
 namespace {
 
@@ -14,12 +14,7 @@ namespace fs = std::filesystem;
 
 // A folder per test, as tests run side by side.
 fs::path testFolder() {
-  const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  for (char &c : name)
-    if (c == '/')
-      c = '_';
-  return fs::path(QUINDLE_TEST_OUTPUT) / "rc16" / name;
+  return fs::path(testOutputPath("rc16")) / currentTestFileName();
 }
 
 struct Compiled {

@@ -24,12 +24,7 @@ Result quindle(const std::vector<std::string> &args) {
 }
 
 std::string testFolder() {
-  const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "." + info->name();
-  for (char &c : name)
-    if (c == '/')
-      c = '_';
-  fs::path folder = fs::path(testOutputPath("runner")) / name;
+  fs::path folder = fs::path(testOutputPath("runner")) / currentTestFileName();
   static bool cleared = false;
   if (!cleared) {
     fs::remove_all(folder);

@@ -12,6 +12,15 @@ std::string testOutputPath(const std::string &file) {
   return (std::filesystem::path(QUINDLE_TEST_OUTPUT) / file).string();
 }
 
+std::string currentTestFileName() {
+  const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "." + info->name();
+  for (char &c : name)
+    if (c == '/')
+      c = '_';
+  return name;
+}
+
 void HostFixture::TearDown() {
   control_ = nullptr;
   form_ = nullptr;

@@ -13,6 +13,9 @@
 std::string builtModulePath(const std::string &file);
 // A path in the build's test-output folder.
 std::string testOutputPath(const std::string &file);
+// The running test's "Suite.Name", a '/' of a parameterised name made '_'
+// so that it serves as one file or folder name.
+std::string currentTestFileName();
 
 class HostFixture : public AccountedTest {
 protected:
