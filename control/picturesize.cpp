@@ -5,12 +5,16 @@
 #define CYPICTUREMAX 256
 
 /* Fills lpPic for hPic with VBGetPic and, for a bitmap or an icon, sets the
-   two sizes; any other picture leaves them. */
-void FAR PASCAL TAKEPICTURESIZE(HPIC hPic, LPPIC lpPic, SHORT FAR *lpiWidth, SHORT FAR *lpiHeight) {
+   two sizes; any other picture leaves them. Returns the host's error when the
+   picture cannot be read, leaving the sizes. */
+ERR FAR PASCAL TAKEPICTURESIZE(HPIC hPic, LPPIC lpPic, SHORT FAR *lpiWidth, SHORT FAR *lpiHeight) {
   BITMAP bmp;
+  ERR errPic;
 
   lpPic->picType = PICTYPE_NONE;
-  VBGetPic(hPic, lpPic);
+  errPic = VBGetPic(hPic, lpPic);
+  if (errPic)
+    return errPic;
   if (lpPic->picType == PICTYPE_BITMAP) {
     bmp.bmWidth = 0;
     bmp.bmHeight = 0;
@@ -21,4 +25,5 @@ void FAR PASCAL TAKEPICTURESIZE(HPIC hPic, LPPIC lpPic, SHORT FAR *lpiWidth, SHO
     *lpiWidth = SMCXICON;
     *lpiHeight = SMCYICON;
   }
+  return 0;
 }

@@ -19,6 +19,7 @@ BOOL FAR PASCAL VALIDPICTUREDIM(SHORT iValue) {
 LONG FAR PASCAL CHECKPROPERTY(HCTL hCtl, HWND hWnd, USHORT usMessage, USHORT wParam,
                               LPARAM lParam) {
   PIC Pic;
+  ERR errPic;
 
   switch (wParam) {
   case IPROP_LEFTMARGIN:
@@ -30,7 +31,9 @@ LONG FAR PASCAL CHECKPROPERTY(HCTL hCtl, HWND hWnd, USHORT usMessage, USHORT wPa
   case IPROP_PICTURECHECKED:
   case IPROP_PICTUREUNCHECKED:
     Pic.picType = PICTYPE_NONE;
-    VBGetPic((HPIC)LOWORD(lParam), &Pic);
+    errPic = VBGetPic((HPIC)LOWORD(lParam), &Pic);
+    if (errPic) /* a picture whose kind is unknown is not taken */
+      return errPic;
     if (Pic.picType == PICTYPE_METAFILE)
       return VBSetErrorMessage(ERR_PICTUREFORMAT, SZERR_PICTUREFORMAT);
     break;

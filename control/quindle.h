@@ -261,7 +261,7 @@ SHORT FAR PASCAL LOCKITEM(HWND hWnd, SHORT iIndex, HGLOBAL FAR *lphGblItemInfo,
 
 /* Fills lpPic for hPic and, for a bitmap or an icon, sets the two sizes the
    picture brings (a bitmap's own, its height at most 256; the icon size). */
-void FAR PASCAL TAKEPICTURESIZE(HPIC hPic, LPPIC lpPic, SHORT FAR *lpiWidth, SHORT FAR *lpiHeight);
+ERR FAR PASCAL TAKEPICTURESIZE(HPIC hPic, LPPIC lpPic, SHORT FAR *lpiWidth, SHORT FAR *lpiHeight);
 
 /* A picture size, of the check pictures or of a picture entry: -1 to 256. */
 BOOL FAR PASCAL VALIDPICTUREDIM(SHORT iValue);

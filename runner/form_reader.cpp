@@ -1,6 +1,7 @@
 #include "form_reader.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <strings.h>
 
@@ -62,7 +63,7 @@ private:
     if (end == std::string::npos)
       end = bytes_.size();
     std::string text = bytes_.substr(pos_, end - pos_);
-    pos_ = end + 1;
+    pos_ = end < bytes_.size() ? end + 1 : end; // a last line may have no newline
     ++line_;
     if (text.size() > basic::kMaxLineLength)
       fail("line too long (more than " + std::to_string(basic::kMaxLineLength) + " characters)");
@@ -235,8 +236,9 @@ private:
         d = static_cast<int16_t>(static_cast<uint16_t>(d));
     }
     v.number = d;
+    // Only whole numbers a 64-bit integer holds are integral (1E+300 is not).
     v.integral =
-        d == static_cast<double>(static_cast<long long>(d)) && s.find('.') == std::string::npos;
+        d >= -9.2e18 && d <= 9.2e18 && d == std::trunc(d) && s.find('.') == std::string::npos;
     return v;
   }
 

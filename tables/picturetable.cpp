@@ -9,8 +9,11 @@ static LONG SETENTRYPICTURE(LPIPICTURESTRUCT lpPictureInfo, HPIC hPicNew) {
   SHORT iWidth = lpPictureInfo->iPictureWidth;
   SHORT iHeight = lpPictureInfo->iPictureHeight;
   HPIC hPicOld;
+  ERR errPic;
 
-  TAKEPICTURESIZE(hPicNew, &Pic, &iWidth, &iHeight);
+  errPic = TAKEPICTURESIZE(hPicNew, &Pic, &iWidth, &iHeight);
+  if (errPic)
+    return errPic;
   if (Pic.picType != PICTYPE_NONE && Pic.picType != PICTYPE_BITMAP && Pic.picType != PICTYPE_ICON)
     return ERR_PICTUREFORMAT;
   lpPictureInfo->iPictureWidth = iWidth;
@@ -30,9 +33,12 @@ LONG FAR PASCAL SETPICTUREPROPERTY(HCTL hCtl, HWND hWnd, USHORT iProp, LPDATASTR
 
   switch (iProp) {
   case IPROP_IPICTURE:
-    if (SETENTRYPICTURE(lpPictureInfo, (HPIC)LOWORD(lpDs->data)) == ERR_PICTUREFORMAT) {
+    lResult = SETENTRYPICTURE(lpPictureInfo, (HPIC)LOWORD(lpDs->data));
+    if (lResult) {
       UNLOCKTABLEENTRY(lpEntry);
-      return VBSetErrorMessage(ERR_PICTUREFORMAT, SZERR_PICTUREFORMAT);
+      if (lResult == ERR_PICTUREFORMAT)
+        return VBSetErrorMessage(ERR_PICTUREFORMAT, SZERR_PICTUREFORMAT);
+      return lResult;
     }
     break;
   case IPROP_IPICTUREWIDTH:
