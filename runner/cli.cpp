@@ -10,9 +10,11 @@ namespace quindle {
 const char *const kUsage =
     "usage: quindle run FORM.frm [--input \"EVENT; ...\"] [--list] [--screenshot FILE.png] "
     "[--dpi 96|120]\n"
+    "              [--window [--scale N]]\n"
     "       quindle design FORM.frm [--set [CTL.]NAME=VALUE]... [--sheet] [--about FILE.png]\n"
     "              [--help KIND:INDEX] [--list] [--screenshot FILE.png] [--save OUT.frm] "
-    "[--dpi 96|120]\n";
+    "[--dpi 96|120]\n"
+    "              [--window [--scale N]]\n";
 
 namespace {
 
@@ -106,7 +108,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args
   for (size_t i = 2; i < args.size(); ++i) {
     const std::string &a = args[i];
     bool hasValue = i + 1 < args.size();
-    if (a == "--dpi" || a == "--input") {
+    if (a == "--window") {
+      cl.window = true;
+      continue;
+    }
+    if (a == "--dpi" || a == "--input" || a == "--scale") {
       if (!hasValue) {
         error = a + " needs a value";
         return std::nullopt;
@@ -118,6 +124,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args
           return std::nullopt;
         }
         cl.dpi = std::atoi(v.c_str());
+      } else if (a == "--scale") {
+        if (v.size() != 1 || v[0] < '1' || v[0] > '8') {
+          error = "--scale must be a whole number from 1 to 8";
+          return std::nullopt;
+        }
+        cl.scale = v[0] - '0';
       } else if (cl.design) {
         error = "--input is for run mode";
         return std::nullopt;
@@ -147,6 +159,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args
       action.argument = args[++i];
     }
     cl.actions.push_back(action);
+  }
+  if (cl.scale != 1 && !cl.window) {
+    error = "--scale is for --window";
+    return std::nullopt;
   }
   if (!cl.design) {
     // Run mode lists before it takes the screenshot, whatever the order given.

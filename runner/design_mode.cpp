@@ -10,6 +10,7 @@
 #include "help/help_engine.h"
 #include "session.h"
 #include "value.h"
+#include "window_loader.h"
 
 namespace quindle {
 
@@ -155,6 +156,31 @@ bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
   return ok;
 }
 
+// The design environment's keys in the live window: F1 the control's help,
+// F4 the About box (its modal loop served by the window).
+constexpr UINT kAboutKey = VK_F1 + 3; // F4
+
+bool designKey(UINT key, LiveWindow &window, vbhost::Form &form, vbhost::Environment &environment,
+               std::ostream &out, std::ostream &err) {
+  static bool boxOpen = false;
+  vbhost::Control *c = firstQuindle(form);
+  if (boxOpen || !c || (key != VK_F1 && key != kAboutKey))
+    return false;
+  if (key == VK_F1) {
+    askHelp("3:0", form, environment, out, err);
+  } else {
+    boxOpen = true;
+    win16::setIdleHandler([&window] { return window.serveModal(); });
+    vbhost::Status s = c->openPropertyPopup("(About)");
+    win16::setIdleHandler(nullptr);
+    boxOpen = false;
+    if (!s)
+      err << "quindle: the About box did not open: error " << s.number << "\n";
+  }
+  out.flush();
+  return true;
+}
+
 } // namespace
 
 vbhost::Value sheetValue(int dataType, const std::string &text, PictureStore &pictures,
@@ -184,7 +210,7 @@ vbhost::Value sheetValue(int dataType, const std::string &text, PictureStore &pi
 
 int runDesign(const CommandLine &command, const LoadedForm &loaded,
               vbhost::Environment &environment, vbhost::Form &form, PictureStore &pictures,
-              std::ostream &out, std::ostream &err) {
+              std::ostream &out, std::ostream &err, LiveWindow *window) {
   form.show();
   environment.pumpMessages();
   int status = kDone;
@@ -224,6 +250,15 @@ int runDesign(const CommandLine &command, const LoadedForm &loaded,
       if (!save(a.argument, loaded, form, pictures, err))
         status = kOutputFailed;
       break;
+    }
+  }
+  if (window) {
+    auto key = [&](UINT k) { return designKey(k, *window, form, environment, out, err); };
+    std::string why;
+    if (!showInWindow(
+            *window, form, environment, command.scale, [] { return false; }, key, out, why)) {
+      err << "quindle: --window: " << why << "\n";
+      status = kUnusable;
     }
   }
   out.flush();

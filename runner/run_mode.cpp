@@ -5,6 +5,7 @@
 #include "host_objects.h"
 #include "input_replay.h"
 #include "session.h"
+#include "window_loader.h"
 
 namespace quindle {
 
@@ -56,7 +57,8 @@ void bindEvents(const basic::Program &program, basic::Evaluator &evaluator, vbho
 
 int runProgram(const CommandLine &command, const LoadedForm &loaded,
                vbhost::Environment &environment, vbhost::Form &form, PictureStore &pictures,
-               const std::string &folder, std::ostream &out, std::ostream &err) {
+               const std::string &folder, std::ostream &out, std::ostream &err,
+               LiveWindow *window) {
   HostObjects objects(environment, form, pictures, folder);
   basic::Evaluator evaluator(loaded.program, objects, out);
   auto active = std::make_shared<bool>(true);
@@ -92,6 +94,17 @@ int runProgram(const CommandLine &command, const LoadedForm &loaded,
     evaluator.flush();
     err << "quindle: " << why << "\n";
     return kUnusable;
+  }
+  if (window) {
+    // Closing the window ends the program: the form is unloaded on the way out.
+    auto ended = [&] { return evaluator.stopped(); };
+    if (!showInWindow(*window, form, environment, command.scale, ended, nullptr, out, why)) {
+      evaluator.flush();
+      err << "quindle: --window: " << why << "\n";
+      return kUnusable;
+    }
+    if (evaluator.stopped())
+      return finished();
   }
   for (const Action &a : command.actions) {
     if (a.kind == Action::Kind::List) {

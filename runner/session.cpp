@@ -8,6 +8,7 @@
 #include "form_reader.h"
 #include "picture_store.h"
 #include "run_mode.h"
+#include "window_loader.h"
 
 namespace quindle {
 
@@ -36,6 +37,15 @@ int quindleMain(const std::vector<std::string> &args, std::ostream &out, std::os
 }
 
 int runCommand(const CommandLine &command, std::ostream &out, std::ostream &err) {
+  std::unique_ptr<LiveWindow> window;
+  if (command.window) {
+    std::string why; // before anything runs: without a display nothing should
+    window = openLiveWindow(why);
+    if (!window) {
+      err << "quindle: --window: " << why << "\n";
+      return kUnusable;
+    }
+  }
   std::optional<std::string> bytes = readFile(command.form);
   if (!bytes) {
     err << command.form << ":0: cannot read the form file\n";
@@ -70,8 +80,9 @@ int runCommand(const CommandLine &command, std::ostream &out, std::ostream &err)
       ~Unload() { environment.destroyForm(&form); }
     } unload{*environment, form};
     if (command.design)
-      return runDesign(command, loaded, *environment, form, pictures, out, err);
-    return runProgram(command, loaded, *environment, form, pictures, folder, out, err);
+      return runDesign(command, loaded, *environment, form, pictures, out, err, window.get());
+    return runProgram(command, loaded, *environment, form, pictures, folder, out, err,
+                      window.get());
   } catch (const basic::SourceError &e) {
     out.flush();
     err << e.describe() << "\n";
