@@ -1,0 +1,205 @@
+// `quindle run|design FORM.frm --window` on a display of the test's own: the
+// real window system's mouse and keyboard (xdotool) against the same input
+// given with --input, the window's own pixels against the stand-in's.
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+
+#include "accounted_test.h"
+#include "quindle_fixture.h"
+#include "session.h"
+#include "virtual_display.h"
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+Result quindle(const std::vector<std::string> &args) {
+  std::ostringstream out, err;
+  Result r;
+  r.status = quindle::quindleMain(args, out, err);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+const std::string kGroceries =
+    std::string(QUINDLE_SOURCE_DIR) + "/examples/groceries/groceries.frm";
+
+// The middle of each item of the groceries list, in form pixels at 96 dpi.
+constexpr int kItemX = 108;
+constexpr int kItemY[] = {18, 37, 54, 72};
+
+std::string outputFile(const std::string &name) {
+  const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string file = std::string("window-") + test->name() + "-" + name;
+  for (char &c : file)
+    if (c == '/')
+      c = '_';
+  return testOutputPath(file);
+}
+
+class WindowCommand : public AccountedTest {
+protected:
+  void SetUp() override {
+    AccountedTest::SetUp();
+    if (!VirtualDisplay::available())
+      GTEST_SKIP() << "needs Xvfb and xdotool";
+    allowClientThreads(); // the user's thread and the window each have a connection
+    std::string why;
+    ASSERT_TRUE(display_.start(why)) << why;
+  }
+
+  // Runs the command in this process while a user works in its window on
+  // another thread, then closes the window as its frame's close button does.
+  // False when no window with the title appeared.
+  bool withUser(const std::vector<std::string> &args, const std::string &title,
+                const std::function<void(WindowSystem &, unsigned long)> &user, Result &result) {
+    bool found = false;
+    std::thread person([&] {
+      WindowSystem x;
+      std::optional<unsigned long> window = x.connected() ? x.waitForWindow(title) : std::nullopt;
+      if (!window)
+        return;
+      found = true;
+      user(x, *window);
+      x.close(*window);
+    });
+    result = quindle(args);
+    person.join();
+    return found;
+  }
+
+  static std::string at(unsigned long window, int item, int scale) {
+    return "mousemove --window " + std::to_string(window) + " " + std::to_string(kItemX * scale) +
+           " " + std::to_string(kItemY[item] * scale);
+  }
+
+  VirtualDisplay display_;
+};
+
+// ------------------------------------------------------------------- run mode
+class RunInWindow : public WindowCommand, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RunInWindow, MouseAndKeyboardActAsTheSameInputReplayed) {
+  const int scale = GetParam();
+  const std::string replayed = outputFile("replayed.png"), closed = outputFile("closed.png");
+  Result expected =
+      quindle({"run", kGroceries, "--input", "click 0; dblclick 2; click 3; key SPACE", "--list",
+               "--screenshot", replayed});
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  // The double click checks Milk, Space on Carrots checks it too.
+  EXPECT_NE(expected.out.find("Into the basket: Milk, 2 in all"), std::string::npos)
+      << expected.out;
+  EXPECT_NE(expected.out.find("Into the basket: Carrots, 3 in all"), std::string::npos)
+      << expected.out;
+  Image picture;
+  ASSERT_TRUE(readPng(replayed, picture));
+
+  bool shown = false;
+  Result live;
+  bool found = withUser(
+      {"run", kGroceries, "--window", "--scale", std::to_string(scale), "--list", "--screenshot",
+       closed},
+      "Groceries",
+      [&](WindowSystem &x, unsigned long w) {
+        xdotool(at(w, 0, scale) + " click 1");
+        xdotool(at(w, 2, scale) + " click --repeat 2 --delay 60 1");
+        xdotool(at(w, 3, scale) + " click 1");
+        xdotool("key space");
+        shown = x.waitForPicture(w, enlarged(picture, scale));
+      },
+      live);
+  ASSERT_TRUE(found) << live.err;
+  EXPECT_TRUE(shown) << "the window never showed the replayed input's picture";
+  EXPECT_EQ(live.status, 0) << live.err;
+  EXPECT_EQ(live.out, expected.out);
+  EXPECT_EQ(live.err, "");
+  Image atClose;
+  ASSERT_TRUE(readPng(closed, atClose));
+  EXPECT_TRUE(atClose == picture) << "the form at closing differs from the replayed one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RunInWindow, ::testing::Values(1, 2),
+                         [](const auto &info) { return "Scale" + std::to_string(info.param); });
+
+// ---------------------------------------------------------------- design mode
+TEST_F(WindowCommand, DesignKeysAskHelpAndOpenTheAboutBox) {
+  const std::string about = outputFile("about.png"), form = outputFile("form.png");
+  Result expected =
+      quindle({"design", kGroceries, "--help", "3:0", "--about", about, "--screenshot", form});
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  Image box, sample;
+  ASSERT_TRUE(readPng(about, box));
+  ASSERT_TRUE(readPng(form, sample));
+
+  bool formShown = false, boxShown = false, formAgain = false;
+  Result live;
+  bool found = withUser(
+      {"design", kGroceries, "--window"}, "Groceries",
+      [&](WindowSystem &x, unsigned long w) {
+        formShown = x.waitForPicture(w, sample);
+        xdotool("mousemove --window " + std::to_string(w) + " 5 5 key F1 F4");
+        boxShown = x.waitForPicture(w, box);
+        xdotool("key Escape");
+        formAgain = x.waitForPicture(w, sample);
+      },
+      live);
+  ASSERT_TRUE(found) << live.err;
+  EXPECT_TRUE(formShown) << "the window never showed the form's sample items";
+  EXPECT_TRUE(boxShown) << "F4 did not show the About box in the window";
+  EXPECT_TRUE(formAgain) << "Escape did not take the About box away";
+  EXPECT_EQ(live.status, 0) << live.err;
+  size_t helpLine = expected.out.find("help: ");
+  ASSERT_NE(helpLine, std::string::npos) << expected.out;
+  EXPECT_EQ(live.out, expected.out.substr(helpLine));
+}
+
+// --------------------------------------------------------- no display, options
+class WithoutDisplay : public AccountedTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(WithoutDisplay, FailsBeforeTheFormLoads) {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  Result r = quindle({GetParam(), kGroceries, "--window"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "") << "the form ran without a window";
+  EXPECT_EQ(r.err, "quindle: --window: no display (DISPLAY is not set)\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WithoutDisplay, ::testing::Values("run", "design"));
+
+struct BadOption {
+  const char *name;
+  std::vector<std::string> words;
+  const char *message;
+};
+
+class WindowOptions : public AccountedTest, public ::testing::WithParamInterface<BadOption> {};
+
+TEST_P(WindowOptions, AreRefused) {
+  std::vector<std::string> args = {"run", kGroceries};
+  args.insert(args.end(), GetParam().words.begin(), GetParam().words.end());
+  Result r = quindle(args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n')), std::string("quindle: ") + GetParam().message);
+}
+
+const char *const kScaleRange = "--scale must be a whole number from 1 to 8";
+
+INSTANTIATE_TEST_SUITE_P(
+    Scale, WindowOptions,
+    ::testing::Values(BadOption{"WithoutWindow", {"--scale", "2"}, "--scale is for --window"},
+                      BadOption{"Zero", {"--window", "--scale", "0"}, kScaleRange},
+                      BadOption{"Nine", {"--window", "--scale", "9"}, kScaleRange},
+                      BadOption{"TwoDigits", {"--window", "--scale", "12"}, kScaleRange},
+                      BadOption{"Missing", {"--window", "--scale"}, "--scale needs a value"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
