@@ -1,5 +1,7 @@
 #include "global_memory.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -15,8 +17,8 @@ struct Block {
   // is seen by the address sanitizer; null for a resource view.
   std::unique_ptr<uint8_t[]> owned;
   const uint8_t *view = nullptr;
-  size_t size = 0;
-  int locks = 0;
+  uint32_t size = 0; // 32 bits keep the record within one small heap chunk
+  int32_t locks = 0;
 
   uint8_t *bytes() const { return owned ? owned.get() : const_cast<uint8_t *>(view); }
 };
@@ -32,7 +34,7 @@ HandleTable<Block> &blocks() {
 HGLOBAL addResourceView(const void *data, size_t size) {
   auto block = std::make_unique<Block>();
   block->view = static_cast<const uint8_t *>(data);
-  block->size = size;
+  block->size = static_cast<uint32_t>(std::min<size_t>(size, UINT32_MAX));
   return blocks().add(std::move(block));
 }
 

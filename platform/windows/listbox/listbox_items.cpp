@@ -64,7 +64,7 @@ LRESULT ListBox::insertString(WPARAM wParam, LPARAM text) {
     if (!keepsStrings())
       item.data = static_cast<DWORD>(text);
     else if (text != 0)
-      item.text = reinterpret_cast<const char *>(text);
+      item.text = std::string(reinterpret_cast<const char *>(text)); // exact capacity
     if (items_.size() == items_.capacity())
       items_.reserve(items_.size() + items_.size() / 4 + 16); // grow by a quarter, not double
     items_.insert(items_.begin() + index, std::move(item));

@@ -2,7 +2,7 @@
 // window, created at WM_CREATE and dropped at WM_NCDESTROY, and a switch that
 // hands each message to the descriptor's routine for it.
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 #include "listbox.h"
 #include "system_classes.h"
@@ -15,22 +15,28 @@ ListBox::ListBox(HWND hwnd, const CREATESTRUCT &cs)
 namespace {
 
 // Shared, so that a descriptor outlives a window destroyed while one of its
-// routines waits on the parent.
-std::unordered_map<HWND, std::shared_ptr<ListBox>> &descriptors() {
-  static std::unordered_map<HWND, std::shared_ptr<ListBox>> map;
-  return map;
+// routines waits on the parent. Found by window handle as an index.
+std::vector<std::shared_ptr<ListBox>> &descriptors() {
+  static std::vector<std::shared_ptr<ListBox>> byWindow;
+  return byWindow;
+}
+
+void keepDescriptor(HWND hwnd, std::shared_ptr<ListBox> lb) {
+  auto &all = descriptors();
+  if (hwnd >= all.size())
+    all.resize(static_cast<size_t>(hwnd) + 1);
+  all[hwnd] = std::move(lb);
 }
 
 std::shared_ptr<ListBox> descriptorOf(HWND hwnd) {
-  auto &map = descriptors();
-  auto it = map.find(hwnd);
-  return it == map.end() ? nullptr : it->second;
+  const auto &all = descriptors();
+  return hwnd < all.size() ? all[hwnd] : nullptr;
 }
 
 LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_CREATE) {
     const auto *cs = reinterpret_cast<const CREATESTRUCT *>(lParam);
-    descriptors()[hwnd] = std::make_shared<ListBox>(hwnd, *cs);
+    keepDescriptor(hwnd, std::make_shared<ListBox>(hwnd, *cs));
     return 0;
   }
   std::shared_ptr<ListBox> keep = descriptorOf(hwnd);
@@ -80,7 +86,7 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   case WM_DESTROY: return lb.onLButtonUp();
   case WM_NCDESTROY:
     lb.markDestroyed();
-    descriptors().erase(hwnd);
+    keepDescriptor(hwnd, nullptr);
     return DefWindowProc(hwnd, msg, wParam, lParam);
   default: return DefWindowProc(hwnd, msg, wParam, lParam);
   }
