@@ -61,12 +61,16 @@ TEST_F(PropertyRecords, StoredPropertiesNameTheirFieldsAndOthersNone) {
       offset = 20;
     if (index == 36)
       offset = 22;
-    EXPECT_EQ(p->offsetData, offset);
-    EXPECT_EQ(p->infoData, 0);
-    EXPECT_EQ(p->dataDefault, 0);
+    // Copies: the records are packed, their members unaligned.
+    const int offsetData = p->offsetData, infoData = p->infoData, enumMax = p->enumMax;
+    const LONG dataDefault = p->dataDefault;
+    const char *enumList = p->npszEnumList;
+    EXPECT_EQ(offsetData, offset);
+    EXPECT_EQ(infoData, 0);
+    EXPECT_EQ(dataDefault, 0);
     const bool enumerated = index == 27 || index == 31 || index == 32;
-    EXPECT_EQ(p->npszEnumList != nullptr, enumerated);
-    EXPECT_EQ(p->enumMax, index == 31 || index == 32 ? 2 : 0);
+    EXPECT_EQ(enumList != nullptr, enumerated);
+    EXPECT_EQ(enumMax, index == 31 || index == 32 ? 2 : 0);
   }
 }
 
