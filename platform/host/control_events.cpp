@@ -2,12 +2,12 @@
 // ones the host raises itself from the window's input, all reaching the
 // handler registered for the event's name, in run mode only.
 #include <cctype>
-#include <cstring>
 
 #include "control_instance.h"
 #include "error_messages.h"
 #include "host_form.h"
 #include "host_strings.h"
+#include "unaligned.h"
 
 namespace vbhost {
 namespace {
@@ -48,21 +48,14 @@ int16_t asShort(const Value &v) {
   return 0;
 }
 
-// The value of type T in the slot p points at, which may be unaligned.
-template <class T> T slotValue(const void *p) {
-  T v{};
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
 // A parameter read from the slot the block points at, and written back.
 Value readParameter(USHORT type, const void *p) {
   switch (type) {
-  case ET_I2: return static_cast<int64_t>(slotValue<int16_t>(p));
-  case ET_I4: return static_cast<int64_t>(slotValue<int32_t>(p));
-  case ET_R4: return static_cast<double>(slotValue<float>(p));
+  case ET_I2: return static_cast<int64_t>(loadUnaligned<int16_t>(p));
+  case ET_I4: return static_cast<int64_t>(loadUnaligned<int32_t>(p));
+  case ET_R4: return static_cast<double>(loadUnaligned<float>(p));
   case ET_HSZ: {
-    const char *text = hostStringText(slotValue<HSZ>(p));
+    const char *text = hostStringText(loadUnaligned<HSZ>(p));
     return std::string(text ? text : "");
   }
   default: return std::monostate{};
@@ -71,15 +64,11 @@ Value readParameter(USHORT type, const void *p) {
 
 void writeParameter(USHORT type, void *p, const Value &value) {
   switch (type) {
-  case ET_I2: {
-    const int16_t v = asShort(value);
-    std::memcpy(p, &v, sizeof v);
-    break;
-  }
+  case ET_I2: storeUnaligned(p, asShort(value)); break;
   case ET_I4: {
     LONG v = 0;
     if (toLong(value, v) == 0)
-      std::memcpy(p, &v, sizeof v);
+      storeUnaligned(p, v);
     break;
   }
   case ET_R4: {
@@ -90,7 +79,7 @@ void writeParameter(USHORT type, void *p, const Value &value) {
       v = static_cast<float>(*i);
     else
       break;
-    std::memcpy(p, &v, sizeof v);
+    storeUnaligned(p, v);
     break;
   }
   default: break; // texts are not handed back

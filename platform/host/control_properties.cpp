@@ -7,6 +7,7 @@
 #include "host_form.h"
 #include "host_pictures.h"
 #include "host_strings.h"
+#include "unaligned.h"
 
 namespace vbhost {
 namespace {
@@ -165,7 +166,7 @@ ERR ControlInstance::getForControl(USHORT index, LPVOID out) {
     const HSZ hsz = createHostString(raw.text);
     if (!hsz)
       return err::OutOfMemory;
-    std::memcpy(out, &hsz, sizeof hsz);
+    storeUnaligned(out, hsz);
     return 0;
   }
   const LONG value = static_cast<LONG>(toMessageSlot(slot->dataType, raw));
@@ -257,7 +258,7 @@ int ControlInstance::defaultGetProperty(USHORT index, LPARAM lp) {
   if (slot->isArray())
     reinterpret_cast<DATASTRUCT *>(lp)->data = value;
   else if (lp)
-    std::memcpy(reinterpret_cast<void *>(lp), &value, sizeof value);
+    storeUnaligned(reinterpret_cast<void *>(lp), value);
   return 0;
 }
 
@@ -291,9 +292,8 @@ int ControlInstance::storeData(const PropertySlot &slot, LPARAM value) {
     const auto picture = static_cast<HPIC>(value);
     if (picture && !referencePicture(picture))
       return err::OutOfMemory;
-    HPIC old = 0;
-    std::memcpy(&old, field, sizeof old);
-    std::memcpy(field, &picture, sizeof picture);
+    const auto old = loadUnaligned<HPIC>(field);
+    storeUnaligned(field, picture);
     releasePicture(old);
     return 0;
   }
@@ -301,9 +301,8 @@ int ControlInstance::storeData(const PropertySlot &slot, LPARAM value) {
     const HSZ text = createHostString(value ? reinterpret_cast<const char *>(value) : "");
     if (!text)
       return err::OutOfMemory;
-    HSZ old = 0;
-    std::memcpy(&old, field, sizeof old);
-    std::memcpy(field, &text, sizeof text);
+    const auto old = loadUnaligned<HSZ>(field);
+    storeUnaligned(field, text);
     destroyHostString(old);
     return 0;
   }
@@ -325,32 +324,15 @@ RawValue ControlInstance::loadData(const PropertySlot &slot) const {
   switch (slot.dataType) {
   case DT_ENUM: raw.number = field[0]; break;
   case DT_SHORT:
-  case DT_BOOL: {
-    int16_t v = 0;
-    std::memcpy(&v, field, sizeof v);
-    raw.number = v;
-    break;
-  }
-  case DT_PICTURE: {
-    HPIC v = 0;
-    std::memcpy(&v, field, sizeof v);
-    raw.number = v;
-    break;
-  }
+  case DT_BOOL: raw.number = loadUnaligned<int16_t>(field); break;
+  case DT_PICTURE: raw.number = loadUnaligned<HPIC>(field); break;
   case DT_HSZ: {
-    HSZ v = 0;
-    std::memcpy(&v, field, sizeof v);
-    const char *text = hostStringText(v);
+    const char *text = hostStringText(loadUnaligned<HSZ>(field));
     raw.text = text ? text : "";
     break;
   }
-  case DT_REAL: {
-    float v = 0;
-    std::memcpy(&v, field, sizeof v);
-    raw.real = v;
-    break;
-  }
-  default: std::memcpy(&raw.number, field, sizeof raw.number); break;
+  case DT_REAL: raw.real = loadUnaligned<float>(field); break;
+  default: raw.number = loadUnaligned<LONG>(field); break;
   }
   return raw;
 }
@@ -364,10 +346,8 @@ void ControlInstance::releaseStoredTexts() {
     const size_t offset = slot.info->offsetData;
     if (offset + sizeof(HSZ) > extra_.size())
       continue;
-    HSZ text = 0;
-    std::memcpy(&text, extra_.data() + offset, sizeof text);
-    destroyHostString(text);
-    std::memset(extra_.data() + offset, 0, sizeof text);
+    destroyHostString(loadUnaligned<HSZ>(extra_.data() + offset));
+    storeUnaligned(extra_.data() + offset, HSZ{0});
   }
 }
 

@@ -44,18 +44,10 @@ public:
       return;
     platform::accountReleased(platform::Resource::PictureRef);
     if (--entry->references == 0)
-      deleteObject(entry->pic);
+      deletePictureObject(entry->pic);
   }
 
 private:
-  static void deleteObject(const PIC &pic) {
-    switch (pic.picType) {
-    case PICTYPE_BITMAP: DeleteObject(pic.picData.bmp.hbitmap); break;
-    case PICTYPE_METAFILE: DeleteMetaFile(pic.picData.wmf.hmeta); break;
-    case PICTYPE_ICON: DestroyIcon(pic.picData.icon.hicon); break;
-    default: break;
-    }
-  }
   HPIC last_ = 0;
   std::array<PictureEntry, 0x10000> slots_{};
 };
@@ -66,6 +58,15 @@ PictureRegistry &registry() {
 }
 
 } // namespace
+
+void deletePictureObject(const PIC &pic) {
+  switch (pic.picType) {
+  case PICTYPE_BITMAP: DeleteObject(pic.picData.bmp.hbitmap); break;
+  case PICTYPE_METAFILE: DeleteMetaFile(pic.picData.wmf.hmeta); break;
+  case PICTYPE_ICON: DestroyIcon(pic.picData.icon.hicon); break;
+  default: break;
+  }
+}
 
 HPIC allocatePicture(const PIC &pic) {
   if (platform::shouldFail(platform::FaultPoint::HostPicture))

@@ -16,5 +16,7 @@ void releasePicture(HPIC hpic);
 // The record of a live picture; type 0 for handle 0 or a bad handle.
 PIC describePicture(HPIC hpic);
 bool isPicture(HPIC hpic); // handle 0 included
+// Deletes the bitmap, metafile or icon of a record no picture owns.
+void deletePictureObject(const PIC &pic);
 
 } // namespace vbhost

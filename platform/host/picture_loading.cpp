@@ -112,15 +112,6 @@ int makePicture(const std::vector<uint8_t> &bytes, PIC &pic) {
   return err::InvalidPicture;
 }
 
-void deleteObjectOf(const PIC &pic) {
-  switch (pic.picType) {
-  case PICTYPE_BITMAP: DeleteObject(pic.picData.bmp.hbitmap); break;
-  case PICTYPE_METAFILE: DeleteMetaFile(pic.picData.wmf.hmeta); break;
-  case PICTYPE_ICON: DestroyIcon(pic.picData.icon.hicon); break;
-  default: break;
-  }
-}
-
 } // namespace
 
 Status loadPictureFile(const std::string &path, HPIC &hpic) {
@@ -130,12 +121,12 @@ Status loadPictureFile(const std::string &path, HPIC &hpic) {
     return errorStatus(e);
   PIC pic;
   if (int e = makePicture(bytes, pic)) {
-    deleteObjectOf(pic);
+    deletePictureObject(pic);
     return errorStatus(e);
   }
   hpic = allocatePicture(pic);
   if (!hpic) {
-    deleteObjectOf(pic);
+    deletePictureObject(pic);
     return errorStatus(err::OutOfMemory);
   }
   return {};
