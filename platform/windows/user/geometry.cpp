@@ -67,17 +67,42 @@ POINT windowOriginOnSurface(const Window &w) {
   return POINT{s16(c.x - in.left), s16(c.y - in.top)};
 }
 
-RECT visibleClientOnSurface(const Window &w) {
-  if (!isShown(w))
-    return RECT{0, 0, 0, 0};
-  const POINT o = clientOriginOnSurface(w);
-  const RECT c = clientRectOf(w);
-  RECT r{o.x, o.y, s16(o.x + c.right), s16(o.y + c.bottom)};
-  if (w.parent == 0)
+namespace {
+
+// The visible client of a shown window and, on the way, its client origin:
+// one walk up the parents (a DC is made from both for every GetDC).
+RECT visibleShownClient(const Window &w, POINT &origin) {
+  const RECT in = clientInsets(w);
+  const int cx = std::max(0, (w.rect.right - w.rect.left) - in.left - in.right);
+  const int cy = std::max(0, (w.rect.bottom - w.rect.top) - in.top - in.bottom);
+  if (w.parent == 0) {
+    origin = POINT{in.left, in.top};
+    const RECT r{origin.x, origin.y, s16(origin.x + s16(cx)), s16(origin.y + s16(cy))};
     return intersectRects(
         r, RECT{0, 0, s16(w.rect.right - w.rect.left), s16(w.rect.bottom - w.rect.top)});
+  }
   const Window *p = findWindow(w.parent);
-  return p ? intersectRects(r, visibleClientOnSurface(*p)) : RECT{0, 0, 0, 0};
+  if (!p)
+    return RECT{0, 0, 0, 0};
+  POINT base{0, 0};
+  const RECT parentVisible = visibleShownClient(*p, base);
+  origin = POINT{s16(base.x + w.rect.left + in.left), s16(base.y + w.rect.top + in.top)};
+  const RECT r{origin.x, origin.y, s16(origin.x + s16(cx)), s16(origin.y + s16(cy))};
+  return intersectRects(r, parentVisible);
+}
+
+} // namespace
+
+RECT visibleClientOnSurface(const Window &w) {
+  POINT origin{0, 0};
+  return visibleClientOnSurface(w, origin);
+}
+
+RECT visibleClientOnSurface(const Window &w, POINT &origin) {
+  if (isShown(w))
+    return visibleShownClient(w, origin);
+  origin = clientOriginOnSurface(w);
+  return RECT{0, 0, 0, 0};
 }
 
 POINT clientOriginOnScreen(const Window &w) {

@@ -234,8 +234,9 @@ HDC WINAPI GetDC(HWND hwnd) {
   if (w == nullptr || top == nullptr)
     return 0;
   ensureSurface(*top);
-  return win16::createSurfaceDC(top->surface, clientOriginOnSurface(*w),
-                                visibleClientOnSurface(*w));
+  POINT origin{0, 0};
+  const RECT clip = visibleClientOnSurface(*w, origin);
+  return win16::createSurfaceDC(top->surface, origin, clip);
 }
 
 int WINAPI ReleaseDC(HWND, HDC hdc) {

@@ -79,6 +79,8 @@ Window *topLevelOf(Window *w);
 POINT clientOriginOnSurface(const Window &w);
 POINT windowOriginOnSurface(const Window &w);
 RECT visibleClientOnSurface(const Window &w);
+// The same, also giving the client origin on the surface (one walk for both).
+RECT visibleClientOnSurface(const Window &w, POINT &origin);
 POINT clientOriginOnScreen(const Window &w);
 bool isShown(const Window &w); // visible, and every ancestor visible
 // The strip of the vertical scroll bar in window coordinates (empty if none).
