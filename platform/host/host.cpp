@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "control_instance.h"
@@ -85,21 +86,34 @@ void Host::forgetModels(HANDLE module) {
   }
 }
 
+namespace {
+
+auto findControl(auto &controls, HCTL hctl) {
+  return std::lower_bound(controls.begin(), controls.end(), hctl,
+                          [](const auto &entry, HCTL h) { return entry.first < h; });
+}
+
+} // namespace
+
 HCTL Host::enroll(ControlInstance *control) {
-  do {
-    ++lastHctl_;
-  } while (lastHctl_ == 0 || controls_.count(lastHctl_));
-  controls_[lastHctl_] = control;
+  // Numbers only grow, so the array stays sorted; after a wrap they start
+  // again above the highest still in use.
+  const HCTL highest = controls_.empty() ? 0 : controls_.back().first;
+  if (++lastHctl_ <= highest || lastHctl_ == 0)
+    lastHctl_ = highest + 1;
+  controls_.emplace_back(lastHctl_, control);
   return lastHctl_;
 }
 
 void Host::withdraw(HCTL hctl) {
-  controls_.erase(hctl);
+  auto it = findControl(controls_, hctl);
+  if (it != controls_.end() && it->first == hctl)
+    controls_.erase(it);
 }
 
 ControlInstance *Host::control(HCTL hctl) const {
-  auto it = controls_.find(hctl);
-  return it == controls_.end() ? nullptr : it->second;
+  auto it = findControl(controls_, hctl);
+  return it != controls_.end() && it->first == hctl ? it->second : nullptr;
 }
 
 ControlInstance *Host::controlOfWindow(HWND hwnd) const {

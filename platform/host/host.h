@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "environment.h"
@@ -69,7 +69,9 @@ private:
   USHORT version_;
   int twipsPerPixel_;
   std::map<std::string, std::unique_ptr<ModelEntry>> models_; // by lower-case class name
-  std::unordered_map<HCTL, ControlInstance *> controls_;
+  // Live instances in ascending HCTL order (each new one is the highest): a
+  // look-up is a binary search of a short array.
+  std::vector<std::pair<HCTL, ControlInstance *>> controls_;
   std::vector<ControlInstance *> windows_; // by window handle, grown on binding
   HCTL lastHctl_ = 0;
 };
