@@ -11,6 +11,7 @@
 #include "forked.h"
 #include "scenario.h"
 #include "teardown_leaks.h"
+#include "windows.h"
 
 namespace reliability {
 namespace {
@@ -86,20 +87,49 @@ std::string failOne(vbhost::Mode mode, FaultPoint point, long n, const Outcome &
   return problems.str();
 }
 
+// Finds every face and style the scenario draws with, once, so that each
+// child starts with the font files already looked up.
+void lookUpFontsOnce() {
+  std::unique_ptr<vbhost::Environment> env = vbhost::Environment::start({});
+  HDC dc = GetDC(0);
+  for (const char *face : {"MS Sans Serif", "Courier New", "Times New Roman"})
+    for (int style = 0; style < 4; ++style) {
+      LOGFONT lf{};
+      lf.lfHeight = -13;
+      lf.lfWeight = style & 1 ? FW_BOLD : FW_NORMAL;
+      lf.lfItalic = style & 2 ? 1 : 0;
+      lstrcpy(lf.lfFaceName, face);
+      HFONT font = CreateFontIndirect(&lf);
+      HGDIOBJ old = SelectObject(dc, font);
+      GetTextExtent(dc, "Ag", 2);
+      SelectObject(dc, old);
+      DeleteObject(font);
+    }
+  ReleaseDC(0, dc);
+}
+
+// The points with many calls are shared out over several tests, each taking
+// every shards-th call, so that they run side by side.
 struct SweepCase {
   vbhost::Mode mode;
   FaultPoint point;
+  int shard = 0;
+  int shards = 1;
 };
 
-std::string caseName(const ::testing::TestParamInfo<SweepCase> &info) {
-  return std::string(info.param.mode == vbhost::Mode::Run ? "Run" : "Design") +
-         std::string(platform::faultPointName(info.param.point));
+std::string caseName(const SweepCase &c) {
+  std::string name = std::string(c.mode == vbhost::Mode::Run ? "Run" : "Design") +
+                     std::string(platform::faultPointName(c.point));
+  if (c.shards > 1)
+    name += "_" + std::to_string(c.shard + 1) + "of" + std::to_string(c.shards);
+  return name;
 }
 
 class FaultSweep : public AccountedTest, public ::testing::WithParamInterface<SweepCase> {};
 
 TEST_P(FaultSweep, EachFailureAloneIsSurvivedAndLeavesOnlyWhatIsDocumented) {
   const SweepCase c = GetParam();
+  lookUpFontsOnce();
   const ChildResult counting = runForked([&] {
     platform::FaultPlan::clear();
     return serialise(runScenario(c.mode));
@@ -114,8 +144,9 @@ TEST_P(FaultSweep, EachFailureAloneIsSurvivedAndLeavesOnlyWhatIsDocumented) {
               teardownLocks(fontTableAtTeardown(c.mode), pictureTableAtTeardown(c.mode)));
   }
   const long points = normal.calls[static_cast<size_t>(c.point)];
-  long passed = 0;
-  for (long n = 1; n <= points; ++n) {
+  long passed = 0, injected = 0;
+  for (long n = 1 + c.shard; n <= points; n += c.shards) {
+    ++injected;
     const ChildResult run = runForked([&] { return failOne(c.mode, c.point, n, normal); });
     const std::string label = std::string(platform::faultPointName(c.point)) + " call " +
                               std::to_string(n) + " of " + std::to_string(points);
@@ -126,21 +157,30 @@ TEST_P(FaultSweep, EachFailureAloneIsSurvivedAndLeavesOnlyWhatIsDocumented) {
     else
       ++passed;
   }
-  RecordProperty("failure_points", std::to_string(points));
+  RecordProperty("failure_points", std::to_string(injected));
   RecordProperty("passed", std::to_string(passed));
-  std::printf("%s: %ld failure points injected, %ld passed\n", caseName({c, 0}).c_str(), points,
-              passed);
+  std::printf("%s: %ld of %ld failure points injected, %ld passed\n", caseName(c).c_str(), injected,
+              points, passed);
 }
 
 std::vector<SweepCase> allCases() {
   std::vector<SweepCase> cases;
   for (vbhost::Mode mode : {vbhost::Mode::Run, vbhost::Mode::Design})
-    for (int p = 0; p < static_cast<int>(FaultPoint::Count); ++p)
-      cases.push_back({mode, static_cast<FaultPoint>(p)});
+    for (int p = 0; p < static_cast<int>(FaultPoint::Count); ++p) {
+      const auto point = static_cast<FaultPoint>(p);
+      const bool many = mode == vbhost::Mode::Run &&
+                        (point == FaultPoint::GlobalLock || point == FaultPoint::DeviceContextGet);
+      const int shards = !many ? 1 : point == FaultPoint::GlobalLock ? 6 : 2;
+      for (int shard = 0; shard < shards; ++shard)
+        cases.push_back({mode, point, shard, shards});
+    }
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPoint, FaultSweep, ::testing::ValuesIn(allCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryPoint, FaultSweep, ::testing::ValuesIn(allCases()),
+                         [](const ::testing::TestParamInfo<SweepCase> &info) {
+                           return caseName(info.param);
+                         });
 
 } // namespace
 } // namespace reliability
