@@ -5,19 +5,27 @@
 namespace platform {
 namespace {
 
-struct State {
+// What every door call touches: counters and switches, constant-initialised so
+// that it is reached without a guard.
+struct Counters {
   Counts counts;
   std::array<long, static_cast<size_t>(FaultPoint::Count)> calls{};
   std::array<long, static_cast<size_t>(FaultPoint::Count)> nth{};
-  std::function<bool(FaultPoint, long)> predicate;
   long failures = 0;
+  bool predicateSet = false;
   bool traceOn = false;
+};
+constinit Counters counters;
+
+// What only a test's plan or a trace uses.
+struct Records {
+  std::function<bool(FaultPoint, long)> predicate;
   std::vector<TraceEntry> trace;
 };
 
-State &state() {
-  static State s;
-  return s;
+Records &records() {
+  static Records r;
+  return r;
 }
 
 } // namespace
@@ -47,13 +55,13 @@ std::string Counts::describe() const {
 }
 
 void accountCreated(Resource r) {
-  ++state().counts.live[static_cast<size_t>(r)];
+  ++counters.counts.live[static_cast<size_t>(r)];
 }
 void accountReleased(Resource r) {
-  --state().counts.live[static_cast<size_t>(r)];
+  --counters.counts.live[static_cast<size_t>(r)];
 }
 Counts liveCounts() {
-  return state().counts;
+  return counters.counts;
 }
 
 std::string_view faultPointName(FaultPoint p) {
@@ -72,12 +80,12 @@ std::string_view faultPointName(FaultPoint p) {
 }
 
 bool shouldFail(FaultPoint p) {
-  State &s = state();
+  Counters &s = counters;
   const auto i = static_cast<size_t>(p);
   const long call = ++s.calls[i];
   bool fail = s.nth[i] == call;
-  if (!fail && s.predicate)
-    fail = s.predicate(p, call);
+  if (!fail && s.predicateSet)
+    fail = records().predicate(p, call);
   if (fail)
     ++s.failures;
   return fail;
@@ -85,50 +93,51 @@ bool shouldFail(FaultPoint p) {
 
 void FaultPlan::failNth(FaultPoint p, long n) {
   const auto i = static_cast<size_t>(p);
-  state().nth[i] = state().calls[i] + n;
+  counters.nth[i] = counters.calls[i] + n;
 }
 
 void FaultPlan::failWhen(std::function<bool(FaultPoint, long)> predicate) {
-  state().predicate = std::move(predicate);
+  counters.predicateSet = static_cast<bool>(predicate);
+  records().predicate = std::move(predicate);
 }
 
 void FaultPlan::clear() {
-  State &s = state();
-  s.calls.fill(0);
-  s.nth.fill(0);
-  s.predicate = nullptr;
-  s.failures = 0;
+  counters.calls.fill(0);
+  counters.nth.fill(0);
+  counters.predicateSet = false;
+  records().predicate = nullptr;
+  counters.failures = 0;
 }
 
 long FaultPlan::calls(FaultPoint p) {
-  return state().calls[static_cast<size_t>(p)];
+  return counters.calls[static_cast<size_t>(p)];
 }
 long FaultPlan::failures() {
-  return state().failures;
+  return counters.failures;
 }
 
 void Trace::enable(bool on) {
-  state().traceOn = on;
+  counters.traceOn = on;
 }
 bool Trace::enabled() {
-  return state().traceOn;
+  return counters.traceOn;
 }
 void Trace::clear() {
-  state().trace.clear();
+  records().trace.clear();
 }
 const std::vector<TraceEntry> &Trace::entries() {
-  return state().trace;
+  return records().trace;
 }
 
 size_t Trace::record(std::string_view door, std::string_view name,
                      std::initializer_list<intptr_t> args) {
-  auto &t = state().trace;
+  auto &t = records().trace;
   t.push_back(TraceEntry{std::string(door), std::string(name), args, 0});
   return t.size() - 1;
 }
 
 void Trace::setResult(size_t index, intptr_t result) {
-  auto &t = state().trace;
+  auto &t = records().trace;
   if (index < t.size())
     t[index].result = result;
 }
