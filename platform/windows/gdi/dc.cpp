@@ -52,12 +52,29 @@ HDC addDC(std::unique_ptr<DeviceContext> dc) {
   return h;
 }
 
+// Ended DCs are kept for the next ones: a window DC is taken and given back
+// around every single measurement.
+constinit std::vector<std::unique_ptr<DeviceContext>> spareDCs;
+constexpr size_t kSpareDCs = 8;
+
+std::unique_ptr<DeviceContext> newDC() {
+  if (spareDCs.empty())
+    return std::make_unique<DeviceContext>();
+  auto dc = std::move(spareDCs.back());
+  spareDCs.pop_back();
+  return dc;
+}
+
 void endDC(HDC h) {
   auto dc = dcs().remove(h);
   releaseState(dc->state);
   for (const DcState &s : dc->saved)
     releaseState(s);
   platform::accountReleased(platform::Resource::DeviceContext);
+  if (spareDCs.size() < kSpareDCs) {
+    *dc = DeviceContext{};
+    spareDCs.push_back(std::move(dc));
+  }
 }
 
 // A memory DC follows its bitmap: target and clip come from it.
@@ -98,7 +115,7 @@ namespace win16 {
 HDC createSurfaceDC(std::shared_ptr<Pixmap> surface, POINT origin, RECT clip) {
   if (!surface || platform::shouldFail(platform::FaultPoint::DeviceContextGet))
     return 0;
-  auto dc = std::make_unique<gdi::DeviceContext>();
+  auto dc = gdi::newDC();
   dc->memory = false;
   dc->target = std::move(surface);
   dc->origin = origin;
@@ -126,7 +143,7 @@ extern "C" {
 HDC WINAPI CreateCompatibleDC(HDC hdc) {
   HDC h = 0;
   if ((hdc == 0 || findDC(hdc)) && !platform::shouldFail(platform::FaultPoint::DeviceContextGet)) {
-    auto dc = std::make_unique<DeviceContext>();
+    auto dc = newDC();
     dc->state = freshState();
     useBitmap(*dc, stockBitmap());
     h = addDC(std::move(dc));

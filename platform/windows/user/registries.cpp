@@ -11,9 +11,10 @@
 namespace win16::user {
 namespace {
 
+constinit HandleTable<Window> windowTable;
+
 HandleTable<Window> &windows() {
-  static HandleTable<Window> table;
-  return table;
+  return windowTable;
 }
 
 // Top-level windows in creation order, so that finding work for the queue
