@@ -39,6 +39,7 @@ public:
       return false;
     }
     closed_ = false;
+    stale_ = true;
     lastEvent_ = SDL_GetTicks();
     present();
     SDL_ShowWindow(window_);
@@ -83,20 +84,17 @@ private:
     return v;
   }
 
-  // Copies the view into the window, growing or shrinking it to fit.
+  // Copies the view into the window when it changed (or the window lost its
+  // picture), growing or shrinking the window to fit.
   void present() {
     View v = currentView();
     origin_ = v.origin;
     if (!v.pixels || !window_)
       return;
     const int w = v.pixels->width(), h = v.pixels->height();
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    if (ww != w * hooks_.scale || wh != h * hooks_.scale)
-      SDL_SetWindowSize(window_, w * hooks_.scale, h * hooks_.scale);
-    rgb_.resize(static_cast<size_t>(w) * h * 3);
+    frame_.resize(static_cast<size_t>(w) * h * 3);
     for (int y = 0; y < h; ++y) {
-      uint8_t *out = &rgb_[static_cast<size_t>(y) * w * 3];
+      uint8_t *out = &frame_[static_cast<size_t>(y) * w * 3];
       if (v.pixels->format() == win16::Pixmap::Format::Rgb24) {
         const uint8_t *in = v.pixels->row(y);
         std::copy(in, in + static_cast<size_t>(w) * 3, out);
@@ -109,9 +107,15 @@ private:
         out[2] = GetBValue(c);
       }
     }
+    if (!stale_ && w == shownWidth_ && h == shownHeight_ && frame_ == shown_)
+      return;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (ww != w * hooks_.scale || wh != h * hooks_.scale)
+      SDL_SetWindowSize(window_, w * hooks_.scale, h * hooks_.scale);
     SDL_Surface *target = SDL_GetWindowSurface(window_);
     SDL_Surface *source =
-        SDL_CreateRGBSurfaceWithFormatFrom(rgb_.data(), w, h, 24, w * 3, SDL_PIXELFORMAT_RGB24);
+        SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), w, h, 24, w * 3, SDL_PIXELFORMAT_RGB24);
     if (target && source) {
       SDL_Rect to{0, 0, w * hooks_.scale, h * hooks_.scale};
       if (hooks_.scale == 1)
@@ -119,6 +123,10 @@ private:
       else
         SDL_BlitScaled(source, nullptr, target, &to);
       SDL_UpdateWindowSurface(window_);
+      shown_.swap(frame_);
+      shownWidth_ = w;
+      shownHeight_ = h;
+      stale_ = target->w != w * hooks_.scale || target->h != h * hooks_.scale;
     }
     SDL_FreeSurface(source);
   }
@@ -211,7 +219,12 @@ private:
         SetFocus(lastFocus_);
       lastFocus_ = 0;
       return true;
-    case SDL_WINDOWEVENT_EXPOSED: present(); return false;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+      stale_ = true; // the window system wants the picture again
+      return false;
     default: return false;
     }
   }
@@ -220,7 +233,9 @@ private:
   SDL_Window *window_ = nullptr;
   bool closed_ = false;
   POINT origin_{};
-  std::vector<uint8_t> rgb_;
+  std::vector<uint8_t> frame_, shown_; // RGB rows: being made, on screen
+  int shownWidth_ = 0, shownHeight_ = 0;
+  bool stale_ = true;
   Uint32 lastEvent_ = 0;
   HWND lastFocus_ = 0;
   UINT taken_ = 0;
@@ -239,6 +254,9 @@ quindleOpenLiveWindow(std::string *why) {
     *why = "no display (DISPLAY is not set)";
     return nullptr;
   }
+  // The stand-in's pixels go to the screen as they are: a plain framebuffer,
+  // no graphics driver between.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     *why = std::string("no display: ") + SDL_GetError();
     SDL_Quit();

@@ -11,6 +11,12 @@
 #include "session.h"
 #include "virtual_display.h"
 
+// The message bus library the window system starts keeps one buffer after
+// its shutdown; nothing of ours.
+extern "C" const char *__lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 struct Result {
@@ -111,11 +117,11 @@ TEST_P(RunInWindow, MouseAndKeyboardActAsTheSameInputReplayed) {
         xdotool(at(w, 2, scale) + " click --repeat 2 --delay 60 1");
         xdotool(at(w, 3, scale) + " click 1");
         xdotool("key space");
-        shown = x.waitForPicture(w, enlarged(picture, scale));
+        shown = x.waitForPicture(w, enlarged(picture, scale), outputFile("shown.png"));
       },
       live);
   ASSERT_TRUE(found) << live.err;
-  EXPECT_TRUE(shown) << "the window never showed the replayed input's picture";
+  EXPECT_TRUE(shown) << "the window never showed the replayed input's picture: see shown.png";
   EXPECT_EQ(live.status, 0) << live.err;
   EXPECT_EQ(live.out, expected.out);
   EXPECT_EQ(live.err, "");
@@ -142,11 +148,11 @@ TEST_F(WindowCommand, DesignKeysAskHelpAndOpenTheAboutBox) {
   bool found = withUser(
       {"design", kGroceries, "--window"}, "Groceries",
       [&](WindowSystem &x, unsigned long w) {
-        formShown = x.waitForPicture(w, sample);
+        formShown = x.waitForPicture(w, sample, outputFile("form-shown.png"));
         xdotool("mousemove --window " + std::to_string(w) + " 5 5 key F1 F4");
-        boxShown = x.waitForPicture(w, box);
+        boxShown = x.waitForPicture(w, box, outputFile("box-shown.png"));
         xdotool("key Escape");
-        formAgain = x.waitForPicture(w, sample);
+        formAgain = x.waitForPicture(w, sample, outputFile("form-again.png"));
       },
       live);
   ASSERT_TRUE(found) << live.err;

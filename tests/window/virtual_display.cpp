@@ -52,6 +52,19 @@ bool readPng(const std::string &path, Image &image) {
   return true;
 }
 
+bool writePng(const Image &image, const std::string &path) {
+  std::vector<png_byte> bytes;
+  for (uint32_t p : image.pixels)
+    bytes.insert(bytes.end(), {static_cast<png_byte>(p >> 16), static_cast<png_byte>(p >> 8),
+                               static_cast<png_byte>(p)});
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGB;
+  return png_image_write_to_file(&png, path.c_str(), 0, bytes.data(), 0, nullptr) != 0;
+}
+
 Image enlarged(const Image &image, int scale) {
   Image big{image.width * scale, image.height * scale, {}};
   for (int y = 0; y < big.height; ++y)
@@ -154,12 +167,16 @@ Image WindowSystem::capture(unsigned long window) {
   return image;
 }
 
-bool WindowSystem::waitForPicture(unsigned long window, const Image &expected) {
+bool WindowSystem::waitForPicture(unsigned long window, const Image &expected,
+                                  const std::string &whenNot) {
+  Image shown;
   for (int round = 0; round < kRounds; ++round) {
-    if (capture(window) == expected)
+    shown = capture(window);
+    if (shown == expected)
       return true;
     std::this_thread::sleep_for(kRound);
   }
+  writePng(shown, whenNot);
   return false;
 }
 

@@ -15,6 +15,7 @@ struct Image {
   bool operator==(const Image &) const = default;
 };
 bool readPng(const std::string &path, Image &image);
+bool writePng(const Image &image, const std::string &path);
 // Each pixel as a square of scale x scale.
 Image enlarged(const Image &image, int scale);
 
@@ -43,7 +44,8 @@ public:
   std::optional<unsigned long> waitForWindow(const std::string &title);
   Image capture(unsigned long window);
   // Waits a while for the window to show this picture; true when it does.
-  bool waitForPicture(unsigned long window, const Image &expected);
+  // Otherwise what it showed last is written to whenNot.
+  bool waitForPicture(unsigned long window, const Image &expected, const std::string &whenNot);
   // The close button of the window's frame (the window manager's request).
   void close(unsigned long window);
 
