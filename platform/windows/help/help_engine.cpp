@@ -32,6 +32,10 @@ std::string upper(std::string s) {
   return s;
 }
 
+bool sameText(const std::string &a, const std::string &b) {
+  return upper(a) == upper(b);
+}
+
 std::string trim(const std::string &s) {
   size_t b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos)
@@ -54,7 +58,7 @@ std::optional<fs::path> findInFolder(const fs::path &folder, const std::string &
   if (!fs::is_directory(folder, ec))
     return std::nullopt;
   for (const auto &entry : fs::directory_iterator(folder, ec))
-    if (upper(entry.path().filename().string()) == upper(name))
+    if (sameText(entry.path().filename().string(), name))
       return entry.path();
   return std::nullopt;
 }
@@ -96,7 +100,7 @@ std::optional<fs::path> findProject(HWND owner, const std::string &file) {
 
 const Topic *HelpFile::byContextString(const std::string &context) const {
   for (const Topic &t : topics)
-    if (upper(t.contextString) == upper(context))
+    if (sameText(t.contextString, context))
       return &t;
   return nullptr;
 }
@@ -133,7 +137,7 @@ std::optional<HelpFile> readHelpProject(const std::string &projectPath) {
     }
     if (section == "[OPTIONS]") {
       size_t eq = line.find('=');
-      if (eq != std::string::npos && upper(trim(line.substr(0, eq))) == "CONTENTS")
+      if (eq != std::string::npos && sameText(trim(line.substr(0, eq)), "CONTENTS"))
         help.contents = trim(line.substr(eq + 1));
     } else if (section == "[FILES]") {
       auto topicFile = findInFolder(fs::path(projectPath).parent_path(), line);
@@ -160,7 +164,7 @@ std::optional<HelpFile> readHelpProject(const std::string &projectPath) {
   }
   for (auto &[context, number] : map)
     for (Topic &t : help.topics)
-      if (upper(t.contextString) == upper(context))
+      if (sameText(t.contextString, context))
         t.contextNumber = number;
   return help;
 }
