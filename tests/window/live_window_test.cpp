@@ -1,6 +1,7 @@
 // `quindle run|design FORM.frm --window` on a display of the test's own: the
 // real window system's mouse and keyboard (xdotool) against the same input
 // given with --input, the window's own pixels against the stand-in's.
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -132,6 +133,51 @@ TEST_P(RunInWindow, MouseAndKeyboardActAsTheSameInputReplayed) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, RunInWindow, ::testing::Values(1, 2),
                          [](const auto &info) { return "Scale" + std::to_string(info.param); });
+
+// A program that ends by itself closes its window: an End, or an error no
+// On Error takes, which the terminal shows.
+struct Ending {
+  const char *name;
+  const char *checked; // the body of Quindle1_ItemChecked
+  int status;
+};
+
+class ProgramEnds : public WindowCommand, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(ProgramEnds, AndItsWindowCloses) {
+  const std::string form = outputFile("ends.frm");
+  std::ofstream(form) << "VERSION 2.00\nBegin Form Form1\n   Caption = \"Ends\"\n"
+                         "   ClientHeight = 1800\n   ClientWidth = 2400\n"
+                         "   Begin Quindle Quindle1\n      Height = 1500\n      Left = 120\n"
+                         "      Top = 120\n      Width = 2100\n   End\nEnd\n"
+                         "Sub Form_Load ()\n   Quindle1.AddItem \"One\"\n"
+                         "   Quindle1.AddItem \"Two\"\nEnd Sub\n"
+                         "Sub Quindle1_ItemChecked (I As Integer)\n   Print \"checked\"; I\n   "
+                      << GetParam().checked << "\n   Print \"after\"\nEnd Sub\n";
+  Result expected = quindle({"run", form, "--input", "key DOWN; key SPACE; key SPACE", "--list"});
+  ASSERT_EQ(expected.status, GetParam().status) << expected.err;
+  EXPECT_EQ(expected.out, "checked 0 \n"); // nothing after the end, no list
+
+  bool gone = false;
+  Result live;
+  bool found = withUser(
+      {"run", form, "--window", "--list"}, "Ends",
+      [&](WindowSystem &x, unsigned long w) {
+        xdotool("mousemove --window " + std::to_string(w) + " 5 5 key Down space");
+        gone = x.waitForWindowGone(w);
+      },
+      live);
+  ASSERT_TRUE(found) << live.err;
+  EXPECT_TRUE(gone) << "the window stayed after the program ended";
+  EXPECT_EQ(live.status, expected.status);
+  EXPECT_EQ(live.out, expected.out);
+  EXPECT_EQ(live.err, expected.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramEnds,
+                         ::testing::Values(Ending{"End", "End", 0},
+                                           Ending{"RunTimeError", "Error 5", 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- design mode
 TEST_F(WindowCommand, DesignKeysAskHelpAndOpenTheAboutBox) {

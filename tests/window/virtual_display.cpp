@@ -116,7 +116,15 @@ VirtualDisplay::~VirtualDisplay() {
   waitpid(server_, nullptr, 0);
 }
 
-WindowSystem::WindowSystem() : display_(XOpenDisplay(nullptr)) {}
+// A window that went away between finding and using it is no fault of the
+// test's client; the default handler would end the process.
+int ignoreErrors(Display *, XErrorEvent *) {
+  return 0;
+}
+
+WindowSystem::WindowSystem() : display_(XOpenDisplay(nullptr)) {
+  XSetErrorHandler(ignoreErrors);
+}
 
 WindowSystem::~WindowSystem() {
   if (display_)
@@ -177,6 +185,16 @@ bool WindowSystem::waitForPicture(unsigned long window, const Image &expected,
     std::this_thread::sleep_for(kRound);
   }
   writePng(shown, whenNot);
+  return false;
+}
+
+bool WindowSystem::waitForWindowGone(unsigned long window) {
+  for (int round = 0; round < kRounds; ++round) {
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(display_, window, &a) || a.map_state != IsViewable)
+      return true;
+    std::this_thread::sleep_for(kRound);
+  }
   return false;
 }
 

@@ -46,6 +46,8 @@ public:
   // Waits a while for the window to show this picture; true when it does.
   // Otherwise what it showed last is written to whenNot.
   bool waitForPicture(unsigned long window, const Image &expected, const std::string &whenNot);
+  // Waits a while for the window to go away; true when it does.
+  bool waitForWindowGone(unsigned long window);
   // The close button of the window's frame (the window manager's request).
   void close(unsigned long window);
 
