@@ -57,19 +57,20 @@ bool HostObjects::isForm(const std::string &name) const {
   return strcasecmp(name.c_str(), form_.name().c_str()) == 0;
 }
 
-bool HostObjects::hasObject(const std::string &name) const {
-  if (isForm(name))
-    return true;
+vbhost::Control *HostObjects::findControl(const std::string &name) const {
   for (vbhost::Control *c : form_.controls())
     if (strcasecmp(c->name().c_str(), name.c_str()) == 0)
-      return true;
-  return false;
+      return c;
+  return nullptr;
+}
+
+bool HostObjects::hasObject(const std::string &name) const {
+  return isForm(name) || findControl(name);
 }
 
 vbhost::Control &HostObjects::control(const std::string &name) const {
-  for (vbhost::Control *c : form_.controls())
-    if (strcasecmp(c->name().c_str(), name.c_str()) == 0)
-      return *c;
+  if (vbhost::Control *c = findControl(name))
+    return *c;
   basic::raise(424);
 }
 

@@ -32,7 +32,8 @@ public:
   std::string errorMessage(int number) const override;
 
 private:
-  vbhost::Control &control(const std::string &name) const; // 424 when none
+  vbhost::Control *findControl(const std::string &name) const; // nullptr when none
+  vbhost::Control &control(const std::string &name) const;     // 424 when none
   bool isForm(const std::string &name) const;
   void check(const vbhost::Status &status) const;
   int dataType(vbhost::Control &control, const std::string &property);
