@@ -20,10 +20,21 @@ using platform::FaultPoint;
 using platform::Resource;
 
 // The numbers a step may give instead of its usual one when something under
-// it failed: out of memory from the host, a missing item or entry, an entry
-// whose block cannot be locked, an index that names no entry since the entry
-// could not be made, a refused load, a step left out and a box not shown.
-const std::set<int> kFailureResults = {kSkipped, kNothingShown, 1, 7, 380, 381, 20001, 481};
+// it failed. Starting and loading: refused (1). A picture file: out of memory
+// or unreadable. A control the host cannot make: the host's error. Every other
+// step: out of memory from the host, a missing item or entry, an entry whose
+// block cannot be locked, an index naming an entry that could not be made, a
+// step left out since what it needs could not be made, or a box not shown.
+bool documentedFailure(const std::string &step, int result) {
+  if (step == "start host" || step == "load QUINDLE.VBX")
+    return result == 1;
+  if (step.rfind("LoadPicture", 0) == 0)
+    return result == 7 || result == 481;
+  if (step == "add control")
+    return result != 0;
+  static const std::set<int> results = {kSkipped, kNothingShown, 7, 380, 381, 20001};
+  return results.count(result) != 0;
+}
 
 std::string serialise(const Outcome &o) {
   std::ostringstream out;
@@ -71,7 +82,7 @@ std::string failOne(vbhost::Mode mode, FaultPoint point, long n, const Outcome &
     const Step &got = o.steps[i], &usual = normal.steps[i];
     if (got.name != usual.name)
       problems << "step " << i << " is " << got.name << ", not " << usual.name << "\n";
-    else if (got.result != usual.result && !kFailureResults.count(got.result))
+    else if (got.result != usual.result && !documentedFailure(got.name, got.result))
       problems << got.name << " gave " << got.result << " (usually " << usual.result << ")\n";
   }
   platform::Counts expected;
@@ -90,8 +101,7 @@ std::string failOne(vbhost::Mode mode, FaultPoint point, long n, const Outcome &
 // Finds every face and style the scenario draws with, once, so that each
 // child starts with the font files already looked up.
 void lookUpFontsOnce() {
-  std::unique_ptr<vbhost::Environment> env = vbhost::Environment::start({});
-  HDC dc = GetDC(0);
+  HDC dc = CreateCompatibleDC(0);
   for (const char *face : {"MS Sans Serif", "Courier New", "Times New Roman"})
     for (int style = 0; style < 4; ++style) {
       LOGFONT lf{};
@@ -105,7 +115,7 @@ void lookUpFontsOnce() {
       SelectObject(dc, old);
       DeleteObject(font);
     }
-  ReleaseDC(0, dc);
+  DeleteDC(dc);
 }
 
 // The points with many calls are shared out over several tests, each taking
