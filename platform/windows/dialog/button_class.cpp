@@ -204,15 +204,7 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
-void registerButtonClass() {
-  WNDCLASS wc{};
-  wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = buttonProc;
-  wc.lpszClassName = "BUTTON";
-  RegisterClass(&wc);
-}
-
-const SystemClass buttonClass(registerButtonClass);
+const SystemClass buttonClass([] { registerControlClass("BUTTON", buttonProc); });
 
 } // namespace
 } // namespace win16::dialog

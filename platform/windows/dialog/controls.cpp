@@ -22,6 +22,14 @@ void fillWithSysColor(HDC hdc, const RECT &r, int colorIndex) {
   DeleteObject(brush);
 }
 
+void registerControlClass(const char *className, WNDPROC proc) {
+  WNDCLASS wc{};
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = proc;
+  wc.lpszClassName = className;
+  RegisterClass(&wc);
+}
+
 bool commonControlMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, HFONT &font,
                           const std::function<void(HDC)> &paint, LRESULT &result) {
   switch (msg) {

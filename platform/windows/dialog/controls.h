@@ -1,5 +1,5 @@
-// What the BUTTON and STATIC classes share: the font a window was given with
-// WM_SETFONT, drawing helpers of the era's look.
+// What the BUTTON and STATIC classes share: their registration, the messages
+// they answer alike, drawing helpers of the era's look.
 #pragma once
 
 #include <functional>
@@ -16,6 +16,9 @@ std::string windowText(HWND hwnd);
 HGDIOBJ selectControlFont(HDC hdc, HFONT font);
 
 void fillWithSysColor(HDC hdc, const RECT &r, int colorIndex);
+
+// Registers a system control class, redrawn whole when its size changes.
+void registerControlClass(const char *className, WNDPROC proc);
 
 // Answers the messages both classes treat alike: WM_PAINT (through paint),
 // WM_ERASEBKGND (painting covers everything), WM_SETFONT and WM_GETFONT (the

@@ -117,15 +117,7 @@ LRESULT CALLBACK staticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
-void registerStaticClass() {
-  WNDCLASS wc{};
-  wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = staticProc;
-  wc.lpszClassName = "STATIC";
-  RegisterClass(&wc);
-}
-
-const SystemClass staticClass(registerStaticClass);
+const SystemClass staticClass([] { registerControlClass("STATIC", staticProc); });
 
 } // namespace
 } // namespace win16::dialog
