@@ -2,6 +2,8 @@
 // a surface; its children draw into their part of it, so a child is painted
 // after its parent and again whenever its parent paints over it.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "window_manager.h"
 
@@ -72,9 +74,18 @@ RECT intersectRects(const RECT &a, const RECT &b) {
 void fillOnSurface(Pixmap &surface, RECT r, RECT clip, COLORREF colour) {
   r = intersectRects(intersectRects(r, clip),
                      RECT{0, 0, s16(surface.width()), s16(surface.height())});
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x)
-      surface.setPixel(x, y, colour);
+  if (isEmpty(r))
+    return;
+  // One pixel set by the pixmap's own rule, its bytes copied along the rows.
+  surface.setPixel(r.left, r.top, colour);
+  const int bpp = surface.bytesPerPixel();
+  uint8_t ink[3];
+  std::memcpy(ink, surface.row(r.top) + r.left * bpp, bpp);
+  for (int y = r.top; y < r.bottom; ++y) {
+    uint8_t *px = surface.row(y) + r.left * bpp;
+    for (int x = r.left; x < r.right; ++x, px += bpp)
+      std::memcpy(px, ink, bpp);
+  }
 }
 
 void fillClient(Window &w, RECT client, RECT clip, COLORREF colour) {
