@@ -2,21 +2,11 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "file_fields.h"
 #include "file_formats.h"
 
 namespace rc16 {
 namespace {
-
-uint32_t dword(const std::vector<uint8_t> &b, size_t at) {
-  if (at + 4 > b.size())
-    throw std::runtime_error("file too short");
-  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
-}
-uint16_t word(const std::vector<uint8_t> &b, size_t at) {
-  if (at + 2 > b.size())
-    throw std::runtime_error("file too short");
-  return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
-}
 
 constexpr size_t kFileHeaderSize = 14;
 
@@ -32,23 +22,24 @@ std::vector<uint8_t> readFile(const std::string &path) {
 std::vector<uint8_t> bitmapResource(const std::vector<uint8_t> &file) {
   if (file.size() < kFileHeaderSize + 12 || file[0] != 'B' || file[1] != 'M')
     throw std::runtime_error("not a bitmap file");
-  uint32_t bitsOffset = dword(file, 10);
-  uint32_t headerSize = dword(file, kFileHeaderSize);
+  const FileFields fields(file, "file too short");
+  uint32_t bitsOffset = fields.dword(10);
+  uint32_t headerSize = fields.dword(kFileHeaderSize);
   uint32_t width, height, bitCount, colours;
   size_t entrySize;
   if (headerSize == 12) { // the core header of the first device-independent bitmaps
-    width = word(file, kFileHeaderSize + 4);
-    height = word(file, kFileHeaderSize + 6);
-    bitCount = word(file, kFileHeaderSize + 10);
+    width = fields.word(kFileHeaderSize + 4);
+    height = fields.word(kFileHeaderSize + 6);
+    bitCount = fields.word(kFileHeaderSize + 10);
     colours = 0;
     entrySize = 3;
   } else if (headerSize >= 40) {
-    width = dword(file, kFileHeaderSize + 4);
-    height = dword(file, kFileHeaderSize + 8);
-    bitCount = word(file, kFileHeaderSize + 14);
-    if (dword(file, kFileHeaderSize + 16) != 0)
+    width = fields.dword(kFileHeaderSize + 4);
+    height = fields.dword(kFileHeaderSize + 8);
+    bitCount = fields.word(kFileHeaderSize + 14);
+    if (fields.dword(kFileHeaderSize + 16) != 0)
       throw std::runtime_error("compressed bitmaps are not supported");
-    colours = dword(file, kFileHeaderSize + 32);
+    colours = fields.dword(kFileHeaderSize + 32);
     entrySize = 4;
   } else {
     throw std::runtime_error("unknown bitmap header");
