@@ -211,6 +211,27 @@ TEST_F(WindowCommand, DesignKeysAskHelpAndOpenTheAboutBox) {
   EXPECT_EQ(live.out, expected.out.substr(helpLine));
 }
 
+TEST_F(WindowCommand, ClosingTheWindowEndsAnOpenAboutBox) {
+  const std::string about = outputFile("about.png");
+  ASSERT_EQ(quindle({"design", kGroceries, "--about", about}).status, 0);
+  Image box;
+  ASSERT_TRUE(readPng(about, box));
+
+  bool boxShown = false;
+  Result live;
+  bool found = withUser(
+      {"design", kGroceries, "--window", "--list"}, "Groceries",
+      [&](WindowSystem &x, unsigned long w) {
+        xdotool("mousemove --window " + std::to_string(w) + " 5 5 key F4");
+        boxShown = x.waitForPicture(w, box, outputFile("box-shown.png"));
+      },
+      live);
+  ASSERT_TRUE(found) << live.err;
+  EXPECT_TRUE(boxShown) << "F4 did not show the About box in the window";
+  EXPECT_EQ(live.status, 0) << live.err;
+  EXPECT_EQ(live.out, quindle({"design", kGroceries, "--list"}).out);
+}
+
 // --------------------------------------------------------- no display, options
 class WithoutDisplay : public AccountedTest, public ::testing::WithParamInterface<const char *> {};
 
