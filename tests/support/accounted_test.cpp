@@ -1,1 +1,0 @@
-#include "accounted_test.h"
