@@ -5,18 +5,37 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <cstring>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "windows.h"
 
 namespace win16::listbox {
 
+// An item's string, a C string in one allocation of its exact size: the
+// entry stays one pointer wide and a long list keeps no spare capacity.
+class ItemText {
+public:
+  ItemText() = default;
+  explicit ItemText(const char *text)
+      : chars_(new char[std::strlen(text) + 1]) { // throws std::bad_alloc
+    std::strcpy(chars_.get(), text);
+  }
+  const char *c_str() const { return chars_ ? chars_.get() : ""; }
+  size_t size() const { return std::strlen(c_str()); }
+  std::string_view view() const { return c_str(); }
+
+private:
+  std::unique_ptr<char[]> chars_;
+};
+
 // One entry of the list: what the list box keeps per item and nothing more.
 struct Item {
-  std::string text; // the item's string (empty for owner draw without strings)
-  DWORD data = 0;   // the 32-bit item datum
-  BYTE height = 0;  // pixels, 0..255
+  ItemText text;   // the item's string (empty for owner draw without strings)
+  DWORD data = 0;  // the 32-bit item datum
+  BYTE height = 0; // pixels, 0..255
 };
 
 class ListBox {

@@ -18,7 +18,7 @@ unsigned char ansiUpper(unsigned char c) {
   return c;
 }
 
-bool startsWithIgnoringCase(const std::string &text, const char *prefix) {
+bool startsWithIgnoringCase(std::string_view text, const char *prefix) {
   size_t i = 0;
   for (; prefix[i] != '\0'; ++i) {
     if (i >= text.size() || ansiUpper(static_cast<unsigned char>(text[i])) !=
@@ -64,7 +64,7 @@ LRESULT ListBox::insertString(WPARAM wParam, LPARAM text) {
     if (!keepsStrings())
       item.data = static_cast<DWORD>(text);
     else if (text != 0)
-      item.text = std::string(reinterpret_cast<const char *>(text)); // exact capacity
+      item.text = ItemText(reinterpret_cast<const char *>(text));
     if (items_.size() == items_.capacity())
       items_.reserve(items_.size() + items_.size() / 4 + 16); // grow by a quarter, not double
     items_.insert(items_.begin() + index, std::move(item));
@@ -150,8 +150,9 @@ LRESULT ListBox::getText(WPARAM wParam, LPARAM buffer) const {
     memcpy(out, &item.data, sizeof item.data);
     return sizeof item.data;
   }
-  memcpy(out, item.text.c_str(), item.text.size() + 1);
-  return static_cast<LRESULT>(item.text.size());
+  const size_t length = item.text.size();
+  memcpy(out, item.text.c_str(), length + 1);
+  return static_cast<LRESULT>(length);
 }
 
 LRESULT ListBox::getTextLength(WPARAM wParam) const {
@@ -216,7 +217,7 @@ int ListBox::findPrefix(int start, const char *prefix) const {
   int count = itemCount();
   for (int k = 0; k < count; ++k) {
     int i = (start + k) % count;
-    if (startsWithIgnoringCase(items_[i].text, prefix))
+    if (startsWithIgnoringCase(items_[i].text.view(), prefix))
       return i;
   }
   return LB_ERR;

@@ -82,8 +82,9 @@ void ListBox::drawPlainItem(const DRAWITEMSTRUCT &dis) {
     text = GetSysColor(COLOR_GRAYTEXT);
   COLORREF oldText = SetTextColor(dis.hDC, text);
   int oldMode = SetBkMode(dis.hDC, TRANSPARENT);
-  const std::string &s = items_[dis.itemID].text;
-  int length = s.size() > 0x7FFF ? 0x7FFF : static_cast<int>(s.size());
+  const ItemText &s = items_[dis.itemID].text;
+  const size_t size = s.size();
+  int length = size > 0x7FFF ? 0x7FFF : static_cast<int>(size);
   DrawText(dis.hDC, s.c_str(), length, &rc, DT_SINGLELINE | DT_NOPREFIX);
   SetBkMode(dis.hDC, oldMode);
   SetTextColor(dis.hDC, oldText);
