@@ -159,16 +159,14 @@ protected:
 
   HWND parent_ = 0;
   HWND list_ = 0;
-  int nextHeight_ = 10;                      // the next measure's answer
-  std::function<int(UINT itemId)> heightFor; // overrides nextHeight_ when set
-  HBRUSH brush_ = 0;                         // answered to WM_CTLCOLOR when set
-  bool noBrush_ = false;                     // answer WM_CTLCOLOR with 0
+  int nextHeight_ = 10;  // the next measure's answer
+  HBRUSH brush_ = 0;     // answered to WM_CTLCOLOR when set
+  bool noBrush_ = false; // answer WM_CTLCOLOR with 0
   std::vector<MeasureRecord> measures_;
   std::vector<DrawRecord> draws_;
   std::vector<CommandRecord> commands_;
   std::vector<LPARAM> ctlColorRequests_;
-  std::function<void(const DrawRecord &)> onDraw; // paints the item when set
-  std::function<void(UINT code)> onCommand;       // reacts to a notification when set
+  std::function<void(UINT code)> onCommand; // reacts to a notification when set
 
 private:
   static ListBoxTest *&current() {
@@ -185,17 +183,13 @@ private:
       auto *mis = reinterpret_cast<MEASUREITEMSTRUCT *>(lParam);
       t->measures_.push_back(
           {mis->CtlType, mis->CtlID, mis->itemID, mis->itemWidth, mis->itemData});
-      mis->itemHeight =
-          static_cast<UINT>(t->heightFor ? t->heightFor(mis->itemID) : t->nextHeight_);
+      mis->itemHeight = static_cast<UINT>(t->nextHeight_);
       return TRUE;
     }
     case WM_DRAWITEM: {
       auto *dis = reinterpret_cast<DRAWITEMSTRUCT *>(lParam);
-      DrawRecord d{dis->CtlType,  dis->CtlID, dis->itemID, dis->itemAction, dis->itemState,
-                   dis->hwndItem, dis->hDC,   dis->rcItem, dis->itemData};
-      t->draws_.push_back(d);
-      if (t->onDraw)
-        t->onDraw(d);
+      t->draws_.push_back({dis->CtlType, dis->CtlID, dis->itemID, dis->itemAction, dis->itemState,
+                           dis->hwndItem, dis->hDC, dis->rcItem, dis->itemData});
       return TRUE;
     }
     case WM_COMMAND:
