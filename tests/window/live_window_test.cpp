@@ -1,6 +1,7 @@
 // `quindle run|design FORM.frm --window` on a display of the test's own: the
 // real window system's mouse and keyboard (xdotool) against the same input
 // given with --input, the window's own pixels against the stand-in's.
+#include <dlfcn.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -245,7 +246,32 @@ TEST_P(WithoutDisplay, FailsBeforeTheFormLoads) {
   EXPECT_EQ(r.err, "quindle: --window: no display (DISPLAY is not set)\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, WithoutDisplay, ::testing::Values("run", "design"));
+INSTANTIATE_TEST_SUITE_P(Modes, WithoutDisplay, ::testing::Values("run", "design"),
+                         [](const auto &info) { return std::string(info.param); });
+
+// Every other mode runs without the window module or the window library.
+class WindowModule : public AccountedTest {
+protected:
+  static bool loaded(const std::string &library) {
+    void *handle = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle)
+      dlclose(handle); // the look-up's own reference
+    return handle != nullptr;
+  }
+};
+
+TEST_F(WindowModule, IsLoadedOnlyWhenAWindowIsAskedFor) {
+  const std::string module = builtModulePath("libquindle_window.so");
+  EXPECT_EQ(quindle({"run", kGroceries, "--input", "dblclick 1", "--list"}).status, 0);
+  EXPECT_EQ(quindle({"design", kGroceries, "--sheet"}).status, 0);
+  EXPECT_FALSE(loaded(module));
+  EXPECT_FALSE(loaded("libSDL2-2.0.so.0"));
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(quindle({"run", kGroceries, "--window"}).status, 2);
+  EXPECT_TRUE(loaded(module));
+}
 
 struct BadOption {
   const char *name;
