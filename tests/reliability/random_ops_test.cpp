@@ -128,11 +128,13 @@ protected:
     for (const char *event : {"ItemChecked", "ItemUnchecked", "Click", "DblClick"}) {
       ctl().on(event, [this](vbhost::EventArgs &) {
         ++listChanges_;
-        switch (pick(6)) {
-        case 0: ctl().call("AddItem", {text()}); break;
-        case 1: ctl().call("RemoveItem", {int64_t{0}}); break;
-        case 2: ctl().call("Clear", {}); break;
-        case 3: ctl().set("ItemText", text(), static_cast<int>(index())); break;
+        switch (pick(20)) {
+        case 0: ctl().call("Clear", {}); break;
+        case 1:
+        case 2: ctl().call("RemoveItem", {int64_t{0}}); break;
+        case 3:
+        case 4: ctl().call("AddItem", {text()}); break;
+        case 5: ctl().set("ItemText", text(), static_cast<int>(index())); break;
         default: break;
         }
       });
@@ -165,6 +167,12 @@ protected:
            ctl().call("AddItem", {text()});
            ++listChanges_;
          }},
+        {"AddItems",
+         [&] {
+           for (int k = pick(8); k >= 0; --k)
+             ctl().call("AddItem", {text()});
+           ++listChanges_;
+         }},
         {"AddItem at",
          [&] {
            ctl().call("AddItem", {text(), index()});
@@ -177,7 +185,7 @@ protected:
          }},
         {"Clear",
          [&] {
-           if (pick(4) == 0)
+           if (pick(8) == 0)
              ctl().call("Clear", {});
            ++listChanges_;
          }},
@@ -257,6 +265,7 @@ TEST_P(RandomOperations, KeepEveryHeightEveryRecordAndEveryBlockInStep) {
   changeTheListDuringToggles();
   const std::vector<Operation> ops = operations();
   const long n = operationsPerSeed();
+  int longest = 0;
   for (long i = 0; i < n; ++i) {
     const Operation &op = ops[static_cast<size_t>(pick(static_cast<int>(ops.size())))];
     const std::vector<int> before = heights();
@@ -264,8 +273,10 @@ TEST_P(RandomOperations, KeepEveryHeightEveryRecordAndEveryBlockInStep) {
     op.run();
     const std::string wrong = invariants(before, listChanges_ == changesBefore);
     ASSERT_EQ(wrong, "") << "operation " << i << " (" << op.name << ") with seed " << GetParam();
+    longest = std::max(longest, count());
   }
   RecordProperty("operations", std::to_string(n));
+  RecordProperty("longest_list", std::to_string(longest));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomOperations, ::testing::Values(1u, 2u, 3u, 4u));
