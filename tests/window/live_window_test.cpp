@@ -142,6 +142,9 @@ struct Ending {
   const char *checked; // the body of Quindle1_ItemChecked
   int status;
 };
+void PrintTo(const Ending &e, std::ostream *os) {
+  *os << e.name;
+}
 
 class ProgramEnds : public WindowCommand, public ::testing::WithParamInterface<Ending> {};
 
@@ -278,6 +281,9 @@ struct BadOption {
   std::vector<std::string> words;
   const char *message;
 };
+void PrintTo(const BadOption &b, std::ostream *os) {
+  *os << b.name;
+}
 
 class WindowOptions : public AccountedTest, public ::testing::WithParamInterface<BadOption> {};
 
