@@ -14,35 +14,66 @@ ListBox::ListBox(HWND hwnd, const CREATESTRUCT &cs)
 
 namespace {
 
-// Shared, so that a descriptor outlives a window destroyed while one of its
-// routines waits on the parent. Found by window handle as an index.
-std::vector<std::shared_ptr<ListBox>> &descriptors() {
-  static std::vector<std::shared_ptr<ListBox>> byWindow;
-  return byWindow;
+// A descriptor and the number of its routines running now: it outlives a
+// window destroyed while one of them waits on the parent, and goes when the
+// last of them returns.
+struct Descriptor {
+  std::unique_ptr<ListBox> box;
+  int running = 0;
+};
+
+// Live windows' descriptors by window handle as an index, and the ended ones
+// whose routines still run.
+constinit std::vector<std::unique_ptr<Descriptor>> byWindow;
+constinit std::vector<std::unique_ptr<Descriptor>> ended;
+
+Descriptor *descriptorOf(HWND hwnd) {
+  return hwnd < byWindow.size() ? byWindow[hwnd].get() : nullptr;
 }
 
-void keepDescriptor(HWND hwnd, std::shared_ptr<ListBox> lb) {
-  auto &all = descriptors();
-  if (hwnd >= all.size())
-    all.resize(static_cast<size_t>(hwnd) + 1);
-  all[hwnd] = std::move(lb);
+void endDescriptor(HWND hwnd) {
+  if (hwnd >= byWindow.size() || !byWindow[hwnd])
+    return;
+  if (byWindow[hwnd]->running > 0)
+    ended.push_back(std::move(byWindow[hwnd]));
+  else
+    byWindow[hwnd].reset();
 }
 
-std::shared_ptr<ListBox> descriptorOf(HWND hwnd) {
-  const auto &all = descriptors();
-  return hwnd < all.size() ? all[hwnd] : nullptr;
+void startDescriptor(HWND hwnd, std::unique_ptr<ListBox> box) {
+  endDescriptor(hwnd);
+  if (hwnd >= byWindow.size())
+    byWindow.resize(static_cast<size_t>(hwnd) + 1);
+  byWindow[hwnd] = std::make_unique<Descriptor>(Descriptor{std::move(box), 0});
 }
+
+// Counts a routine in while it runs; the last one out of an ended descriptor
+// drops it.
+class Running {
+public:
+  explicit Running(Descriptor &d) : d_(d) { ++d_.running; }
+  ~Running() {
+    if (--d_.running == 0 && !ended.empty())
+      std::erase_if(ended, [this](const auto &e) { return e.get() == &d_; });
+  }
+  Running(const Running &) = delete;
+  Running &operator=(const Running &) = delete;
+
+private:
+  Descriptor &d_;
+};
 
 LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_CREATE) {
     const auto *cs = reinterpret_cast<const CREATESTRUCT *>(lParam);
-    keepDescriptor(hwnd, std::make_shared<ListBox>(hwnd, *cs));
+    startDescriptor(hwnd, std::make_unique<ListBox>(hwnd, *cs));
     return 0;
   }
-  std::shared_ptr<ListBox> keep = descriptorOf(hwnd);
-  if (!keep)
+  Descriptor *descriptor = descriptorOf(hwnd);
+  if (!descriptor)
     return DefWindowProc(hwnd, msg, wParam, lParam);
-  ListBox &lb = *keep;
+  const Running running(*descriptor);
+  ListBox &lb = *descriptor->box;
 
   switch (msg) {
   case LB_ADDSTRING: return lb.addString(lParam);
@@ -86,7 +117,7 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   case WM_DESTROY: return lb.onLButtonUp();
   case WM_NCDESTROY:
     lb.markDestroyed();
-    keepDescriptor(hwnd, nullptr);
+    endDescriptor(hwnd);
     return DefWindowProc(hwnd, msg, wParam, lParam);
   default: return DefWindowProc(hwnd, msg, wParam, lParam);
   }
