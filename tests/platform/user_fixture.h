@@ -89,11 +89,6 @@ protected:
     return out;
   }
 
-  POINT screenOf(HWND hwnd, int x, int y) {
-    POINT pt{static_cast<int16_t>(x), static_cast<int16_t>(y)};
-    ClientToScreen(hwnd, &pt);
-    return pt;
-  }
   void click(POINT screen) {
     win16::mouseButton(screen.x, screen.y, true);
     win16::mouseButton(screen.x, screen.y, false);
