@@ -162,18 +162,15 @@ constexpr UINT kAboutKey = VK_F1 + 3; // F4
 
 bool designKey(UINT key, LiveWindow &window, vbhost::Form &form, vbhost::Environment &environment,
                std::ostream &out, std::ostream &err) {
-  static bool boxOpen = false;
   vbhost::Control *c = firstQuindle(form);
-  if (boxOpen || !c || (key != VK_F1 && key != kAboutKey))
+  if (!c || (key != VK_F1 && key != kAboutKey))
     return false;
   if (key == VK_F1) {
     askHelp("3:0", form, environment, out, err);
   } else {
-    boxOpen = true;
     win16::setIdleHandler([&window] { return window.serveModal(); });
     vbhost::Status s = c->openPropertyPopup("(About)");
     win16::setIdleHandler(nullptr);
-    boxOpen = false;
     if (!s)
       err << "quindle: the About box did not open: error " << s.number << "\n";
   }

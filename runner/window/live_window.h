@@ -21,7 +21,8 @@ public:
     std::function<void()> pump;
     // True once the program has ended by itself (End, a run-time error).
     std::function<bool()> ended;
-    // Offered each key down first; true when the environment took it.
+    // Offered each key down first (none while a modal loop is served); true
+    // when the environment took it.
     std::function<bool(UINT virtualKey)> command;
   };
 

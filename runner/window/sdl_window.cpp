@@ -53,13 +53,14 @@ public:
   }
 
   bool serveModal() override {
-    while (!closed_) {
-      bool gave = feed(30);
+    ++modal_;
+    bool gave = false;
+    while (!closed_ && !gave) {
+      gave = feed(30);
       present();
-      if (gave)
-        return !closed_;
     }
-    return false;
+    --modal_;
+    return !closed_;
   }
 
 private:
@@ -185,7 +186,7 @@ private:
         return false;
       catchUp(e.key.timestamp);
       bool down = e.type == SDL_KEYDOWN;
-      if (down && hooks_.command) {
+      if (down && hooks_.command && modal_ == 0) { // a modal box takes every key
         taken_ = key;
         if (hooks_.command(key))
           return true;
@@ -238,7 +239,8 @@ private:
   bool stale_ = true;
   Uint32 lastEvent_ = 0;
   HWND lastFocus_ = 0;
-  UINT taken_ = 0;
+  UINT taken_ = 0; // a key the environment took: its up goes nowhere
+  int modal_ = 0;  // modal loops of the stand-in being served
 };
 
 } // namespace
