@@ -113,13 +113,16 @@ private:
     return name;
   }
 
+  // The next line of a block that is not blank; false at the block's End.
+  bool nextInBlock(std::string &text) {
+    do
+      text = trim(nextLine());
+    while (text.empty());
+    return !sameName(text, "End");
+  }
+
   void formBody() {
-    for (;;) {
-      std::string text = trim(nextLine());
-      if (text.empty())
-        continue;
-      if (sameName(text, "End"))
-        return;
+    for (std::string text; nextInBlock(text);) {
       if (startsWithWord(text, "Begin")) {
         controlBlock(text);
         continue;
@@ -149,12 +152,7 @@ private:
     for (const auto &other : form_.controls)
       if (sameName(other.name, control.name))
         fail("duplicate control name " + control.name);
-    for (;;) {
-      std::string text = trim(nextLine());
-      if (text.empty())
-        continue;
-      if (sameName(text, "End"))
-        break;
+    for (std::string text; nextInBlock(text);) {
       if (startsWithWord(text, "Begin"))
         fail("controls inside controls are not supported");
       PropertyLine p = propertyLine(text);
