@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <png.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -85,6 +86,7 @@ bool VirtualDisplay::start(std::string &why) {
   }
   server_ = fork();
   if (server_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM); // never outlives a test that crashed
     int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, 1);
     dup2(quiet, 2);
