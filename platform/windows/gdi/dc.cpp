@@ -211,38 +211,33 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ hgdiobj) {
   return traced("SelectObject", {hdc, hgdiobj}, old);
 }
 
-static COLORREF setTextColorUntraced(HDC hdc, COLORREF clrref) {
+// Sets the text or background colour of the DC, answering the one it replaced.
+static COLORREF exchangeColor(HDC hdc, COLORREF DcState::*color, COLORREF clrref) {
   DeviceContext *dc = findDC(hdc);
-  if (!dc)
-    return CLR_INVALID;
-  return std::exchange(dc->state.textColor, clrref & 0xFFFFFF);
+  return dc ? std::exchange(dc->state.*color, clrref & 0xFFFFFF) : CLR_INVALID;
+}
+
+static COLORREF colorOf(HDC hdc, COLORREF DcState::*color) {
+  const DeviceContext *dc = findDC(hdc);
+  return dc ? dc->state.*color : CLR_INVALID;
 }
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF clrref) {
   return traced("SetTextColor", {hdc, static_cast<intptr_t>(clrref)},
-                setTextColorUntraced(hdc, clrref));
+                exchangeColor(hdc, &DcState::textColor, clrref));
 }
 
 COLORREF WINAPI GetTextColor(HDC hdc) {
-  const DeviceContext *dc = findDC(hdc);
-  return dc ? dc->state.textColor : CLR_INVALID;
-}
-
-static COLORREF setBkColorUntraced(HDC hdc, COLORREF clrref) {
-  DeviceContext *dc = findDC(hdc);
-  if (!dc)
-    return CLR_INVALID;
-  return std::exchange(dc->state.bkColor, clrref & 0xFFFFFF);
+  return colorOf(hdc, &DcState::textColor);
 }
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF clrref) {
   return traced("SetBkColor", {hdc, static_cast<intptr_t>(clrref)},
-                setBkColorUntraced(hdc, clrref));
+                exchangeColor(hdc, &DcState::bkColor, clrref));
 }
 
 COLORREF WINAPI GetBkColor(HDC hdc) {
-  const DeviceContext *dc = findDC(hdc);
-  return dc ? dc->state.bkColor : CLR_INVALID;
+  return colorOf(hdc, &DcState::bkColor);
 }
 
 static int setBkModeUntraced(HDC hdc, int fnBkMode) {
