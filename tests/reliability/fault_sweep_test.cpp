@@ -4,6 +4,7 @@
 // a failed lock during teardown is documented to leave.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <sstream>
 
@@ -20,13 +21,13 @@ using platform::FaultPoint;
 using platform::Resource;
 
 // The numbers a step may give instead of its usual one when something under
-// it failed. Starting and loading: refused (1). A picture file: out of memory
-// or unreadable. A control the host cannot make: the host's error. Every other
+// it failed. Starting, loading, making the form: refused (1). A picture file:
+// out of memory or unreadable. A control the host cannot make: its error. Any other
 // step: out of memory from the host, a missing item or entry, an entry whose
 // block cannot be locked, an index naming an entry that could not be made, a
 // step left out since what it needs could not be made, or a box not shown.
 bool documentedFailure(const std::string &step, int result) {
-  if (step == "start host" || step == "load QUINDLE.VBX")
+  if (step == "start host" || step == "load QUINDLE.VBX" || step == "create form")
     return result == 1;
   if (step.rfind("LoadPicture", 0) == 0)
     return result == 7 || result == 481;
@@ -85,6 +86,12 @@ std::string failOne(vbhost::Mode mode, FaultPoint point, long n, const Outcome &
     else if (got.result != usual.result && !documentedFailure(got.name, got.result))
       problems << got.name << " gave " << got.result << " (usually " << usual.result << ")\n";
   }
+  // Only a refused start, load or control ends the scenario early.
+  if (o.steps.size() < normal.steps.size() &&
+      (o.steps.empty() || o.steps.back().result == 0 ||
+       (o.steps.back().name != "start host" && o.steps.back().name != "load QUINDLE.VBX" &&
+        o.steps.back().name != "create form" && o.steps.back().name != "add control")))
+    problems << "the scenario stopped after " << o.steps.size() << " steps\n";
   platform::Counts expected;
   const long teardownLock = n - normal.locksBeforeTeardown;
   if (point == FaultPoint::GlobalLock && normal.reachedTeardown && teardownLock > 0)

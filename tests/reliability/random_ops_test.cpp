@@ -7,6 +7,7 @@
 // operations per seed instead of the short sweep.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>

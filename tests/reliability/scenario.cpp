@@ -241,6 +241,8 @@ Outcome runScenario(vbhost::Mode mode) {
       const bool loaded = env->loadLibrary(builtModulePath("QUINDLE.VBX"), &why);
       d.record("load QUINDLE.VBX", loaded ? 0 : 1);
       vbhost::Form *form = loaded ? env->createForm("Form1", 4800, 3600) : nullptr;
+      if (loaded)
+        d.record("create form", form ? 0 : 1);
       if (form) {
         if (mode == vbhost::Mode::Run)
           loadPictures(d, pictures);
