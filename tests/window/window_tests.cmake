@@ -3,7 +3,7 @@
 if(TARGET quindle_window)
   pkg_check_modules(X11 QUIET IMPORTED_TARGET x11)
   if(X11_FOUND)
-    quindle_test_program(test_window window NEEDS_MODULE
+    quindle_test_program(test_window window NEEDS_MODULE SERIAL
                          LIBS quindle_runner_core PkgConfig::X11 PNG::PNG)
     add_dependencies(test_window quindle_window)
   endif()
