@@ -69,26 +69,38 @@ POINT windowOriginOnSurface(const Window &w) {
 
 namespace {
 
-// The visible client of a shown window and, on the way, its client origin:
-// one walk up the parents (a DC is made from both for every GetDC).
-RECT visibleShownClient(const Window &w, POINT &origin) {
+struct ClientOnSurface {
+  POINT origin{0, 0};
+  RECT visible{0, 0, 0, 0}; // empty unless the window and all its parents are visible
+  bool shown = false;
+};
+
+// The client origin and, while every window on the way is visible, the
+// visible client: one walk up the parents (a DC is made from both for every
+// GetDC).
+ClientOnSurface clientOnSurface(const Window &w) {
   const RECT in = clientInsets(w);
-  const int cx = std::max(0, (w.rect.right - w.rect.left) - in.left - in.right);
-  const int cy = std::max(0, (w.rect.bottom - w.rect.top) - in.top - in.bottom);
+  ClientOnSurface c;
+  RECT limit{0, 0, 0, 0};
   if (w.parent == 0) {
-    origin = POINT{in.left, in.top};
-    const RECT r{origin.x, origin.y, s16(origin.x + s16(cx)), s16(origin.y + s16(cy))};
-    return intersectRects(
-        r, RECT{0, 0, s16(w.rect.right - w.rect.left), s16(w.rect.bottom - w.rect.top)});
+    c.origin = POINT{in.left, in.top};
+    c.shown = (w.style & WS_VISIBLE) != 0;
+    limit = RECT{0, 0, s16(w.rect.right - w.rect.left), s16(w.rect.bottom - w.rect.top)};
+  } else {
+    const Window *p = findWindow(w.parent);
+    const ClientOnSurface base = p ? clientOnSurface(*p) : ClientOnSurface{};
+    c.origin =
+        POINT{s16(base.origin.x + w.rect.left + in.left), s16(base.origin.y + w.rect.top + in.top)};
+    c.shown = base.shown && (w.style & WS_VISIBLE);
+    limit = base.visible;
   }
-  const Window *p = findWindow(w.parent);
-  if (!p)
-    return RECT{0, 0, 0, 0};
-  POINT base{0, 0};
-  const RECT parentVisible = visibleShownClient(*p, base);
-  origin = POINT{s16(base.x + w.rect.left + in.left), s16(base.y + w.rect.top + in.top)};
-  const RECT r{origin.x, origin.y, s16(origin.x + s16(cx)), s16(origin.y + s16(cy))};
-  return intersectRects(r, parentVisible);
+  if (c.shown) {
+    const int cx = std::max(0, (w.rect.right - w.rect.left) - in.left - in.right);
+    const int cy = std::max(0, (w.rect.bottom - w.rect.top) - in.top - in.bottom);
+    const RECT r{c.origin.x, c.origin.y, s16(c.origin.x + s16(cx)), s16(c.origin.y + s16(cy))};
+    c.visible = intersectRects(r, limit);
+  }
+  return c;
 }
 
 } // namespace
@@ -99,10 +111,9 @@ RECT visibleClientOnSurface(const Window &w) {
 }
 
 RECT visibleClientOnSurface(const Window &w, POINT &origin) {
-  if (isShown(w))
-    return visibleShownClient(w, origin);
-  origin = clientOriginOnSurface(w);
-  return RECT{0, 0, 0, 0};
+  const ClientOnSurface c = clientOnSurface(w);
+  origin = c.origin;
+  return c.visible;
 }
 
 POINT clientOriginOnScreen(const Window &w) {

@@ -65,12 +65,6 @@ HBRUSH classBrushOrColour(const Window &w, COLORREF &colour) {
 
 } // namespace
 
-RECT intersectRects(const RECT &a, const RECT &b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  return isEmpty(r) ? RECT{0, 0, 0, 0} : r;
-}
-
 void fillOnSurface(Pixmap &surface, RECT r, RECT clip, COLORREF colour) {
   r = intersectRects(intersectRects(r, clip),
                      RECT{0, 0, s16(surface.width()), s16(surface.height())});

@@ -108,7 +108,12 @@ void drawFrame(Window &w);
 // (surface coordinates), without any GDI object.
 void fillClient(Window &w, RECT client, RECT clip, COLORREF colour);
 void fillOnSurface(Pixmap &surface, RECT r, RECT clip, COLORREF colour);
-RECT intersectRects(const RECT &a, const RECT &b);
+// Inline: every GetDC intersects once per parent.
+inline RECT intersectRects(const RECT &a, const RECT &b) {
+  const RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+               std::min(a.bottom, b.bottom)};
+  return r.right <= r.left || r.bottom <= r.top ? RECT{0, 0, 0, 0} : r;
+}
 // Finds a window that needs painting, parents before children.
 Window *nextToPaint();
 // Sends WM_PAINT; a handler that did not call BeginPaint is validated by the
