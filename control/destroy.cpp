@@ -5,17 +5,10 @@
 LONG FAR PASCAL DESTROYCONTROL(HCTL hCtl, HWND hWnd, USHORT usMessage, USHORT wParam,
                                LPARAM lParam) {
   WORD iItemCount = LOWORD(SendMessage(hWnd, LB_GETCOUNT, 0, 0));
-  WORD iIndex;
-  HGLOBAL hGblItemInfo;
   LPQUINDLESTRUCT lpQuindleInfo;
 
-  for (iIndex = 0; iIndex < iItemCount; iIndex++) {
-    hGblItemInfo = GETITEMHANDLE(hWnd, (SHORT)iIndex);
-    if (hGblItemInfo == HGBLITEM_NONE)
-      return ERR_INVALIDPROPINDEX;
-    GlobalFree(hGblItemInfo);
-  }
-  SendMessage(hWnd, LB_RESETCONTENT, 0, 0);
+  if (FREEALLITEMS(hWnd, iItemCount) != 0)
+    return ERR_INVALIDPROPINDEX;
 
   lpQuindleInfo = (LPQUINDLESTRUCT)VBDerefControl(hCtl);
   REMOVELIST(lpQuindleInfo->hGbliFontList);

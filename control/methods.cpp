@@ -92,7 +92,10 @@ static LONG REMOVEITEMMETHOD(HCTL hCtl, HWND hWnd, WORD iItemCount, LONG FAR *lp
   return 0;
 }
 
-static LONG CLEARMETHOD(HWND hWnd, WORD iItemCount) {
+/* Frees the record of each of the first iItemCount items, then empties the
+   list box. A look-up that fails part-way ends it with 381: the records before
+   it are freed and the list box is left as it is. Clear and WM_DESTROY use it. */
+LONG FAR PASCAL FREEALLITEMS(HWND hWnd, WORD iItemCount) {
   WORD iIndex;
   HGLOBAL hGblItemInfo;
 
@@ -114,7 +117,7 @@ LONG FAR PASCAL LISTMETHOD(HCTL hCtl, HWND hWnd, USHORT usMessage, USHORT wParam
   switch (wParam) {
   case METH_ADDITEM: return ADDITEMMETHOD(hCtl, hWnd, iItemCount, lpdwArgv);
   case METH_REMOVEITEM: return REMOVEITEMMETHOD(hCtl, hWnd, iItemCount, lpdwArgv);
-  case METH_CLEAR: return CLEARMETHOD(hWnd, iItemCount);
+  case METH_CLEAR: return FREEALLITEMS(hWnd, iItemCount);
   }
   return VBDefControlProc(hCtl, hWnd, usMessage, wParam, lParam);
 }

@@ -12,7 +12,7 @@
 namespace vbhost {
 namespace {
 
-struct MethodSpec {
+struct MethodEntry {
   const char *name;
   USHORT number;
   size_t required;
@@ -20,7 +20,7 @@ struct MethodSpec {
   bool textFirst; // the first argument is text (AddItem's item)
 };
 
-constexpr std::array<MethodSpec, 6> Methods = {{
+constexpr std::array<MethodEntry, 6> Methods = {{
     {"AddItem", METH_ADDITEM, 1, 1, true},
     {"RemoveItem", METH_REMOVEITEM, 1, 0, false},
     {"Refresh", METH_REFRESH, 0, 0, false},
@@ -29,7 +29,7 @@ constexpr std::array<MethodSpec, 6> Methods = {{
     {"Clear", METH_CLEAR, 0, 0, false},
 }};
 
-const MethodSpec *findMethod(std::string_view name) {
+const MethodEntry *findMethod(std::string_view name) {
   for (const auto &m : Methods)
     if (sameName(m.name, name))
       return &m;
@@ -58,15 +58,15 @@ private:
 
 // The argument array: element 0 counts the elements, itself included.
 Status ControlInstance::call(const std::string &method, const std::vector<Value> &args) {
-  const MethodSpec *spec = findMethod(method);
-  if (!spec)
+  const MethodEntry *entry = findMethod(method);
+  if (!entry)
     return errorStatus(err::NoSuchMember);
   size_t count = args.size();
   while (count > 0 && std::holds_alternative<std::monostate>(args[count - 1]))
     --count; // omitted trailing arguments
-  if (count < spec->required)
+  if (count < entry->required)
     return errorStatus(err::ArgumentNotOptional);
-  if (count > spec->required + spec->optional)
+  if (count > entry->required + entry->optional)
     return errorStatus(err::WrongArguments);
   const LONG current[] = {std_.left, std_.top, std_.width, std_.height};
   CallStrings strings;
@@ -74,10 +74,10 @@ Status ControlInstance::call(const std::string &method, const std::vector<Value>
   for (size_t i = 0; i < count; ++i) {
     const Value &arg = args[i];
     if (std::holds_alternative<std::monostate>(arg)) {
-      if (i < spec->required || spec->number != METH_MOVE)
+      if (i < entry->required || entry->number != METH_MOVE)
         return errorStatus(err::ArgumentNotOptional);
       elements.push_back(current[i]); // Move keeps what is left out
-    } else if (spec->textFirst && i == 0) {
+    } else if (entry->textFirst && i == 0) {
       const HSZ text = strings.make(toText(arg));
       if (!text)
         return errorStatus(err::OutOfMemory);
@@ -90,7 +90,7 @@ Status ControlInstance::call(const std::string &method, const std::vector<Value>
     }
   }
   return errorStatus(static_cast<int>(
-      controlProc(VBM_METHOD, spec->number, reinterpret_cast<LPARAM>(elements.data()))));
+      controlProc(VBM_METHOD, entry->number, reinterpret_cast<LPARAM>(elements.data()))));
 }
 
 LONG ControlInstance::defaultMethod(USHORT number, LPARAM lp) {
