@@ -69,16 +69,6 @@ EventSlot eventSlot(int index, uintptr_t entry) {
 
 } // namespace
 
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 std::vector<std::string> readEnumList(const char *list) {
   std::vector<std::string> texts;
   while (list && *list && texts.size() < MaxEntries) {

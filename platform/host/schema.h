@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "names.h"
 #include "standard_members.h"
 #include "vbapi.h"
 
@@ -52,7 +53,7 @@ private:
   std::vector<EventSlot> events_;
 };
 
-bool sameName(std::string_view a, std::string_view b); // without regard to case
+using platform::sameName;
 // Texts of an enumeration list: zero-terminated texts ended by an empty one.
 std::vector<std::string> readEnumList(const char *list);
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "names.h"
 #include "rtf_topics.h"
 
 namespace win16::help {
@@ -32,9 +33,7 @@ std::string upper(std::string s) {
   return s;
 }
 
-bool sameText(const std::string &a, const std::string &b) {
-  return upper(a) == upper(b);
-}
+using platform::sameName;
 
 std::string trim(const std::string &s) {
   size_t b = s.find_first_not_of(" \t\r\n");
@@ -58,7 +57,7 @@ std::optional<fs::path> findInFolder(const fs::path &folder, const std::string &
   if (!fs::is_directory(folder, ec))
     return std::nullopt;
   for (const auto &entry : fs::directory_iterator(folder, ec))
-    if (sameText(entry.path().filename().string(), name))
+    if (sameName(entry.path().filename().string(), name))
       return entry.path();
   return std::nullopt;
 }
@@ -100,7 +99,7 @@ std::optional<fs::path> findProject(HWND owner, const std::string &file) {
 
 const Topic *HelpFile::byContextString(const std::string &context) const {
   for (const Topic &t : topics)
-    if (sameText(t.contextString, context))
+    if (sameName(t.contextString, context))
       return &t;
   return nullptr;
 }
@@ -137,7 +136,7 @@ std::optional<HelpFile> readHelpProject(const std::string &projectPath) {
     }
     if (section == "[OPTIONS]") {
       size_t eq = line.find('=');
-      if (eq != std::string::npos && sameText(trim(line.substr(0, eq)), "CONTENTS"))
+      if (eq != std::string::npos && sameName(trim(line.substr(0, eq)), "CONTENTS"))
         help.contents = trim(line.substr(eq + 1));
     } else if (section == "[FILES]") {
       auto topicFile = findInFolder(fs::path(projectPath).parent_path(), line);
@@ -164,7 +163,7 @@ std::optional<HelpFile> readHelpProject(const std::string &projectPath) {
   }
   for (auto &[context, number] : map)
     for (Topic &t : help.topics)
-      if (sameText(t.contextString, context))
+      if (sameName(t.contextString, context))
         t.contextNumber = number;
   return help;
 }

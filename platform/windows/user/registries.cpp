@@ -1,15 +1,17 @@
 // The two registries of USER: windows by handle (an array index, so that
 // dispatch costs no search) and classes by name and instance.
 #include <algorithm>
-#include <cctype>
 
 #include "diagnostics.h"
 #include "kernel/handle_table.h"
+#include "names.h"
 #include "system_classes.h"
 #include "window_manager.h"
 
 namespace win16::user {
 namespace {
+
+using platform::sameName;
 
 constinit HandleTable<Window> windowTable;
 
@@ -27,16 +29,6 @@ std::vector<HWND> &topLevels() {
 std::vector<std::shared_ptr<WindowClass>> &classes() {
   static std::vector<std::shared_ptr<WindowClass>> list;
   return list;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size())
-    return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
 }
 
 // The system classes come into being with the desktop, on first use.
