@@ -72,7 +72,11 @@ void endDC(HDC h) {
     releaseState(s);
   platform::accountReleased(platform::Resource::DeviceContext);
   if (spareDCs.size() < kSpareDCs) {
+    // A spare keeps its target: the next GetDC of the same window then takes
+    // no new reference on the surface.
+    std::shared_ptr<Pixmap> target = std::move(dc->target);
     *dc = DeviceContext{};
+    dc->target = std::move(target);
     spareDCs.push_back(std::move(dc));
   }
 }
@@ -112,12 +116,13 @@ DeviceContext *findDC(HDC h) {
 
 namespace win16 {
 
-HDC createSurfaceDC(std::shared_ptr<Pixmap> surface, POINT origin, RECT clip) {
+HDC createSurfaceDC(const std::shared_ptr<Pixmap> &surface, POINT origin, RECT clip) {
   if (!surface || platform::shouldFail(platform::FaultPoint::DeviceContextGet))
     return 0;
   auto dc = gdi::newDC();
   dc->memory = false;
-  dc->target = std::move(surface);
+  if (dc->target != surface)
+    dc->target = surface;
   dc->origin = origin;
   dc->surfaceClip = clip;
   dc->state = gdi::freshState();
