@@ -2,8 +2,8 @@
 #ifndef RENDER_H
 #define RENDER_H
 
-#include <windows.h>
 #include <vbapi.h>
+#include <windows.h>
 
 LONG FAR PASCAL DRAWITEM(HCTL hCtl, HWND hWnd, LPARAM lParam);
 HBITMAP FAR PASCAL COPYBITMAP(HBITMAP hbmpSrc);

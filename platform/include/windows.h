@@ -68,13 +68,13 @@ typedef LRESULT(CALLBACK *WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef BOOL(CALLBACK *DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef void(FAR *FARPROC)(void);
 
-#define LOBYTE(w) ((BYTE)((WORD)(w) & 0xFF))
+#define LOBYTE(w) ((BYTE)((WORD)(w)&0xFF))
 #define HIBYTE(w) ((BYTE)(((WORD)(w) >> 8) & 0xFF))
-#define LOWORD(l) ((WORD)((DWORD)(l) & 0xFFFF))
+#define LOWORD(l) ((WORD)((DWORD)(l)&0xFFFF))
 #define HIWORD(l) ((WORD)(((DWORD)(l) >> 16) & 0xFFFF))
 #define MAKELONG(lo, hi) ((LONG)(((WORD)(lo)) | (((DWORD)((WORD)(hi))) << 16)))
 #define MAKELPARAM(lo, hi) ((LPARAM)(DWORD)MAKELONG(lo, hi))
-#define RGB(r, g, b) \
+#define RGB(r, g, b)                                                                               \
   ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
 #define GetRValue(rgb) ((BYTE)(rgb))
 #define GetGValue(rgb) ((BYTE)(((WORD)(rgb)) >> 8))
@@ -467,9 +467,9 @@ ATOM WINAPI RegisterClass(const WNDCLASS FAR *lpwc); // 0 when refused
 BOOL WINAPI UnregisterClass(LPCSTR lpszClassName, HINSTANCE hinst);
 BOOL WINAPI GetClassInfo(HINSTANCE hinst, LPCSTR lpszClassName, LPWNDCLASS lpwc);
 
-HWND WINAPI CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
-                         int x, int y, int nWidth, int nHeight, HWND hwndParent,
-                         HMENU hmenu, HINSTANCE hinst, LPVOID lpvParam);
+HWND WINAPI CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y,
+                         int nWidth, int nHeight, HWND hwndParent, HMENU hmenu, HINSTANCE hinst,
+                         LPVOID lpvParam);
 BOOL WINAPI DestroyWindow(HWND hwnd);
 BOOL WINAPI IsWindow(HWND hwnd);
 BOOL WINAPI IsWindowVisible(HWND hwnd);
@@ -559,9 +559,8 @@ BOOL WINAPI DrawIcon(HDC hdc, int x, int y, HICON hicon);
 int WINAPI DrawText(HDC hdc, LPCSTR lpsz, int cb, LPRECT lprc, UINT fuFormat);
 
 // Icons: 32 x 32 images with an AND mask and an XOR image.
-HICON WINAPI CreateIcon(HINSTANCE hinst, int nWidth, int nHeight, BYTE bPlanes,
-                        BYTE bBitsPixel, const void FAR *lpvANDbits,
-                        const void FAR *lpvXORbits);
+HICON WINAPI CreateIcon(HINSTANCE hinst, int nWidth, int nHeight, BYTE bPlanes, BYTE bBitsPixel,
+                        const void FAR *lpvANDbits, const void FAR *lpvXORbits);
 HICON WINAPI LoadIcon(HINSTANCE hinst, LPCSTR lpszIcon);
 // The system's icons, for LoadIcon(0, ...).
 #define IDI_APPLICATION MAKEINTRESOURCE(32512)
@@ -573,8 +572,8 @@ BOOL WINAPI DestroyIcon(HICON hicon);
 HBITMAP WINAPI LoadBitmap(HINSTANCE hinst, LPCSTR lpszBitmap);
 
 // Dialog boxes.
-int WINAPI DialogBoxParam(HINSTANCE hinst, LPCSTR lpszTemplate, HWND hwndOwner,
-                          DLGPROC dlgprc, LPARAM lParamInit);
+int WINAPI DialogBoxParam(HINSTANCE hinst, LPCSTR lpszTemplate, HWND hwndOwner, DLGPROC dlgprc,
+                          LPARAM lParamInit);
 void WINAPI EndDialog(HWND hwndDlg, int nResult);
 LONG WINAPI GetDialogBaseUnits(void);
 void WINAPI MapDialogRect(HWND hwndDlg, LPRECT lprc);
@@ -723,22 +722,18 @@ int WINAPI SetBkMode(HDC hdc, int fnBkMode);
 int WINAPI GetBkMode(HDC hdc);
 COLORREF WINAPI GetPixel(HDC hdc, int nXPos, int nYPos);
 COLORREF WINAPI SetPixel(HDC hdc, int nXPos, int nYPos, COLORREF clrref);
-BOOL WINAPI ExtFloodFill(HDC hdc, int nXStart, int nYStart, COLORREF clrref,
-                         UINT fuFillType);
-BOOL WINAPI BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight,
-                   HDC hdcSrc, int nXSrc, int nYSrc, DWORD dwRop);
-BOOL WINAPI PatBlt(HDC hdc, int nLeftRect, int nTopRect, int nWidth, int nHeight,
-                   DWORD fdwRop);
-BOOL WINAPI Rectangle(HDC hdc, int nLeftRect, int nTopRect, int nRightRect,
-                      int nBottomRect);
+BOOL WINAPI ExtFloodFill(HDC hdc, int nXStart, int nYStart, COLORREF clrref, UINT fuFillType);
+BOOL WINAPI BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, HDC hdcSrc,
+                   int nXSrc, int nYSrc, DWORD dwRop);
+BOOL WINAPI PatBlt(HDC hdc, int nLeftRect, int nTopRect, int nWidth, int nHeight, DWORD fdwRop);
+BOOL WINAPI Rectangle(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect);
 DWORD WINAPI MoveTo(HDC hdc, int nXPos, int nYPos);
 BOOL WINAPI LineTo(HDC hdc, int nXEnd, int nYEnd);
 BOOL WINAPI TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cbString);
 DWORD WINAPI GetTextExtent(HDC hdc, LPCSTR lpszString, int cbString); // cx low, cy high
 BOOL WINAPI GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm);
 int WINAPI GetDeviceCaps(HDC hdc, int iCapability);
-int WINAPI IntersectClipRect(HDC hdc, int nLeftRect, int nTopRect, int nRightRect,
-                             int nBottomRect);
+int WINAPI IntersectClipRect(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect);
 DWORD WINAPI SetWindowOrg(HDC hdc, int nXOrigin, int nYOrigin);
 DWORD WINAPI GetWindowOrg(HDC hdc);
 

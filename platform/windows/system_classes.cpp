@@ -12,7 +12,9 @@ std::vector<void (*)()> &registrations() {
 
 } // namespace
 
-SystemClass::SystemClass(void (*registerClass)()) { registrations().push_back(registerClass); }
+SystemClass::SystemClass(void (*registerClass)()) {
+  registrations().push_back(registerClass);
+}
 
 void registerSystemClasses() {
   for (auto registerClass : registrations())
