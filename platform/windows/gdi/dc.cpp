@@ -22,29 +22,41 @@ RECT bounds(const Pixmap &p) {
   return RECT{0, 0, static_cast<int16_t>(p.width()), static_cast<int16_t>(p.height())};
 }
 
+// Only memory DCs hold a bitmap; handle 0 is never a live object.
 void retainState(const DcState &s) {
-  for (HGDIOBJ h : {s.bitmap, s.brush, s.pen, s.font})
-    retain(h);
+  if (s.bitmap)
+    retain(s.bitmap);
+  retain(s.brush);
+  retain(s.pen);
+  retain(s.font);
 }
 
 void releaseState(const DcState &s) {
-  for (HGDIOBJ h : {s.bitmap, s.brush, s.pen, s.font})
-    release(h);
+  if (s.bitmap)
+    release(s.bitmap);
+  release(s.brush);
+  release(s.pen);
+  release(s.font);
 }
 
+// Stock handles live as long as the process, so the state a DC starts with
+// is looked up once.
 DcState freshState() {
-  DcState s;
-  s.brush = stockObject(WHITE_BRUSH);
-  s.pen = stockObject(BLACK_PEN);
-  s.font = stockObject(SYSTEM_FONT);
-  return s;
+  static DcState fresh;
+  if (!fresh.brush || !fresh.pen || !fresh.font) {
+    fresh.brush = stockObject(WHITE_BRUSH);
+    fresh.pen = stockObject(BLACK_PEN);
+    fresh.font = stockObject(SYSTEM_FONT);
+  }
+  return fresh;
 }
 
 HDC addDC(std::unique_ptr<DeviceContext> dc) {
+  const DeviceContext &added = *dc;
   const HDC h = dcs().add(std::move(dc));
   if (h) {
-    retainState(dcs().find(h)->state);
-    if (HBITMAP b = dcs().find(h)->state.bitmap)
+    retainState(added.state);
+    if (HBITMAP b = added.state.bitmap)
       if (Object *o = findObject(b); o && !o->stock)
         o->ownerDC = h;
     platform::accountCreated(platform::Resource::DeviceContext);
@@ -208,7 +220,7 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ hgdiobj) {
     }
     if (slot) {
       old = *slot;
-      retain(hgdiobj);
+      ++o->selections; // retain, on the object already found
       release(old);
       *slot = hgdiobj;
     }

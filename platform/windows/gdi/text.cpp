@@ -242,9 +242,14 @@ static DWORD getTextExtentUntraced(HDC hdc, LPCSTR lpszString, int cbString) {
     return 0;
   const FontInstance &font = fontOf(*dc);
   const int n = textLength(lpszString, cbString);
+  const auto *text = reinterpret_cast<const unsigned char *>(lpszString);
+  // The width is clamped, so a long text stops early; checking that once a
+  // block keeps the loop over the characters to the advance reads.
+  constexpr int kBlock = 32;
   long width = 0;
-  for (int i = 0; i < n && width <= 0x7FFF; ++i)
-    width += font.advance(static_cast<unsigned char>(lpszString[i]));
+  for (int i = 0; i < n && width <= 0x7FFF; i += kBlock)
+    for (int j = i, end = n - i < kBlock ? n : i + kBlock; j < end; ++j)
+      width += font.advance(text[j]);
   return static_cast<DWORD>(MAKELONG(std::min(width, 0x7FFFl), font.height()));
 }
 
