@@ -291,9 +291,7 @@ DWORD WINAPI SetWindowOrg(HDC hdc, int nXOrigin, int nYOrigin) {
   DeviceContext *dc = findDC(hdc);
   if (!dc)
     return 0;
-  const POINT old = dc->state.windowOrg;
-  dc->state.windowOrg = POINT{static_cast<int16_t>(nXOrigin), static_cast<int16_t>(nYOrigin)};
-  return static_cast<DWORD>(MAKELONG(old.x, old.y));
+  return exchangePoint(dc->state.windowOrg, nXOrigin, nYOrigin);
 }
 
 DWORD WINAPI GetWindowOrg(HDC hdc) {

@@ -43,4 +43,12 @@ struct DeviceContext {
 
 DeviceContext *findDC(HDC h);
 
+// Stores a new point of a DC's state and answers the old one as MoveTo and
+// SetWindowOrg do: x in the low word, y in the high word.
+inline DWORD exchangePoint(POINT &point, int x, int y) {
+  const POINT old = point;
+  point = POINT{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+  return static_cast<DWORD>(MAKELONG(old.x, old.y));
+}
+
 } // namespace win16::gdi

@@ -191,9 +191,7 @@ DWORD WINAPI MoveTo(HDC hdc, int nXPos, int nYPos) {
   DeviceContext *dc = findDC(hdc);
   if (!dc)
     return 0;
-  const POINT old = dc->state.position;
-  dc->state.position = POINT{static_cast<int16_t>(nXPos), static_cast<int16_t>(nYPos)};
-  return static_cast<DWORD>(MAKELONG(old.x, old.y));
+  return exchangePoint(dc->state.position, nXPos, nYPos);
 }
 
 // Draws from the current position up to, not including, the end point.
