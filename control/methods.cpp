@@ -38,8 +38,7 @@ static LONG ATTACHITEMRECORD(HCTL hCtl, HWND hWnd, WORD iIndex, LPCSTR szItemTex
   GlobalUnlock(hGblItemInfo);
 
   SendMessage(hWnd, LB_SETITEMDATA, iIndex, (LPARAM)MAKELONG(hGblItemInfo, 0));
-  SendMessage(hWnd, LB_SETITEMHEIGHT, iIndex,
-              (LPARAM)(LONG)CALCITEMHEIGHT(hCtl, hWnd, (SHORT)iIndex));
+  STOREITEMHEIGHT(hCtl, hWnd, (SHORT)iIndex);
   FORCEREPAINT(hCtl, hWnd);
   return 0;
 }

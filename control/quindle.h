@@ -69,6 +69,9 @@
 #define CCHITEMTEXTMAX 255
 #define CCHFACENAMEMAX (LF_FACESIZE - 1)
 
+/* The tallest item the list box takes. */
+#define CYITEMMAX 255
+
 /* Low 16 bits of an LB_GETITEMDATA answer for a position the list box lacks. */
 #define HGBLITEM_NONE 0xFFFF
 
@@ -276,6 +279,7 @@ void FAR PASCAL ADDSAMPLEITEMS(HCTL hCtl, HWND hWnd);
 
 /* Heights and relayout. */
 SHORT FAR PASCAL CALCITEMHEIGHT(HCTL hCtl, HWND hWnd, SHORT iIndex);
+void FAR PASCAL STOREITEMHEIGHT(HCTL hCtl, HWND hWnd, SHORT iIndex);
 void FAR PASCAL RECALCALLITEMHEIGHTS(HCTL hCtl, HWND hWnd);
 void FAR PASCAL FORCEREPAINT(HCTL hCtl, HWND hWnd);
 

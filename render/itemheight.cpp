@@ -58,14 +58,23 @@ SHORT FAR PASCAL CALCITEMHEIGHT(HCTL hCtl, HWND hWnd, SHORT iIndex) {
   return iItemHeight;
 }
 
-/* Stores CALCITEMHEIGHT of every item in the list box, in ascending order. */
+/* Stores CALCITEMHEIGHT of one item. The list box refuses heights above
+   CYITEMMAX and would leave the item 0 pixels high, so those become CYITEMMAX. */
+void FAR PASCAL STOREITEMHEIGHT(HCTL hCtl, HWND hWnd, SHORT iIndex) {
+  SHORT iItemHeight = CALCITEMHEIGHT(hCtl, hWnd, iIndex);
+
+  if (iItemHeight > CYITEMMAX)
+    iItemHeight = CYITEMMAX;
+  SendMessage(hWnd, LB_SETITEMHEIGHT, (WPARAM)iIndex, (LPARAM)(LONG)iItemHeight);
+}
+
+/* Stores the height of every item in the list box, in ascending order. */
 void FAR PASCAL RECALCALLITEMHEIGHTS(HCTL hCtl, HWND hWnd) {
   SHORT iItemCount = (SHORT)LOWORD(SendMessage(hWnd, LB_GETCOUNT, 0, 0));
   SHORT iItem;
 
   for (iItem = 0; iItem < iItemCount; iItem++)
-    SendMessage(hWnd, LB_SETITEMHEIGHT, (WPARAM)iItem,
-                (LPARAM)(LONG)CALCITEMHEIGHT(hCtl, hWnd, iItem));
+    STOREITEMHEIGHT(hCtl, hWnd, iItem);
 }
 
 /* Must end every change of an item, a table entry, a check picture or a

@@ -33,6 +33,7 @@ LONG FAR PASCAL SETFONTPROPERTY(HCTL hCtl, HWND hWnd, USHORT iProp, LPDATASTRUCT
   LPIFONTSTRUCT lpFontInfo = (LPIFONTSTRUCT)lpEntry->lpInfo;
   LOGFONT lf;
   SHORT iValue = (SHORT)LOWORD(lpDs->data);
+  HFONT hFontNew;
 
   READFONTDESCRIPTION(lpFontInfo->hFont, &lf);
   switch (iProp) {
@@ -50,9 +51,16 @@ LONG FAR PASCAL SETFONTPROPERTY(HCTL hCtl, HWND hWnd, USHORT iProp, LPDATASTRUCT
   }
   lf.lfQuality = PROOF_QUALITY;
 
+  /* The new font is made before the old one goes, so that an entry whose
+     font cannot be made keeps its description. */
+  hFontNew = CreateFontIndirect(&lf);
+  if (!hFontNew) {
+    UNLOCKTABLEENTRY(lpEntry);
+    return ERR_OUTOFMEMORY;
+  }
   if (lpFontInfo->hFont)
     DeleteObject(lpFontInfo->hFont);
-  lpFontInfo->hFont = CreateFontIndirect(&lf);
+  lpFontInfo->hFont = hFontNew;
 
   UNLOCKTABLEENTRY(lpEntry);
   FORCEREPAINT(hCtl, hWnd);

@@ -9,6 +9,7 @@ static LONG SETENTRYPICTURE(LPIPICTURESTRUCT lpPictureInfo, HPIC hPicNew) {
   SHORT iWidth = lpPictureInfo->iPictureWidth;
   SHORT iHeight = lpPictureInfo->iPictureHeight;
   HPIC hPicOld;
+  HPIC hPicRef;
   ERR errPic;
 
   errPic = TAKEPICTURESIZE(hPicNew, &Pic, &iWidth, &iHeight);
@@ -16,10 +17,14 @@ static LONG SETENTRYPICTURE(LPIPICTURESTRUCT lpPictureInfo, HPIC hPicNew) {
     return errPic;
   if (Pic.picType != PICTYPE_NONE && Pic.picType != PICTYPE_BITMAP && Pic.picType != PICTYPE_ICON)
     return ERR_PICTUREFORMAT;
+  /* A reference the host refuses changes nothing: the old picture stays. */
+  hPicRef = hPicNew ? VBRefPic(hPicNew) : 0;
+  if (hPicNew && !hPicRef)
+    return ERR_OUTOFMEMORY;
   lpPictureInfo->iPictureWidth = iWidth;
   lpPictureInfo->iPictureHeight = iHeight;
   hPicOld = lpPictureInfo->hPic;
-  lpPictureInfo->hPic = hPicNew ? VBRefPic(hPicNew) : 0;
+  lpPictureInfo->hPic = hPicRef;
   if (hPicOld)
     VBFreePic(hPicOld);
   return 0;

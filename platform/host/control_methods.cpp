@@ -17,16 +17,17 @@ struct MethodEntry {
   USHORT number;
   size_t required;
   size_t optional;
-  bool textFirst; // the first argument is text (AddItem's item)
+  bool textFirst;    // the first argument is text (AddItem's item)
+  bool integerIndex; // the numbers are Integer indexes, not Long positions
 };
 
 constexpr std::array<MethodEntry, 6> Methods = {{
-    {"AddItem", METH_ADDITEM, 1, 1, true},
-    {"RemoveItem", METH_REMOVEITEM, 1, 0, false},
-    {"Refresh", METH_REFRESH, 0, 0, false},
-    {"Move", METH_MOVE, 1, 3, false},
-    {"SetFocus", METH_SETFOCUS, 0, 0, false},
-    {"Clear", METH_CLEAR, 0, 0, false},
+    {"AddItem", METH_ADDITEM, 1, 1, true, true},
+    {"RemoveItem", METH_REMOVEITEM, 1, 0, false, true},
+    {"Refresh", METH_REFRESH, 0, 0, false, false},
+    {"Move", METH_MOVE, 1, 3, false, false},
+    {"SetFocus", METH_SETFOCUS, 0, 0, false, false},
+    {"Clear", METH_CLEAR, 0, 0, false, false},
 }};
 
 const MethodEntry *findMethod(std::string_view name) {
@@ -84,7 +85,7 @@ Status ControlInstance::call(const std::string &method, const std::vector<Value>
       elements.push_back(static_cast<LONG>(text));
     } else {
       LONG number = 0;
-      if (int e = toLong(arg, number))
+      if (int e = entry->integerIndex ? toInteger(arg, number) : toLong(arg, number))
         return errorStatus(e);
       elements.push_back(number);
     }

@@ -187,6 +187,10 @@ int toLong(const Value &value, LONG &out) {
   return toWhole(value, Source::Basic, -Long, Long - 1, out);
 }
 
+int toInteger(const Value &value, LONG &out) {
+  return toWhole(value, Source::Basic, -Short, Short - 1, out);
+}
+
 std::string toText(const Value &value) {
   if (auto s = std::get_if<std::string>(&value))
     return *s;

@@ -25,8 +25,10 @@ Value toValue(int dataType, const RawValue &raw);
 // The value as the property sheet shows it ("1 - Middle", "&H00FFFFFF&", "True").
 std::string shownText(const PropertySlot &slot, const RawValue &raw);
 
-// Numbers and texts for method arguments: 0, 6 or 13.
+// Numbers and texts for method arguments: 0, 6 or 13. An Integer argument
+// is sign-extended into its 32-bit element.
 int toLong(const Value &value, LONG &out);
+int toInteger(const Value &value, LONG &out);
 std::string toText(const Value &value);
 
 // The raw value in the 32-bit slot a message carries: numbers as they are,

@@ -96,6 +96,55 @@ TEST_F(ListMethods, RemoveItemTakesAnItemOrRefusesTheIndex) {
   }
 }
 
+// The host converts an index argument as it converts any Integer: a number
+// outside -32,768 to 32,767 is Overflow and the control is never called;
+// inside it, the control sees the 16 bits and judges the index itself.
+struct IndexArgumentCase {
+  const char *method;
+  vbhost::Value index;
+  int error;
+  bool controlCalled;
+  Texts after;
+};
+
+TEST_F(ListMethods, IndexArgumentsAreConvertedAsIntegersBeforeTheControlSeesThem) {
+  const IndexArgumentCase cases[] = {
+      {"RemoveItem", int64_t{65536}, 6, false, {"a", "b", "c"}},
+      {"RemoveItem", int64_t{-65535}, 6, false, {"a", "b", "c"}},
+      {"RemoveItem", int64_t{32768}, 6, false, {"a", "b", "c"}},
+      {"RemoveItem", int64_t{-32769}, 6, false, {"a", "b", "c"}},
+      {"RemoveItem", 1e10, 6, false, {"a", "b", "c"}},
+      {"RemoveItem", int64_t{32767}, 381, true, {"a", "b", "c"}},
+      {"RemoveItem", int64_t{-32768}, 381, true, {"a", "b", "c"}},
+      {"RemoveItem", 1.5, 0, true, {"a", "b"}},
+      {"RemoveItem", std::string("1"), 0, true, {"a", "c"}},
+      {"AddItem", int64_t{65536}, 6, false, {"a", "b", "c"}},
+      {"AddItem", int64_t{65537}, 6, false, {"a", "b", "c"}},
+      {"AddItem", int64_t{-65536}, 6, false, {"a", "b", "c"}},
+      {"AddItem", int64_t{32767}, 381, true, {"a", "b", "c"}},
+      {"AddItem", 0.5, 0, true, {"x", "a", "b", "c"}},
+  };
+  for (const IndexArgumentCase &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.method << ", case " << (&c - cases));
+    ASSERT_EQ(clear(), 0);
+    addItems({"a", "b", "c"});
+    std::vector<vbhost::Value> args;
+    if (std::string(c.method) == "AddItem")
+      args.push_back(std::string("x"));
+    args.push_back(c.index);
+    platform::Trace::clear();
+    platform::Trace::enable(true);
+    const vbhost::Status status = ctl().call(c.method, args);
+    platform::Trace::enable(false);
+    EXPECT_EQ(status.number, c.error);
+    bool called = false;
+    for (const platform::TraceEntry &e : traced("ctlproc"))
+      called |= e.args[2] == VBM_METHOD;
+    EXPECT_EQ(called, c.controlCalled);
+    EXPECT_EQ(itemTexts(), c.after);
+  }
+}
+
 TEST_F(ListMethods, ClearReleasesEveryRecord) {
   const long blocks = liveCount(platform::Resource::GlobalBlock);
   addItems({"a", "b", "c"});
@@ -176,7 +225,7 @@ TEST_F(ListMethods, AddItemWithoutARecordLeavesNoEntry) {
 }
 
 // A list box out of room answers LB_ERRSPACE; the window is subclassed so
-// that it does, as no user action can fill 65535 entries.
+// that it does at once, for an append and for an insertion.
 WNDPROC listBoxProc = nullptr;
 LRESULT CALLBACK fullListBox(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == LB_INSERTSTRING)
@@ -193,6 +242,25 @@ TEST_F(ListMethods, AnInsertionTheListBoxRefusesAllocatesNothing) {
   SetWindowProc(hwnd(), listBoxProc);
   EXPECT_EQ(liveCount(platform::Resource::GlobalBlock), blocks);
   EXPECT_EQ(itemTexts(), Texts{"a"});
+}
+
+// The list box takes 32,767 entries. Filling them through AddItem costs a
+// relayout of the whole list each time, so all but the last go straight to
+// the list box as entries without a record, which every Part passes over.
+TEST_F(ListMethods, The32768thItemIsRefusedWithError7) {
+  for (int i = 0; i < 32766; ++i)
+    ASSERT_EQ(send(LB_INSERTSTRING, 0xFFFF, reinterpret_cast<LPARAM>("")), i);
+  const long blocks = liveCount(platform::Resource::GlobalBlock);
+  EXPECT_EQ(addItem("last"), 0);
+  EXPECT_EQ(number("ListCount"), 32767);
+  EXPECT_EQ(text("ItemText", 32766), "last");
+  EXPECT_EQ(addItem("one more"), 7);
+  EXPECT_EQ(addItem("one more", 0), 7);
+  EXPECT_EQ(number("ListCount"), 32767);
+  EXPECT_EQ(liveCount(platform::Resource::GlobalBlock), blocks + 1);
+  EXPECT_EQ(removeItem(32766), 0);
+  EXPECT_EQ(addItem("again"), 0);
+  EXPECT_EQ(text("ItemText", 32766), "again");
 }
 
 class DesignMode : public QuindleTest {};

@@ -25,17 +25,47 @@ TEST_F(Tables, AFirstFontSetMakesTheEntryFromNothing) {
   EXPECT_EQ(number("iFontBold", 2), 0);
 }
 
-TEST_F(Tables, AFontThePlatformCannotMakeReadsAsNothing) {
+// A font the platform cannot make fails the set with error 7; the entry keeps
+// the font it had, so its name, size and bold read as before and its items
+// measure as before.
+TEST_F(Tables, AFontThePlatformCannotMakeFailsTheSetAndTheEntryKeepsItsFont) {
+  addItems({"a"});
   ASSERT_EQ(set("iFontName", std::string("Courier New"), 1), 0);
-  platform::FaultPlan::failWhen(
-      [](platform::FaultPoint p, long) { return p == platform::FaultPoint::GdiObjectCreate; });
-  EXPECT_EQ(set("iFontBold", int64_t{-1}, 1), 0);
-  platform::FaultPlan::clear();
-  EXPECT_EQ(number("iFontBold", 1), 0);
-  EXPECT_EQ(text("iFontName", 1), "");
-  EXPECT_EQ(number("iFontSize", 1), 0);
+  ASSERT_EQ(set("iFontSize", int64_t{24}, 1), 0);
+  ASSERT_EQ(set("iFontBold", int64_t{-1}, 1), 0);
+  ASSERT_EQ(set("ItemFontIndex", int64_t{1}, 0), 0);
+  const std::vector<int> before = heights();
+  ASSERT_GT(before[0], 24) << "a 24-point line";
+  const long objects = liveCount(platform::Resource::GdiObject);
+  for (const char *property : {"iFontItalic", "iFontName", "iFontSize", "iFontUnderline"}) {
+    SCOPED_TRACE(property);
+    const vbhost::Value value =
+        std::string(property) == "iFontName" ? vbhost::Value{std::string("Arial")} : int64_t{-1};
+    platform::FaultPlan::failWhen(
+        [](platform::FaultPoint p, long) { return p == platform::FaultPoint::GdiObjectCreate; });
+    EXPECT_EQ(set(property, value, 1), 7);
+    platform::FaultPlan::clear();
+    EXPECT_EQ(text("iFontName", 1), "Courier New");
+    EXPECT_EQ(number("iFontSize", 1), -32);
+    EXPECT_EQ(number("iFontBold", 1), 1);
+    EXPECT_EQ(number("iFontItalic", 1), 0);
+    EXPECT_EQ(number("iFontUnderline", 1), 0);
+    EXPECT_EQ(heights(), before);
+    EXPECT_EQ(liveCount(platform::Resource::GdiObject), objects);
+  }
   ASSERT_EQ(set("iFontItalic", int64_t{-1}, 1), 0);
   EXPECT_EQ(number("iFontItalic", 1), 255);
+  EXPECT_EQ(text("iFontName", 1), "Courier New");
+}
+
+// The same for a new entry: the set fails, the entry exists without a font.
+TEST_F(Tables, ANewEntryWhoseFontCannotBeMadeReadsAsNothing) {
+  platform::FaultPlan::failWhen(
+      [](platform::FaultPoint p, long) { return p == platform::FaultPoint::GdiObjectCreate; });
+  EXPECT_EQ(set("iFontBold", int64_t{-1}, 3), 7);
+  platform::FaultPlan::clear();
+  EXPECT_EQ(number("iFontBold", 3), 0);
+  EXPECT_EQ(text("iFontName", 3), "");
 }
 
 TEST_F(Tables, TrueInTheByteAttributesReads255) {
@@ -133,6 +163,35 @@ TEST_F(Tables, AMetafileLeavesTheEntryAsItWas) {
   EXPECT_EQ(number("iPictureHeight", 1), 14);
   EXPECT_EQ(set("iPicture", metafile(), 2), 20000);
   EXPECT_EQ(number("iPicture", 2), 0) << "the failed set made the entry";
+}
+
+// The host refuses the entry's reference on the new picture: the set fails
+// with error 7 and the entry keeps its old picture, its reference and sizes.
+TEST_F(Tables, AReferenceTheHostRefusesLeavesTheOldPicture) {
+  addItems({"a"});
+  send(WM_SETFONT, 0, 0);
+  const vbhost::PictureValue old = bitmap(12, 14);
+  const vbhost::PictureValue refused = bitmap(30, 40);
+  ASSERT_EQ(set("iPicture", old, 1), 0);
+  ASSERT_EQ(set("ItemPictureIndex", int64_t{1}, 0), 0);
+  const long refs = liveCount(platform::Resource::PictureRef);
+  platform::Trace::enable(true);
+  platform::FaultPlan::failWhen([](platform::FaultPoint p, long) {
+    return p == platform::FaultPoint::HostPicture &&
+           platform::Trace::entries().back().name == "VBRefPic";
+  });
+  EXPECT_EQ(set("iPicture", refused, 1), 7);
+  platform::FaultPlan::clear();
+  platform::Trace::enable(false);
+  ASSERT_FALSE(traced("VBRefPic").empty()) << "the reference was asked for";
+  EXPECT_EQ(number("iPicture", 1), old.hpic);
+  EXPECT_EQ(number("iPictureWidth", 1), 12);
+  EXPECT_EQ(number("iPictureHeight", 1), 14);
+  EXPECT_EQ(liveCount(platform::Resource::PictureRef), refs);
+  EXPECT_EQ(heights()[0], 16) << "the old picture's 14 pixels and 2";
+  PIC pic{};
+  EXPECT_EQ(VBGetPic(old.hpic, &pic), 0) << "the old picture is still alive";
+  EXPECT_EQ(pic.picType, PICTYPE_BITMAP);
 }
 
 TEST_F(Tables, AnEntryHoldsOneReferenceOnItsPicture) {

@@ -105,6 +105,29 @@ TEST_F(Toggling, ADoubleClickRaisesDblClickThenTheCheckEvent) {
   EXPECT_EQ(events, (Events{"DblClick", "ItemUnchecked(2)"}));
 }
 
+// A check picture 256 or more pixels tall makes PictureHeight 256, one more
+// than the list box takes: the items are 255 high, drawn and clickable.
+TEST_F(Toggling, ItemsUnderATallCheckPictureStayVisibleAndClickable) {
+  for (int pictureHeight : {256, 300}) {
+    SCOPED_TRACE(pictureHeight);
+    ASSERT_EQ(clear(), 0);
+    addItems({"a", "b", "c"});
+    ASSERT_EQ(set("PictureUnchecked", bitmap(16, pictureHeight)), 0);
+    EXPECT_EQ(number("PictureHeight"), 256);
+    EXPECT_EQ(heights(), (std::vector<int>{255, 255, 255}));
+    ASSERT_EQ(set("TopIndex", int64_t{2}), 0);
+    RECT rc{};
+    ASSERT_NE(send(LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&rc)), LB_ERR);
+    EXPECT_EQ(rc.top, 0);
+    EXPECT_EQ(rc.bottom, 255);
+    events.clear();
+    doubleClick(2);
+    EXPECT_EQ(events, (Events{"Click", "DblClick", "ItemChecked(2)"}));
+    EXPECT_EQ(number("ItemChecked", 2), 1);
+    EXPECT_EQ(number("ItemChecked", 0), 0);
+  }
+}
+
 TEST_F(Toggling, TheDoubleClickItselfNeverReachesTheListBox) {
   addItems({"a"});
   platform::Trace::enable(true);

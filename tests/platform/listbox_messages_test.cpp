@@ -30,6 +30,21 @@ TEST_F(ListBoxMessages, InsertAnswersThePositionAndRefusesOneBeyondTheCount) {
   }
 }
 
+// 32,767 items keep every position and the count a positive 16-bit number;
+// one more is refused as out of room, wherever it would go.
+TEST_F(ListBoxMessages, TheListHoldsAtMost32767Items) {
+  ASSERT_NE(createList(), 0);
+  nextHeight_ = 10;
+  for (int i = 0; i < 32767; ++i)
+    ASSERT_EQ(send(LB_ADDSTRING, 0, text("x")), i);
+  EXPECT_EQ(send(LB_ADDSTRING, 0, text("y")), LB_ERRSPACE);
+  EXPECT_EQ(send(LB_INSERTSTRING, 0, text("y")), LB_ERRSPACE);
+  EXPECT_EQ(send(LB_INSERTSTRING, 0xFFFF, text("y")), LB_ERRSPACE);
+  EXPECT_EQ(send(LB_GETCOUNT), 32767);
+  ASSERT_EQ(send(LB_DELETESTRING, 0), 32766); // the count left
+  EXPECT_EQ(send(LB_INSERTSTRING, 0, text("y")), 0);
+}
+
 TEST_F(ListBoxMessages, EveryPositionalMessageAnswersErrorForABadPosition) {
   ASSERT_NE(createList(), 0);
   addItems({10, 10, 10});

@@ -229,15 +229,16 @@ protected:
     return n;
   }
 
-  // Returns what is wrong, or nothing. With the same items as before, a
-  // height the list box refused is the one it had.
+  // Returns what is wrong, or nothing. A measure above 255 is stored as 255,
+  // the tallest the list box takes; with the same items as before, a negative
+  // one the list box refused leaves the height it had.
   std::string invariants(const std::vector<int> &before, bool sameItems) {
     const std::vector<int> now = heights();
     for (size_t i = 0; i < now.size(); ++i) {
       const int m = measure(static_cast<int>(i));
-      if (m >= 0 && m <= 255 ? now[i] != m
-                             : (now[i] < 0 || now[i] > 255 ||
-                                (sameItems && i < before.size() && now[i] != before[i])))
+      if (m >= 0 ? now[i] != std::min(m, 255)
+                 : (now[i] < 0 || now[i] > 255 ||
+                    (sameItems && i < before.size() && now[i] != before[i])))
         return "item " + std::to_string(i) + " is " + std::to_string(now[i]) + " high, measured " +
                std::to_string(m);
     }

@@ -28,9 +28,10 @@ bool startsWithIgnoringCase(std::string_view text, const char *prefix) {
   return true;
 }
 
-// Positions arrive as unsigned 16-bit WPARAMs, so the list holds at most
-// 0xFFFF items and 0xFFFF (-1) is never a position.
-constexpr size_t kMaxItems = 0xFFFF;
+// Callers read positions and the count as signed 16-bit numbers, so the list
+// holds at most 32,767 items: every position and the count stay positive, and
+// 0xFFFF (-1) is never a position.
+constexpr size_t kMaxItems = 32767;
 int position(WPARAM wParam) {
   return wParam;
 }
