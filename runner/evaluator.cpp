@@ -44,9 +44,10 @@ size_t labelIndex(const Block &body, const std::string &label) {
 } // namespace
 
 std::string messageFor(const ObjectModel &objects, int number) {
-  std::string m = objects.errorMessage(number);
+  // Basic's own numbers keep Basic's texts; a control's come from the host.
+  std::string m = standardErrorMessage(number);
   if (m.empty())
-    m = standardErrorMessage(number);
+    m = objects.errorMessage(number);
   return m.empty() ? "User-defined error" : m;
 }
 
@@ -64,11 +65,17 @@ Evaluator::Evaluator(const Program &program, ObjectModel &objects, std::ostream 
 Evaluator::~Evaluator() = default;
 
 void Evaluator::initialise() {
-  try {
-    for (const auto &s : program_.declarations)
+  for (const auto &s : program_.declarations) {
+    try {
       declare(*s, true);
-  } catch (const BasicError &e) {
-    outcome_ = {true, true, e};
+    } catch (BasicError &e) {
+      if (!e.line) {
+        e.line = s->line;
+        e.procedure = "(declarations)";
+      }
+      outcome_ = {true, true, e};
+      return;
+    }
   }
 }
 
@@ -139,9 +146,15 @@ void Evaluator::execBlock(const Block &body, size_t from) {
     try {
       exec(*body[i]);
       ++i;
-    } catch (const BasicError &e) {
-      if (!handleError(e, i))
-        throw;
+    } catch (BasicError &e) {
+      if (handleError(e, i))
+        continue;
+      // The innermost statement that did not handle it is where it was raised.
+      if (!e.line) {
+        e.line = body[i]->line;
+        e.procedure = frames_.empty() ? "" : frames_.back()->proc->name;
+      }
+      throw;
     }
   }
 }

@@ -90,7 +90,7 @@ private:
 // Values of a Binary or Unary operator as Basic computes them.
 Value applyBinary(const std::string &op, const Value &a, const Value &b);
 Value applyUnary(const std::string &op, const Value &a);
-// The message for an error number: the host's, else Basic's, else generic.
+// The message for an error number: Basic's, else the host's, else generic.
 std::string messageFor(const ObjectModel &objects, int number);
 
 } // namespace basic

@@ -128,6 +128,8 @@ basic::Value HostObjects::loadPicture(const std::string &path) {
     return basic::Value::picture(0);
   vbhost::Status status;
   auto picture = pictures_.loadFile(resolvePath(folder_, path), status);
+  if (!status && (status.number == 53 || status.number == 76))
+    throw basic::BasicError{status.number, status.message, path};
   check(status);
   return basic::Value::picture(picture->handle(), picture);
 }

@@ -53,6 +53,17 @@ void bindEvents(const basic::Program &program, basic::Evaluator &evaluator, vbho
   }
 }
 
+// Run-time error 'N': MESSAGE, then where: the procedure and the statement's line.
+void reportRunTimeError(const basic::BasicError &e, const LoadedForm &loaded, std::ostream &err) {
+  err << "Run-time error '" << e.number << "': " << e.message;
+  if (!e.subject.empty())
+    err << ": " << e.subject;
+  err << "\n";
+  if (e.line)
+    err << "  in " << loaded.form.name << "." << e.procedure << ", at " << loaded.program.file
+        << ":" << e.line << "\n";
+}
+
 } // namespace
 
 int runProgram(const CommandLine &command, const LoadedForm &loaded,
@@ -73,38 +84,43 @@ int runProgram(const CommandLine &command, const LoadedForm &loaded,
     const basic::Outcome &o = evaluator.outcome();
     if (!o.failed)
       return static_cast<int>(kDone);
-    err << "Run-time error '" << o.error.number << "': " << o.error.message << "\n";
+    reportRunTimeError(o.error, loaded, err);
     return static_cast<int>(kRunTimeError);
   };
+  auto endedByEnd = [&] { return evaluator.stopped() && !evaluator.outcome().failed; };
 
   evaluator.initialise();
   std::vector<basic::SlotPtr> none;
   evaluator.run("Form_Load", none);
-  if (evaluator.stopped())
+  if (endedByEnd())
     return finished();
+  // A program that stopped on an error is still shown as it stood, for --list
+  // and --screenshot; its handlers run no more.
   form.show();
   environment.pumpMessages();
-  std::string why;
-  bool replayed = replayInput(
-      command.input, environment, form, [&] { return evaluator.stopped(); }, why);
-  environment.pumpMessages();
-  if (evaluator.stopped())
-    return finished();
-  if (!replayed) {
-    evaluator.flush();
-    err << "quindle: " << why << "\n";
-    return kUnusable;
-  }
-  if (window) {
-    // Closing the window ends the program: the form is unloaded on the way out.
-    auto ended = [&] { return evaluator.stopped(); };
-    if (!showInWindow(*window, form, environment, command.scale, ended, nullptr, out, why)) {
+  if (!evaluator.stopped()) {
+    std::string why;
+    bool replayed = replayInput(
+        command.input, environment, form, [&] { return evaluator.stopped(); }, why);
+    environment.pumpMessages();
+    if (endedByEnd())
+      return finished();
+    if (!replayed && !evaluator.stopped()) {
       evaluator.flush();
-      err << "quindle: --window: " << why << "\n";
+      err << "quindle: " << why << "\n";
       return kUnusable;
     }
-    if (evaluator.stopped())
-      return finished();
+    if (window && !evaluator.stopped()) {
+      // Closing the window ends the program: the form is unloaded on the way out.
+      auto ended = [&] { return evaluator.stopped(); };
+      if (!showInWindow(*window, form, environment, command.scale, ended, nullptr, out, why)) {
+        evaluator.flush();
+        err << "quindle: --window: " << why << "\n";
+        return kUnusable;
+      }
+      if (endedByEnd())
+        return finished();
+    }
   }
   for (const Action &a : command.actions) {
     if (a.kind == Action::Kind::List) {

@@ -11,10 +11,18 @@ namespace basic {
 
 enum class Type { Empty, Integer, Long, Single, Double, String, Object, Picture, Variant };
 
-// A run-time error as Basic sees it: a number and its message.
+// A run-time error as Basic sees it: a number and its message; subject names
+// what it concerns (the file of a 53), and the place is the statement that
+// raised it (line 0 until the evaluator knows it).
 struct BasicError {
+  BasicError() = default;
+  BasicError(int n, std::string m, std::string about = "")
+      : number(n), message(std::move(m)), subject(std::move(about)) {}
   int number = 0;
   std::string message;
+  std::string subject;
+  int line = 0;
+  std::string procedure;
 };
 [[noreturn]] void raise(int number);
 [[noreturn]] void raise(int number, std::string message);

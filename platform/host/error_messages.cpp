@@ -19,6 +19,7 @@ const char *hostText(int number) {
   case err::OutOfMemory: return "Out of memory";
   case err::TypeMismatch: return "Type mismatch";
   case err::FileNotFound: return "File not found";
+  case err::PathNotFound: return "Path not found";
   case err::NotAnArray: return "Object not an array";
   case err::InvalidValue: return "Invalid property value";
   case err::InvalidArrayIndex: return "Invalid property array index";

@@ -15,6 +15,7 @@ constexpr int Overflow = 6;
 constexpr int OutOfMemory = 7;
 constexpr int TypeMismatch = 13;
 constexpr int FileNotFound = 53;
+constexpr int PathNotFound = 76;
 constexpr int NotAnArray = 343;
 constexpr int InvalidValue = 380;
 constexpr int InvalidArrayIndex = 381;

@@ -35,7 +35,8 @@ int decodeIco(const std::vector<uint8_t> &bytes, DecodedImage &out);
 int decodeWmf(const std::vector<uint8_t> &bytes, DecodedMetafile &out);
 
 // Loads a file into a new host picture holding one reference for the caller:
-// 53 for a missing file, 481 for anything not a picture, 7 when refused.
+// 53 for a missing file, 76 when its folder is missing, 481 for anything not
+// a picture, 7 when refused.
 Status loadPictureFile(const std::string &path, HPIC &hpic);
 
 } // namespace vbhost

@@ -64,8 +64,12 @@ HMETAFILE makeMetafile(const DecodedMetafile &metafile) {
 
 int readFile(const std::string &path, std::vector<uint8_t> &bytes) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec))
-    return err::FileNotFound;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    // A file in a folder that is not there: the path is what is wrong.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return !folder.empty() && !std::filesystem::is_directory(folder, ec) ? err::PathNotFound
+                                                                         : err::FileNotFound;
+  }
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec || size > MaxFileSize)
     return ec ? err::FileNotFound : err::InvalidPicture;

@@ -69,7 +69,8 @@ TEST_F(DesignCommand, PicturesAreSetByPathAndBringTheirSize) {
   std::string picture = writeFile("big.bmp", command_test::bmpBytes(24, 18, 0x0000FF));
   std::string form = writeFile("pictures.frm", formText({}, ""));
   auto r = quindle({"design", form, "--set", "PictureChecked=" + picture, "--sheet", "--set",
-                    "PictureChecked=", "--set", "PictureUnchecked=/no/such.bmp", "--sheet"});
+                    "PictureChecked=", "--set",
+                    "PictureUnchecked=" + command_test::testFolder() + "/such.bmp", "--sheet"});
   EXPECT_EQ(r.status, 0) << r.err;
   size_t second = r.out.find("CtlName", 1);
   ASSERT_NE(second, std::string::npos) << r.out;

@@ -88,7 +88,9 @@ End Sub
   auto r = quindle({"run", form, "--list"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "before\n");
-  EXPECT_EQ(r.err, "Run-time error '381': Invalid property array index\n");
+  EXPECT_EQ(r.err, "Run-time error '381': Invalid property array index\n"
+                   "  in Form1.Form_Load, at " +
+                       form + ":16\n");
 }
 
 TEST_F(RunCommand, EndStopsTheProgramQuietly) {
@@ -173,8 +175,15 @@ End Sub
 )"));
   auto r = quindle({"run", form, "--input", "click 0; click 1; click 2", "--list"});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "Click 0 \nhandled\nClick 1 \n");
-  EXPECT_EQ(r.err, "Run-time error '381': Invalid property array index\n");
+  EXPECT_EQ(r.out, "Click 0 \nhandled\nClick 1 \n"
+                   "Quindle1 item 0: checked=0 text=\"item 0\"\n"
+                   "Quindle1 item 1: checked=0 text=\"item 1\"\n"
+                   "Quindle1 item 2: checked=0 text=\"item 2\"\n"
+                   "Quindle1 item 3: checked=0 text=\"item 3\"\n")
+      << "the clicks after the error reach no handler; the list shows where it stopped";
+  EXPECT_EQ(r.err, "Run-time error '381': Invalid property array index\n"
+                   "  in Form1.Quindle1_Click, at " +
+                       form + ":19\n");
 }
 
 TEST_F(RunCommand, FocusMovesBetweenControlsAndClicksGoToTheFocusedOne) {
@@ -378,7 +387,8 @@ TEST_F(RunCommand, TheBuiltProgramGivesTheSameStatusesAndLines) {
   EXPECT_EQ(ok.out, "Quindle1 item 0: checked=0 text=\"a\"\n");
   auto error = command_test::quindleProgram({"run", failing});
   EXPECT_EQ(error.status, 1);
-  EXPECT_EQ(error.err, "Run-time error '5': Invalid procedure call\n");
+  EXPECT_EQ(error.err, "Run-time error '5': Invalid procedure call\n  in Form1.Form_Load, at " +
+                           failing + ":14\n");
   auto unreadable = command_test::quindleProgram({"run", broken});
   EXPECT_EQ(unreadable.status, 2);
   EXPECT_EQ(unreadable.err.rfind(broken + ":14: ", 0), 0u) << unreadable.err;
