@@ -136,11 +136,12 @@ INSTANTIATE_TEST_SUITE_P(Scales, RunInWindow, ::testing::Values(1, 2),
                          [](const auto &info) { return "Scale" + std::to_string(info.param); });
 
 // A program that ends by itself closes its window: an End, or an error no
-// On Error takes, which the terminal shows.
+// On Error takes, which the terminal shows, with the list as it stopped.
 struct Ending {
   const char *name;
   const char *checked; // the body of Quindle1_ItemChecked
   int status;
+  const char *list; // what --list prints after it
 };
 void PrintTo(const Ending &e, std::ostream *os) {
   *os << e.name;
@@ -160,7 +161,7 @@ TEST_P(ProgramEnds, AndItsWindowCloses) {
                       << GetParam().checked << "\n   Print \"after\"\nEnd Sub\n";
   Result expected = quindle({"run", form, "--input", "key DOWN; key SPACE; key SPACE", "--list"});
   ASSERT_EQ(expected.status, GetParam().status) << expected.err;
-  EXPECT_EQ(expected.out, "checked 0 \n"); // nothing after the end, no list
+  EXPECT_EQ(expected.out, std::string("checked 0 \n") + GetParam().list); // nothing after the end
 
   bool gone = false;
   Result live;
@@ -179,8 +180,10 @@ TEST_P(ProgramEnds, AndItsWindowCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ProgramEnds,
-                         ::testing::Values(Ending{"End", "End", 0},
-                                           Ending{"RunTimeError", "Error 5", 1}),
+                         ::testing::Values(Ending{"End", "End", 0, ""},
+                                           Ending{"RunTimeError", "Error 5", 1,
+                                                  "Quindle1 item 0: checked=1 text=\"One\"\n"
+                                                  "Quindle1 item 1: checked=0 text=\"Two\"\n"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- design mode
