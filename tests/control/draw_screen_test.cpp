@@ -69,23 +69,98 @@ TEST_F(DrawOnScreen, BottomAlignedPicturesAndTextInATallItem) {
       << "no text at the top";
 }
 
-TEST_F(DrawOnScreen, ClickingAnItemOfAFocusedListShowsTheFocusFrameOnItsBackColour) {
-  addItems({"One", "Two", "Three"});
+// The highlight inverted by a focus frame dot.
+constexpr COLORREF kDotOnCaption = RGB(255, 255, 127);
+
+// A focused list shows its selected item in the highlight with the focus
+// frame's dots on top, and no other item highlighted or framed.
+class FocusedSelection : public DrawOnScreen {
+protected:
+  void SetUp() override {
+    DrawOnScreen::SetUp();
+    addItems({"One", "Two", "Three"});
+    screenshot();
+    SetFocus(hwnd());
+  }
+
+  void expectFramedHighlight(const win16::Pixmap &shot, int selected) {
+    ASSERT_EQ(number("ListIndex"), selected);
+    ASSERT_EQ(GetFocus(), hwnd());
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const RECT rc = itemRect(i);
+      const RECT top{rc.left, rc.top, rc.right, static_cast<int16_t>(rc.top + 1)};
+      if (i != selected) {
+        EXPECT_EQ(count(shot, rc, kCaption) + count(shot, rc, kDotOnCaption), 0);
+        EXPECT_EQ(count(shot, top, kBlack), 0) << "no frame left behind";
+        continue;
+      }
+      EXPECT_EQ(shot.pixel(rc.right - 3, rc.top + 2), kCaption) << "highlighted";
+      EXPECT_EQ(shot.pixel(rc.left, rc.top), kCaption) << "the frame's corner is no dot";
+      EXPECT_EQ(shot.pixel(rc.left + 1, rc.top), kDotOnCaption) << "the focus frame";
+      const int width = rc.right - rc.left;
+      EXPECT_EQ(count(shot, top, kDotOnCaption), width / 2);
+      EXPECT_EQ(count(shot, top, kCaption), width - width / 2);
+    }
+  }
+
+  void clickItem(int index) {
+    const RECT rc = itemRect(index);
+    POINT pt{static_cast<int16_t>((rc.left + rc.right) / 2),
+             static_cast<int16_t>((rc.top + rc.bottom) / 2)};
+    ClientToScreen(hwnd(), &pt);
+    win16::mouseButton(pt.x, pt.y, true);
+    win16::mouseButton(pt.x, pt.y, false);
+  }
+};
+
+TEST_F(FocusedSelection, ASelectedItemIsHighlightedUnderTheFocusFrame) {
+  ASSERT_EQ(set("ListIndex", int64_t{1}), 0);
+  expectFramedHighlight(*screenshot("draw_focused_selection.png"), 1);
+}
+
+TEST_F(FocusedSelection, AClickMovesTheHighlightAndTheFrameTogether) {
+  ASSERT_EQ(set("ListIndex", int64_t{0}), 0);
   screenshot();
-  RECT rc = itemRect(1);
-  POINT pt{static_cast<int16_t>((rc.left + rc.right) / 2),
-           static_cast<int16_t>((rc.top + rc.bottom) / 2)};
-  ClientToScreen(hwnd(), &pt);
-  win16::mouseButton(pt.x, pt.y, true);
-  win16::mouseButton(pt.x, pt.y, false);
-  std::shared_ptr<win16::Pixmap> shot = screenshot("draw_focused_selection.png");
-  ASSERT_EQ(number("ListIndex"), 1);
-  ASSERT_EQ(GetFocus(), hwnd());
-  rc = itemRect(1);
-  EXPECT_EQ(shot->pixel(rc.left + 2, rc.top + 2), kWhite) << "not highlighted";
-  EXPECT_GT(count(*shot, {rc.left, rc.top, rc.right, static_cast<int16_t>(rc.top + 1)}, kBlack), 0)
-      << "the focus frame";
-  EXPECT_EQ(count(*shot, itemRect(0), kCaption) + count(*shot, itemRect(2), kCaption), 0);
+  clickItem(1);
+  expectFramedHighlight(*screenshot("draw_focused_click.png"), 1);
+  clickItem(1);
+  expectFramedHighlight(*screenshot(), 1); // the same item again
+}
+
+TEST_F(FocusedSelection, DownMovesTheHighlightAndTheFrameTogether) {
+  ASSERT_EQ(set("ListIndex", int64_t{1}), 0);
+  screenshot();
+  win16::keyEvent(VK_DOWN, true);
+  win16::keyEvent(VK_DOWN, false);
+  expectFramedHighlight(*screenshot("draw_focused_down.png"), 2);
+}
+
+// The selected-and-focused state sent directly in one request still draws
+// the item in its back colour.
+TEST_F(DrawOnScreen, ASelectedAndFocusedRequestDrawsTheBackColour) {
+  addItems({"One", "Two"});
+  screenshot();
+  const RECT rc = itemRect(0);
+  HDC dc = GetDC(hwnd());
+  ASSERT_NE(dc, 0);
+  DRAWITEMSTRUCT dis{};
+  dis.CtlType = ODT_LISTBOX;
+  dis.itemID = 0;
+  dis.itemAction = ODA_DRAWENTIRE;
+  dis.itemState = ODS_SELECTED | ODS_FOCUS;
+  dis.hwndItem = hwnd();
+  dis.hDC = dc;
+  dis.rcItem = rc;
+  EXPECT_EQ(send(VBN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis)), 0);
+  ReleaseDC(hwnd(), dc);
+  std::shared_ptr<win16::Pixmap> shot = win16::captureClient(hwnd());
+  win16::savePng(
+      *shot, RECT{0, 0, static_cast<int16_t>(shot->width()), static_cast<int16_t>(shot->height())},
+      outputPath("draw_selected_focused_request.png"));
+  EXPECT_EQ(count(*shot, rc, kCaption), 0);
+  EXPECT_EQ(shot->pixel(rc.right - 3, rc.top + 2), kWhite);
+  EXPECT_GT(count(*shot, rc, kBlack), 0) << "the text";
 }
 
 class DrawAtDesignTime : public DrawTest {

@@ -100,9 +100,10 @@ TEST_F(Toggling, ADoubleClickRaisesDblClickThenTheCheckEvent) {
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(events[events.size() - 2], "DblClick");
   EXPECT_EQ(number("ItemChecked", 2), 1);
+  // Its first click lands on the selected item, which is a Click again.
   events.clear();
   doubleClick(2);
-  EXPECT_EQ(events, (Events{"DblClick", "ItemUnchecked(2)"}));
+  EXPECT_EQ(events, (Events{"Click", "DblClick", "ItemUnchecked(2)"}));
 }
 
 // A check picture 256 or more pixels tall makes PictureHeight 256, one more

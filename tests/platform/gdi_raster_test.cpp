@@ -192,16 +192,49 @@ TEST_F(GdiRaster, FocusFrameTwiceLeavesThePixelsAsTheyWere) {
   }
 }
 
-TEST_F(GdiRaster, FocusFrameIsDotted) {
-  HDC dc = canvas(8, 6);
-  RECT r{0, 0, 8, 6};
+// The dots, as the real system draws them: every other pixel of the edge,
+// counted from the rectangle's own top-left corner, which is never one.
+TEST_F(GdiRaster, FocusFrameIsDottedFromItsOwnCorner) {
+  struct Case {
+    RECT r;
+    const char *top; // the rectangle's top row across the canvas
+  } cases[] = {
+      {{1, 1, 11, 7}, "..#.#.#.#.#."},
+      {{0, 0, 8, 5}, ".#.#.#.#...."},
+      {{1, 1, 9, 6}, "..#.#.#.#..."},
+      {{2, 1, 10, 6}, "...#.#.#.#.."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.r.left << "," << c.r.top);
+    HDC dc = canvas(12, 8);
+    DrawFocusRect(dc, &c.r);
+    std::string row;
+    for (int x = 0; x < 12; ++x)
+      row += GetPixel(dc, x, c.r.top) == kWhite ? '.' : '#';
+    EXPECT_EQ(row, c.top);
+  }
+  HDC dc = canvas(12, 8);
+  RECT r{1, 1, 11, 7};
   DrawFocusRect(dc, &r);
-  EXPECT_EQ(GetPixel(dc, 0, 0), kBlack);
-  EXPECT_EQ(GetPixel(dc, 1, 0), kWhite);
-  EXPECT_EQ(GetPixel(dc, 2, 0), kBlack);
-  EXPECT_EQ(GetPixel(dc, 0, 2), kBlack);
-  EXPECT_EQ(GetPixel(dc, 3, 3), kWhite) << "the inside is untouched";
-  EXPECT_EQ(countColor(dc, r, kBlack), 12);
+  std::string column;
+  for (int y = 0; y < 8; ++y)
+    column += GetPixel(dc, 1, y) == kWhite ? '.' : '#';
+  EXPECT_EQ(column, "..#.#.#.");
+  EXPECT_EQ(12 * 8 - countColor(dc, RECT{0, 0, 12, 8}, kWhite), 14);
+  EXPECT_EQ(GetPixel(dc, 1, 1), kWhite) << "the corner is no dot";
+  EXPECT_EQ(GetPixel(dc, 5, 4), kWhite) << "the inside is untouched";
+}
+
+TEST_F(GdiRaster, FocusFrameInvertsTheColourUnderIt) {
+  const COLORREF caption = RGB(0x32, 0x96, 0xFA);
+  HDC dc = canvas(12, 8, 24, caption);
+  RECT r{1, 1, 11, 7};
+  DrawFocusRect(dc, &r);
+  EXPECT_EQ(GetPixel(dc, 1, 1), caption);
+  EXPECT_EQ(GetPixel(dc, 2, 1), RGB(0xCD, 0x69, 0x05));
+  EXPECT_EQ(12 * 8 - countColor(dc, RECT{0, 0, 12, 8}, caption), 14);
+  DrawFocusRect(dc, &r);
+  EXPECT_EQ(countColor(dc, RECT{0, 0, 12, 8}, caption), 12 * 8) << "twice leaves nothing";
 }
 
 TEST_F(GdiRaster, InvertAndFrame) {

@@ -22,7 +22,11 @@ TEST_F(ListBoxInput, AClickSelectsTheItemUnderTheMouseAndNotifies) {
     int y;
     LRESULT selected;
     bool notified;
-  } cases[] = {{15, 1, true}, {29, 1, false}, {0, 0, true}, {44, 2, true}, {50, 2, false}};
+  } cases[] = {{15, 1, true},
+               {29, 1, true} /* the same item again */,
+               {0, 0, true},
+               {44, 2, true},
+               {50, 2, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.y);
     clearRecords();

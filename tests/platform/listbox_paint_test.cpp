@@ -55,7 +55,7 @@ TEST_F(ListBoxPaint, ADrawRequestDescribesTheItem) {
     EXPECT_EQ(d.hwndItem, list_);
     EXPECT_NE(d.hdc, 0);
     EXPECT_EQ(d.rc.left, 0);
-    EXPECT_EQ(d.rc.right, 84); // the scroll bar is shown
+    EXPECT_EQ(d.rc.right, 83); // the scroll bar, 17 wide, is shown
     EXPECT_EQ(d.rc.top, tops[i]);
     EXPECT_EQ(d.rc.bottom, bottoms[i]);
     EXPECT_EQ(d.itemData, d.itemId == 3 ? 0x4321u : 0u);
@@ -92,10 +92,12 @@ TEST_F(ListBoxPaint, ItemStateIsTheStateAfterTheAction) {
       requests(),
       (std::vector<R>{{0, ODA_DRAWENTIRE, 0}, {1, ODA_DRAWENTIRE, sel}, {2, ODA_DRAWENTIRE, 0}}));
 
+  // Focused: the items are drawn without the focus, and the frame comes last
+  // on its own.
   SetFocus(list_);
   repaintAll();
   EXPECT_EQ(requests(), (std::vector<R>{{0, ODA_DRAWENTIRE, 0},
-                                        {1, ODA_DRAWENTIRE, sel | focus},
+                                        {1, ODA_DRAWENTIRE, sel},
                                         {2, ODA_DRAWENTIRE, 0},
                                         {1, ODA_FOCUS, sel | focus}}));
 
@@ -103,12 +105,15 @@ TEST_F(ListBoxPaint, ItemStateIsTheStateAfterTheAction) {
   send(LB_SETCURSEL, 2);
   EXPECT_EQ(requests(), (std::vector<R>{{1, ODA_FOCUS, sel},
                                         {1, ODA_SELECT, 0},
-                                        {2, ODA_SELECT, sel | focus},
+                                        {2, ODA_SELECT, sel},
                                         {2, ODA_FOCUS, sel | focus}}));
 
+  // The caret item loses its selection: its frame goes before it is redrawn
+  // and comes back after.
   clearRecords();
   send(LB_SETCURSEL, 0xFFFF);
-  EXPECT_EQ(requests(), (std::vector<R>{{2, ODA_SELECT, focus}}));
+  EXPECT_EQ(requests(),
+            (std::vector<R>{{2, ODA_FOCUS, sel}, {2, ODA_SELECT, 0}, {2, ODA_FOCUS, focus}}));
 
   clearRecords();
   SetFocus(parent_);
@@ -228,7 +233,7 @@ TEST_F(ListBoxPaint, TheScrollBarShowsOnlyWhenTheItemsDoNotFit) {
     } else {
       EXPECT_EQ(low, 0);
       EXPECT_EQ(high, c.lastTop);
-      EXPECT_EQ(rc.right, 84);
+      EXPECT_EQ(rc.right, 83); // less the 17-pixel bar
     }
     send(LB_RESETCONTENT);
     GetScrollRange(list_, SB_VERT, &low, &high);

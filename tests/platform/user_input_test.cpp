@@ -265,10 +265,10 @@ TEST_F(UserInput, TheClockStampsMessagesAndMovesOnlyWhenTold) {
 TEST_F(UserInput, MetricsAndColoursAreThoseOfTheDisplayAndTheDefaultScheme) {
   struct Metric {
     int index, value;
-  } const metrics[] = {{SM_CXICON, 32},     {SM_CYICON, 32},     {SM_CXVSCROLL, 16},
+  } const metrics[] = {{SM_CXICON, 32},     {SM_CYICON, 32},     {SM_CXVSCROLL, 17},
                        {SM_CYCAPTION, 20},  {SM_CXBORDER, 1},    {SM_CXDOUBLECLK, 4},
                        {SM_CYDOUBLECLK, 4}, {SM_CXSCREEN, 1024}, {SM_CYSCREEN, 768},
-                       {SM_CYVSCROLL, 16},  {SM_CXDLGFRAME, 4},  {SM_CYVTHUMB, 16}};
+                       {SM_CYVSCROLL, 17},  {SM_CXDLGFRAME, 4},  {SM_CYVTHUMB, 17}};
   for (const Metric &m : metrics)
     EXPECT_EQ(GetSystemMetrics(m.index), m.value) << "metric " << m.index;
   struct Colour {

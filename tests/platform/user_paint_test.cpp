@@ -180,7 +180,7 @@ TEST_F(UserPaint, TheFrameShowsBorderCaptionAndScrollBar) {
       white += at(pixels, x, y) == RGB(255, 255, 255);
   EXPECT_GT(white, 20) << "the caption text";
   EXPECT_EQ(at(pixels, 190, 20), GetSysColor(COLOR_BTNHIGHLIGHT)) << "the up arrow box";
-  EXPECT_EQ(at(pixels, 183, 50), RGB(0, 0, 0)) << "the line left of the bar";
+  EXPECT_EQ(at(pixels, 182, 50), RGB(0, 0, 0)) << "the line left of the bar";
   EXPECT_EQ(at(pixels, 190, 45), GetSysColor(COLOR_SCROLLBAR)) << "the track above the thumb";
   EXPECT_EQ(at(pixels, 150, 60), GetSysColor(COLOR_WINDOW)) << "the client area";
 
@@ -192,7 +192,7 @@ TEST_F(UserPaint, AnEmptyRangeHidesTheScrollBarAndWidensTheClient) {
   HWND w = topLevel(WS_POPUP | WS_VISIBLE | WS_BORDER | WS_VSCROLL, {0, 0, 100, 80});
   RECT r;
   GetClientRect(w, &r);
-  EXPECT_EQ(r.right, 82) << "a new scroll bar is shown";
+  EXPECT_EQ(r.right, 81) << "a new scroll bar is shown";
   log_.clear();
   SetScrollRange(w, SB_VERT, 0, 0, TRUE);
   GetClientRect(w, &r);

@@ -281,7 +281,7 @@ TEST_F(UserWindows, TheFrameDecidesTheClientArea) {
       {WS_POPUP, {0, 0, 100, 80}},
       {WS_POPUP | WS_BORDER, {0, 0, 98, 78}},
       {WS_POPUP | WS_CAPTION, {0, 0, 98, 59}},
-      {WS_POPUP | WS_BORDER | WS_VSCROLL, {0, 0, 82, 78}},
+      {WS_POPUP | WS_BORDER | WS_VSCROLL, {0, 0, 81, 78}},
       {WS_POPUP | WS_DLGFRAME, {0, 0, 92, 72}},
   };
   for (const Case &c : cases) {

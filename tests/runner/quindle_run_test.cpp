@@ -243,11 +243,12 @@ TEST_F(RunCommand, EventsFarApartAreNeverOneDoubleClick) {
   std::string form = writeFile("clicks.frm", formText({}, kEventCode));
   auto r = quindle({"run", form, "--input", "click 0; click 0"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "GotFocus\nClick 0 \n");
+  // A click on the item already selected is a Click of its own.
+  EXPECT_EQ(r.out, "GotFocus\nClick 0 \nClick 0 \n");
   auto twice = quindle({"run", form, "--input", "dblclick 0; dblclick 0"});
   EXPECT_EQ(twice.status, 0) << twice.err;
   EXPECT_EQ(twice.out, "GotFocus\nClick 0 \nDblClick 0 \nItemChecked 0 \n"
-                       "DblClick 0 \nItemUnchecked 0 \n");
+                       "Click 0 \nDblClick 0 \nItemUnchecked 0 \n");
 }
 
 TEST_F(RunCommand, BadInputIsRefused) {

@@ -119,7 +119,8 @@ void WINAPI InvertRect(HDC hdc, const RECT FAR *lprc) {
 }
 
 // A dotted frame: every other pixel of the rectangle's edge is inverted, so
-// that a second call restores the pixels exactly.
+// that a second call restores the pixels exactly. The dots follow the
+// rectangle, not the device: its top-left corner is never one.
 void WINAPI DrawFocusRect(HDC hdc, const RECT FAR *lprc) {
   DeviceContext *dc = findDC(hdc);
   if (dc && lprc) {
@@ -127,7 +128,7 @@ void WINAPI DrawFocusRect(HDC hdc, const RECT FAR *lprc) {
     const RECT clip = dc->clip();
     if (!emptyRect(r)) {
       const auto dot = [&](int x, int y) {
-        if (((x + y) & 1) == 0)
+        if (((x - r.left + y - r.top) & 1) == 1)
           invertPixel(*dc, clip, x, y);
       };
       for (int x = r.left; x < r.right; ++x) {

@@ -117,13 +117,15 @@ private:
   void moveSelection(int index, bool byUser);
   void moveCaret(int index);
   int pointedItem(LPARAM point) const;
+  int pageStep() const;
   void notify(int code);
 
   // Drawing.
   UINT itemState(int index) const;
+  UINT focusState(int index, bool shown) const;
   void drawItem(HDC hdc, int index, UINT action, UINT state);
   void drawNow(int index, UINT action, UINT state);
-  void drawFocusNow(UINT state);
+  void drawFocusNow(bool shown);
   void drawPlainItem(const DRAWITEMSTRUCT &dis);
   int fontHeight() const;
 

@@ -20,7 +20,7 @@ void ListBox::moveSelection(int index, bool byUser) {
     return;
   }
   if (focused_)
-    drawNow(caret_, ODA_FOCUS, itemState(caret_) & ~ODS_FOCUS);
+    drawNow(caret_, ODA_FOCUS, focusState(caret_, false));
   selected_ = index;
   caret_ = index;
   makeVisible(index);
@@ -30,7 +30,7 @@ void ListBox::moveSelection(int index, bool byUser) {
     drawNow(index, ODA_SELECT, itemState(index));
   }
   if (focused_)
-    drawNow(index, ODA_FOCUS, itemState(index));
+    drawNow(index, ODA_FOCUS, focusState(index, true));
   if (byUser && old != index)
     notify(LBN_SELCHANGE);
 }
@@ -38,12 +38,12 @@ void ListBox::moveSelection(int index, bool byUser) {
 // Moves the focus frame alone.
 void ListBox::moveCaret(int index) {
   if (index != caret_ && focused_)
-    drawNow(caret_, ODA_FOCUS, itemState(caret_) & ~ODS_FOCUS);
+    drawNow(caret_, ODA_FOCUS, focusState(caret_, false));
   bool moved = index != caret_;
   caret_ = index;
   makeVisible(index);
   if (moved && focused_)
-    drawNow(index, ODA_FOCUS, itemState(index));
+    drawNow(index, ODA_FOCUS, focusState(index, true));
 }
 
 // LB_SETCURSEL: -1 clears the selection and, as on the real system, still
@@ -51,9 +51,15 @@ void ListBox::moveCaret(int index) {
 LRESULT ListBox::setCurSel(WPARAM position) {
   if (position == 0xFFFF) {
     int old = selected_;
+    // Redrawing the caret item whole would take its inverting frame with it.
+    bool framed = focused_ && valid(old) && old == caret_;
+    if (framed)
+      drawNow(old, ODA_FOCUS, focusState(old, false));
     selected_ = LB_ERR;
     if (valid(old))
       drawNow(old, ODA_SELECT, itemState(old));
+    if (framed)
+      drawNow(old, ODA_FOCUS, focusState(old, true));
     return LB_ERR;
   }
   if (!valid(position))
@@ -96,8 +102,14 @@ LRESULT ListBox::onLButtonDown(LPARAM point) {
   SetCapture(hwnd_);
   tracking_ = true;
   int index = pointedItem(point);
-  if (valid(index))
-    moveSelection(index, true);
+  if (!valid(index))
+    return 0;
+  // Every click on an item is a selection the parent hears of, even on the
+  // item already selected.
+  bool same = index == selected_ && index == caret_;
+  moveSelection(index, true);
+  if (same)
+    notify(LBN_SELCHANGE);
   return 0;
 }
 
@@ -134,6 +146,13 @@ LRESULT ListBox::onLButtonDblClk(LPARAM point) {
   return 0;
 }
 
+// Page Up and Page Down move the caret by one page less one item: the page
+// shown now, at least one item.
+int ListBox::pageStep() const {
+  int fit = fitsFrom(top_);
+  return fit > 1 ? fit - 1 : 1;
+}
+
 // The cursor keys move the caret and the selection together. With nothing
 // selected, Up and Down first select the caret item itself.
 LRESULT ListBox::onKeyDown(WPARAM key) {
@@ -149,18 +168,8 @@ LRESULT ListBox::onKeyDown(WPARAM key) {
   case VK_RIGHT: target = none ? caret_ : caret_ + 1; break;
   case VK_HOME: target = 0; break;
   case VK_END: target = count - 1; break;
-  case VK_PRIOR: target = caret_ > top_ ? top_ : firstOfPageEndingAt(caret_); break;
-  case VK_NEXT: {
-    int fit = fitsFrom(top_);
-    int lastShown = top_ + (fit > 0 ? fit : 1) - 1;
-    if (caret_ < lastShown) {
-      target = lastShown;
-    } else {
-      int page = fitsFrom(caret_);
-      target = caret_ + (page > 1 ? page - 1 : 1);
-    }
-    break;
-  }
+  case VK_PRIOR: target = caret_ - pageStep(); break;
+  case VK_NEXT: target = caret_ + pageStep(); break;
   default: return 0;
   }
   target = target < 0 ? 0 : (target >= count ? count - 1 : target);
@@ -185,7 +194,7 @@ LRESULT ListBox::onChar(WPARAM character) {
 
 LRESULT ListBox::onSetFocus() {
   focused_ = true;
-  drawFocusNow(itemCount() == 0 ? ODS_FOCUS : itemState(caret_));
+  drawFocusNow(true);
   notify(LBN_SETFOCUS);
   return 0;
 }
@@ -193,7 +202,7 @@ LRESULT ListBox::onSetFocus() {
 LRESULT ListBox::onKillFocus() {
   onLButtonUp();
   focused_ = false;
-  drawFocusNow(itemCount() == 0 ? 0 : itemState(caret_));
+  drawFocusNow(false);
   notify(LBN_KILLFOCUS);
   return 0;
 }

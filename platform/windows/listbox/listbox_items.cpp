@@ -176,7 +176,12 @@ LRESULT ListBox::setItemData(WPARAM wParam, LPARAM data) {
   return LB_OKAY;
 }
 
+// An empty list answers the height a new item of its font would have.
 LRESULT ListBox::getItemHeight(WPARAM wParam) const {
+  if (itemCount() == 0) {
+    int line = fontHeight();
+    return line > 255 ? 255 : line;
+  }
   int index = position(wParam);
   return valid(index) ? items_[index].height : LB_ERR;
 }

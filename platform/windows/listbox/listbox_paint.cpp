@@ -24,17 +24,23 @@ int ListBox::fontHeight() const {
   return height;
 }
 
-// The item's state as the drawing should show it: selected, with the focus
-// frame when it is the caret item of a focused list, greyed when disabled.
+// The item's state for drawing it whole or its selection: selected, greyed
+// when disabled. The focus is never part of it; its frame has requests of
+// its own.
 UINT ListBox::itemState(int index) const {
   UINT state = 0;
   if (index == selected_)
     state |= ODS_SELECTED;
-  if (focused_ && index == caret_)
-    state |= ODS_FOCUS;
   if (!IsWindowEnabled(hwnd_))
     state |= ODS_DISABLED;
   return state;
+}
+
+// The state of a focus frame request: the item's state, with ODS_FOCUS when
+// the frame is to show.
+UINT ListBox::focusState(int index, bool shown) const {
+  UINT state = index < 0 ? 0 : itemState(index);
+  return shown ? state | ODS_FOCUS : state;
 }
 
 // One draw request. Index -1 is the focus frame of an empty list, one font
@@ -104,12 +110,11 @@ void ListBox::drawNow(int index, UINT action, UINT state) {
   ReleaseDC(hwnd_, hdc);
 }
 
-// The focus frame on the caret item, or on the empty list's first line.
-void ListBox::drawFocusNow(UINT state) {
-  if (itemCount() == 0)
-    drawNow(-1, ODA_FOCUS, state);
-  else
-    drawNow(caret_, ODA_FOCUS, state);
+// The focus frame on the caret item, or on the empty list's first line,
+// shown or taken away.
+void ListBox::drawFocusNow(bool shown) {
+  int index = itemCount() == 0 ? -1 : caret_;
+  drawNow(index, ODA_FOCUS, focusState(index, shown));
 }
 
 // WM_PAINT: the background comes from WM_ERASEBKGND inside BeginPaint; then
@@ -134,9 +139,9 @@ LRESULT ListBox::onPaint() {
   }
   if (alive_ && focused_) {
     if (itemCount() == 0)
-      drawItem(hdc, -1, ODA_FOCUS, ODS_FOCUS);
+      drawItem(hdc, -1, ODA_FOCUS, focusState(-1, true));
     else if (isVisible(caret_))
-      drawItem(hdc, caret_, ODA_FOCUS, itemState(caret_));
+      drawItem(hdc, caret_, ODA_FOCUS, focusState(caret_, true));
   }
   if (old)
     SelectObject(hdc, old);

@@ -9,20 +9,20 @@ int WINAPI GetSystemMetrics(int nIndex) {
   switch (nIndex) {
   case SM_CXSCREEN: return display.screenWidth;
   case SM_CYSCREEN: return display.screenHeight;
-  case SM_CXVSCROLL: return 16;
-  case SM_CYHSCROLL: return 16;
+  case SM_CXVSCROLL: return 17;
+  case SM_CYHSCROLL: return 17;
   case SM_CYCAPTION: return 20;
   case SM_CXBORDER: return 1;
   case SM_CYBORDER: return 1;
   case SM_CXDLGFRAME: return 4;
   case SM_CYDLGFRAME: return 4;
-  case SM_CYVTHUMB: return 16;
-  case SM_CXHTHUMB: return 16;
+  case SM_CYVTHUMB: return 17;
+  case SM_CXHTHUMB: return 17;
   case SM_CXICON: return 32;
   case SM_CYICON: return 32;
   case SM_CXCURSOR: return 32;
   case SM_CYCURSOR: return 32;
-  case SM_CYVSCROLL: return 16;
+  case SM_CYVSCROLL: return 17;
   case SM_CXDOUBLECLK: return 4;
   case SM_CYDOUBLECLK: return 4;
   default: return 0;
