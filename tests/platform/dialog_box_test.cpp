@@ -99,6 +99,62 @@ TEST_F(DialogTest, TwoDialogsOneAfterTheOtherEachRunOnce) {
   EXPECT_FALSE(IsWindow(log().dialog));
 }
 
+// A template with the modal frame style gets the thick dialog frame: the
+// frame line, a band of the caption colour SM_CXDLGFRAME wide in all, and the
+// caption inside the band, set off from it by a white line. Without the style
+// a captioned dialog has the one-pixel border.
+TEST_F(DialogTest, AModalFrameIsTheThickFrameWithTheCaptionInside) {
+  struct Case {
+    LPCSTR name;
+    int frame;    // the frame's width on the left, right and bottom
+    int captionY; // the client's top
+  } cases[] = {{"CHOICES", 4, 4 + 19}, {MAKEINTRESOURCE(7), 1, 20}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.frame);
+    log() = DialogLog{};
+    std::shared_ptr<win16::Pixmap> shot;
+    RECT window{}, client{};
+    run(dialogs_, c.name,
+        {[&](HWND dialog) {
+           shot = win16::captureWindow(dialog);
+           GetWindowRect(dialog, &window);
+           GetClientRect(dialog, &client);
+           if (c.frame == 4)
+             win16::savePng(*shot,
+                            RECT{0, 0, static_cast<int16_t>(shot->width()),
+                                 static_cast<int16_t>(shot->height())},
+                            std::string(QUINDLE_TEST_OUTPUT) + "/choices_window.png");
+         },
+         press(VK_ESCAPE)});
+    ASSERT_TRUE(shot);
+    const int w = window.right - window.left, h = window.bottom - window.top;
+    EXPECT_EQ(w - client.right, 2 * c.frame);
+    EXPECT_EQ(h - client.bottom, c.captionY + c.frame);
+    const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
+    const COLORREF band = GetSysColor(COLOR_ACTIVECAPTION);
+    for (POINT p : {POINT{0, 0}, POINT{0, 40}, POINT{static_cast<int16_t>(w - 1), 40},
+                    POINT{40, static_cast<int16_t>(h - 1)}})
+      EXPECT_EQ(shot->pixel(p.x, p.y), black) << p.x << "," << p.y;
+    if (c.frame == 1) {
+      EXPECT_NE(shot->pixel(1, 40), band) << "no band";
+      continue;
+    }
+    for (int k = 1; k < 4; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(shot->pixel(k, 40), band);
+      EXPECT_EQ(shot->pixel(w - 1 - k, 40), band);
+      EXPECT_EQ(shot->pixel(40, h - 1 - k), band);
+    }
+    EXPECT_EQ(shot->pixel(1, 1), band);
+    EXPECT_EQ(shot->pixel(2, 2), band);
+    EXPECT_EQ(shot->pixel(40, 3), white) << "the line above the caption";
+    EXPECT_EQ(shot->pixel(4, 10), white) << "the line left of the caption";
+    EXPECT_EQ(shot->pixel(w - 5, 10), white) << "the line right of the caption";
+    EXPECT_EQ(shot->pixel(w - 7, 10), band) << "the caption bar";
+    EXPECT_EQ(shot->pixel(w - 7, 22), black) << "the line under the caption";
+    EXPECT_EQ(shot->pixel(w - 7, 23), GetSysColor(COLOR_WINDOW)) << "the client";
+  }
+}
 } // namespace
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "dialog_state.h"
 #include "dialog_template.h"
+#include "window_frames.h"
 
 namespace win16::dialog {
 namespace {
@@ -61,6 +62,8 @@ HWND createDialog(HINSTANCE hinst, const DialogTemplate &t, HWND owner, DLGPROC 
     return 0;
   }
   d->hwnd = hwnd;
+  if (t.style & DS_MODALFRAME)
+    giveModalFrame(hwnd);
   Dialog &dialog = *d;
   dialogs()[hwnd] = std::move(d);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gdi/font_engine.h"
+#include "window_frames.h"
 #include "window_manager.h"
 
 namespace win16::user {
@@ -57,6 +58,30 @@ void drawSystemMenuBox(Pixmap &s, RECT box, RECT clip) {
                 clip, GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
+// A dialog's modal frame: the window frame line and inside it a band of the
+// caption colour; a caption sits in the band's opening, set off from it by a
+// line of the window colour above and on both sides. Answers the caption bar.
+RECT drawModalFrame(Pixmap &s, RECT outer, RECT clip, bool caption) {
+  const int d = GetSystemMetrics(SM_CXDLGFRAME);
+  frameOnSurface(s, outer, clip, d, GetSysColor(COLOR_ACTIVECAPTION));
+  frameOnSurface(s, outer, clip, 1, GetSysColor(COLOR_WINDOWFRAME));
+  const RECT opening{s16(outer.left + d), s16(outer.top + d), s16(outer.right - d),
+                     s16(outer.bottom - d)};
+  if (!caption)
+    return RECT{0, 0, 0, 0};
+  // The row of the line under the caption, the last of the frame.
+  const int bottom =
+      opening.top + GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER) - 1;
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  fillOnSurface(s, RECT{opening.left, s16(opening.top - 1), opening.right, opening.top}, clip,
+                window);
+  fillOnSurface(s, RECT{opening.left, opening.top, s16(opening.left + 1), s16(bottom + 1)}, clip,
+                window);
+  fillOnSurface(s, RECT{s16(opening.right - 1), opening.top, opening.right, s16(bottom + 1)}, clip,
+                window);
+  return RECT{s16(opening.left + 1), opening.top, s16(opening.right - 1), s16(bottom)};
+}
+
 } // namespace
 
 void drawFrame(Window &w) {
@@ -78,18 +103,20 @@ void drawFrame(Window &w) {
     clip = intersectRects(outer, visibleClientOnSurface(*p));
 
   const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
-  if (w.style & WS_BORDER)
-    frameOnSurface(s, outer, clip, GetSystemMetrics(SM_CXBORDER), frame);
+  const bool caption = w.parent == 0 && (w.style & WS_CAPTION) == WS_CAPTION;
+  const int b = GetSystemMetrics(SM_CXBORDER);
+  RECT bar{s16(outer.left + b), s16(outer.top + b), s16(outer.right - b),
+           s16(outer.top + GetSystemMetrics(SM_CYCAPTION) - 1)};
+  if (w.modalFrame)
+    bar = drawModalFrame(s, outer, clip, caption);
+  else if (w.style & WS_BORDER)
+    frameOnSurface(s, outer, clip, b, frame);
   else if (w.style & WS_DLGFRAME) {
     const int d = GetSystemMetrics(SM_CXDLGFRAME);
     frameOnSurface(s, outer, clip, d, GetSysColor(COLOR_ACTIVECAPTION));
     frameOnSurface(s, outer, clip, 1, frame);
   }
-  if (w.parent == 0 && (w.style & WS_CAPTION) == WS_CAPTION) {
-    const int b = GetSystemMetrics(SM_CXBORDER);
-    const int cap = GetSystemMetrics(SM_CYCAPTION);
-    RECT bar{s16(outer.left + b), s16(outer.top + b), s16(outer.right - b),
-             s16(outer.top + cap - 1)};
+  if (caption) {
     fillOnSurface(s, bar, clip, GetSysColor(COLOR_ACTIVECAPTION));
     fillOnSurface(s, RECT{bar.left, bar.bottom, bar.right, s16(bar.bottom + 1)}, clip, frame);
     if (w.style & WS_SYSMENU) {
@@ -103,3 +130,14 @@ void drawFrame(Window &w) {
 }
 
 } // namespace win16::user
+
+namespace win16 {
+
+void giveModalFrame(HWND hwnd) {
+  if (user::Window *w = user::findWindow(hwnd)) {
+    w->modalFrame = true;
+    w->needsFrame = true;
+  }
+}
+
+} // namespace win16

@@ -8,6 +8,8 @@ namespace win16::user {
 namespace {
 
 int borderWidth(const Window &w) {
+  if (w.modalFrame)
+    return GetSystemMetrics(SM_CXDLGFRAME);
   if (w.style & WS_BORDER)
     return GetSystemMetrics(SM_CXBORDER);
   if (w.style & WS_DLGFRAME)
@@ -27,13 +29,15 @@ void invalidateUncovered(const Window &w) {
 
 } // namespace
 
-// The frame: a border, a caption bar whose bottom line ends at SM_CYCAPTION,
-// and the vertical scroll bar's strip while it is shown.
+// The frame: a border, a caption bar whose bottom line ends at SM_CYCAPTION
+// (its top line is the border's, or the inside of a modal frame), and the
+// vertical scroll bar's strip while it is shown.
 RECT clientInsets(const Window &w) {
   const int b = borderWidth(w);
   RECT in{s16(b), s16(b), s16(b), s16(b)};
   if (hasCaption(w))
-    in.top = s16(GetSystemMetrics(SM_CYCAPTION));
+    in.top = s16(GetSystemMetrics(SM_CYCAPTION) +
+                 (w.modalFrame ? b - GetSystemMetrics(SM_CYBORDER) : 0));
   if ((w.style & WS_VSCROLL) && w.vscroll.shown)
     in.right = s16(in.right + GetSystemMetrics(SM_CXVSCROLL));
   return in;

@@ -49,6 +49,7 @@ struct Window {
   bool needsPaint = false;    // an update region is pending
   bool needsErase = false;    // WM_ERASEBKGND owed before the next paint
   bool needsFrame = false;    // the frame must be drawn again
+  bool modalFrame = false;    // a dialog's thick frame, whatever the border styles
   bool beganPaint = false;    // BeginPaint was called for the paint under way
   HDC paintDC = 0;            // the DC BeginPaint gave, until EndPaint
   RECT paintClip{};           // and its clip on the surface
