@@ -112,6 +112,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args
       cl.window = true;
       continue;
     }
+    if (a == "--strict") {
+      cl.strict = true;
+      continue;
+    }
     if (a == "--dpi" || a == "--input" || a == "--scale") {
       if (!hasValue) {
         error = a + " needs a value";
@@ -151,7 +155,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args
       return std::nullopt;
     }
     Action action{found->kind, ""};
-    if (found->takesValue) {
+    if (found->kind == Action::Kind::Sheet && hasValue && !args[i + 1].empty() &&
+        args[i + 1][0] != '-') {
+      action.argument = args[++i]; // the control whose sheet is shown
+    } else if (found->takesValue) {
       if (!hasValue) {
         error = a + " needs a value";
         return std::nullopt;

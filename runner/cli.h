@@ -24,6 +24,7 @@ struct CommandLine {
   bool design = false;
   std::string form;
   int dpi = 96;
+  bool strict = false; // --strict: a line the host cannot apply refuses the form
   bool window = false; // --window: a live window after the input, until closed
   int scale = 1;       // --scale: screen pixels per form pixel in that window
   std::vector<InputEvent> input;

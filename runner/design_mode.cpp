@@ -1,9 +1,9 @@
 #include "design_mode.h"
 
-#include <fstream>
 #include <strings.h>
 
 #include "desktop.h"
+#include "file_pair.h"
 #include "form_builder.h"
 #include "form_report.h"
 #include "form_writer.h"
@@ -23,13 +23,10 @@ vbhost::Control *firstQuindle(vbhost::Form &form) {
   return form.controls().empty() ? nullptr : form.controls().front();
 }
 
-void printStatus(const vbhost::Status &s, vbhost::Environment &environment, std::ostream &out) {
-  out << "Error " << s.number << ": "
-      << (s.message.empty() ? environment.errorMessage(s.number) : s.message) << "\n";
-}
-
+// A --set edit: false when the command line itself is wrong (status 2);
+// `refused` when the property sheet refuses the edit (status 1).
 bool setProperty(const std::string &argument, vbhost::Form &form, vbhost::Environment &environment,
-                 PictureStore &pictures, std::ostream &out, std::ostream &err) {
+                 PictureStore &pictures, std::ostream &out, std::ostream &err, bool &refused) {
   size_t eq = argument.find('=');
   if (eq == std::string::npos || eq == 0) {
     err << "quindle: --set needs NAME=VALUE\n";
@@ -48,16 +45,26 @@ bool setProperty(const std::string &argument, vbhost::Form &form, vbhost::Enviro
     err << "quindle: no control for --set " << argument.substr(0, eq) << "\n";
     return false;
   }
-  int type = 0;
+  std::optional<vbhost::PropertyDescription> property;
   for (const auto &p : c->properties())
-    if (strcasecmp(p.name.c_str(), target.c_str()) == 0)
-      type = p.dataType;
+    if (strcasecmp(p.name.c_str(), target.c_str()) == 0 ||
+        (p.name == "CtlName" && strcasecmp(target.c_str(), "Name") == 0))
+      property = p;
+  if (!property || (property->flags & (PF_fNoShow | PF_fPropArray))) {
+    out << "Error: " << target << " is not in the property sheet\n";
+    refused = true;
+    return true;
+  }
   vbhost::Status status;
-  vbhost::Value value = sheetValue(type, text, pictures, status);
+  vbhost::Value value = sheetValue(property->dataType, text, pictures, status);
   if (status)
-    status = c->sheetSet(target, value);
-  if (!status)
-    printStatus(status, environment, out);
+    status = c->sheetSet(property->name, value);
+  if (!status) {
+    out << "Error " << status.number << " (" << property->name << "): "
+        << (status.message.empty() ? environment.errorMessage(status.number) : status.message)
+        << "\n";
+    refused = true;
+  }
   return true;
 }
 
@@ -124,9 +131,9 @@ bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
           PictureStore &pictures, std::ostream &err) {
   SavedForm saved;
   saved.name = loaded.form.name;
-  saved.caption = formCaption(loaded.form);
-  saved.clientWidth = formClientWidth(loaded.form);
-  saved.clientHeight = formClientHeight(loaded.form);
+  saved.caption = loaded.settings.caption;
+  saved.clientWidth = loaded.settings.clientWidth;
+  saved.clientHeight = loaded.settings.clientHeight;
   saved.code = loaded.form.code;
   for (vbhost::Control *c : form.controls())
     saved.controls.push_back({c->className(), c->name(), c->savedProperties()});
@@ -143,17 +150,15 @@ bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
     err << "quindle: " << why << "\n";
     return false;
   }
-  std::ofstream text(path, std::ios::binary);
-  text << written->text;
-  bool ok = static_cast<bool>(text.flush());
-  if (ok && !written->sideFile.empty()) {
-    std::ofstream side(sidePath, std::ios::binary);
-    side << written->sideFile;
-    ok = static_cast<bool>(side.flush());
-  }
-  if (!ok)
-    err << "quindle: cannot write " << path << "\n";
-  return ok;
+  std::vector<OutputFile> files = {{path, written->text}};
+  if (!written->sideFile.empty())
+    files.push_back({sidePath, written->sideFile});
+  std::string failed;
+  if (writeTogether(files, failed, why))
+    return true;
+  err << "quindle: cannot write " << failed << ": " << why
+      << (files.size() > 1 ? " (neither file was written)" : "") << "\n";
+  return false;
 }
 
 // The design environment's keys in the live window: F1 the control's help,
@@ -211,18 +216,25 @@ int runDesign(const CommandLine &command, const LoadedForm &loaded,
   form.show();
   environment.pumpMessages();
   int status = kDone;
+  bool refused = false;
   for (const Action &a : command.actions) {
     switch (a.kind) {
     case Action::Kind::Set:
-      if (!setProperty(a.argument, form, environment, pictures, out, err))
+      if (!setProperty(a.argument, form, environment, pictures, out, err, refused))
         status = kUnusable;
       environment.pumpMessages();
       break;
-    case Action::Kind::Sheet:
-      if (vbhost::Control *c = firstQuindle(form))
+    case Action::Kind::Sheet: {
+      vbhost::Control *c = a.argument.empty() ? firstQuindle(form) : form.control(a.argument);
+      if (!c && !a.argument.empty()) {
+        err << "quindle: --sheet: no control named " << a.argument << "\n";
+        status = kUnusable;
+      } else if (c) {
         for (const auto &[name, value] : c->sheet())
           out << name << " = " << value << "\n";
+      }
       break;
+    }
     case Action::Kind::About: {
       bool written = false;
       openAbout(form, environment, a.argument, err, written);
@@ -259,7 +271,8 @@ int runDesign(const CommandLine &command, const LoadedForm &loaded,
     }
   }
   out.flush();
-  return status;
+  // A refused edit is the least of the failures: the others say more.
+  return status == kDone && refused ? kRefusedEdit : status;
 }
 
 } // namespace quindle

@@ -1,137 +1,258 @@
 #include "form_builder.h"
 
+#include <map>
+#include <optional>
 #include <strings.h>
 
+#include "control_classes.h"
+#include "input_file.h"
 #include "source_error.h"
 
 namespace quindle {
 
 namespace {
 
-constexpr int kDefaultClientWidth = 4800, kDefaultClientHeight = 3600;
-constexpr int kDefaultWidth = 1215, kDefaultHeight = 1425;
-
 const char *const kPlacement[] = {"Left", "Top", "Width", "Height"};
+
+bool sameName(const std::string &a, const std::string &b) {
+  return strcasecmp(a.c_str(), b.c_str()) == 0;
+}
 
 bool isPlacement(const std::string &name) {
   for (const char *p : kPlacement)
-    if (strcasecmp(name.c_str(), p) == 0)
+    if (sameName(name, p))
       return true;
   return false;
 }
 
-int numberOr(const PropertyLine *line, int fallback, const std::string &file) {
-  if (!line)
+std::string errorText(const vbhost::Status &s, vbhost::Environment &environment) {
+  return "error " + std::to_string(s.number) + ": " +
+         (s.message.empty() ? environment.errorMessage(s.number) : s.message);
+}
+
+class Builder {
+public:
+  Builder(LoadedForm &loaded, vbhost::Environment &environment, PictureStore &pictures,
+          const std::string &folder, std::vector<LoadWarning> &warnings)
+      : file_(loaded.form), settings_(loaded.settings), environment_(environment),
+        pictures_(pictures), folder_(folder), warnings_(warnings) {}
+
+  vbhost::Form &build() {
+    readSettings();
+    vbhost::Form *form =
+        environment_.createForm(file_.name, settings_.clientWidth, settings_.clientHeight);
+    if (!form)
+      throw basic::SourceError{file_.file, 2, "cannot create the form"};
+    form->setCaption(settings_.caption);
+    for (const ControlBlock &block : file_.controls)
+      make(*form, block, nullptr);
+    return *form;
+  }
+
+private:
+  void warn(int line, const std::string &subject, const std::string &reason) {
+    warnings_.push_back({line, subject, reason});
+  }
+
+  std::string inFolder(const std::string &path) const {
+    return folder_.empty() || path.empty() || path[0] == '/' ? path : folder_ + "/" + path;
+  }
+
+  // A whole number of a line, within [low, high]; the fallback, with a
+  // warning, for anything else.
+  int whole(const PropertyLine *line, const std::string &owner, int fallback, int low, int high) {
+    if (!line)
+      return fallback;
+    const PropertyText &v = line->value;
+    std::string why;
+    if (v.kind != PropertyText::Kind::Number)
+      why = "error 13: Type mismatch";
+    else if (v.number < -32768 || v.number > 32767)
+      why = "error 6: Overflow";
+    else if (!v.integral || v.number < low || v.number > high)
+      why = "error 380: Invalid property value";
+    if (why.empty())
+      return static_cast<int>(v.number);
+    warn(line->line, owner + "." + line->name, why);
     return fallback;
-  if (line->value.kind != PropertyText::Kind::Number || line->value.number < -32768 ||
-      line->value.number > 32767)
-    throw basic::SourceError{file, line->line, "bad value for " + line->name};
-  return static_cast<int>(line->value.number);
-}
+  }
 
-// The side file's entry at offset: a 32-bit little-endian length and bytes.
-bool sideEntry(const std::string &side, uint32_t offset, std::string &bytes) {
-  if (side.size() < 4 || offset > side.size() - 4)
-    return false;
-  uint32_t length = 0;
-  for (int i = 3; i >= 0; --i)
-    length = length * 256 + static_cast<unsigned char>(side[offset + i]);
-  if (length > side.size() - offset - 4)
-    return false;
-  bytes = side.substr(offset + 4, length);
-  return true;
-}
+  void readSettings() {
+    settings_.caption = file_.name;
+    if (const PropertyLine *caption = file_.find("Caption")) {
+      vbhost::Value value;
+      std::string why;
+      if (!valueOf(DT_HSZ, *caption, value, why))
+        warn(caption->line, file_.name + ".Caption", why);
+      else
+        settings_.caption = std::get<std::string>(value);
+    }
+    settings_.clientWidth = whole(file_.find("ClientWidth"), file_.name, 4800, 0, 32767);
+    settings_.clientHeight = whole(file_.find("ClientHeight"), file_.name, 3600, 0, 32767);
+  }
 
-int dataTypeOf(const vbhost::Control &c, const std::string &property) {
-  for (const auto &p : c.properties())
-    if (strcasecmp(p.name.c_str(), property.c_str()) == 0)
-      return p.dataType;
-  return 0;
-}
+  // The entry at offset of a side file: a 32-bit little-endian length and bytes.
+  bool sideEntry(const PropertyText &text, std::string &bytes, std::string &why) {
+    const std::string path = inFolder(text.text);
+    auto cached = sides_.find(path);
+    if (cached == sides_.end()) {
+      std::string reason;
+      std::optional<std::string> read = readInputFile(path, reason);
+      cached = sides_
+                   .emplace(path, read ? Side{true, std::move(*read)}
+                                       : Side{false, "cannot open " + text.text + ": " + reason})
+                   .first;
+    }
+    if (!cached->second.readable) {
+      why = cached->second.bytes;
+      return false;
+    }
+    const std::string &side = cached->second.bytes;
+    const uint32_t offset = text.offset;
+    uint32_t length = 0;
+    if (side.size() >= 4 && offset <= side.size() - 4)
+      for (int i = 3; i >= 0; --i)
+        length = length * 256 + static_cast<unsigned char>(side[offset + i]);
+    if (side.size() < 4 || offset > side.size() - 4 || length > side.size() - offset - 4) {
+      why = "no value at " + text.text + " offset " + std::to_string(offset);
+      return false;
+    }
+    bytes = side.substr(offset + 4, length);
+    return true;
+  }
+
+  // What a line gives the host for a property of the DT_ type; false with
+  // the reason when it gives nothing.
+  bool valueOf(int type, const PropertyLine &line, vbhost::Value &out, std::string &why) {
+    const PropertyText &text = line.value;
+    vbhost::Status status;
+    switch (text.kind) {
+    case PropertyText::Kind::SideFile: {
+      std::string bytes;
+      if (!sideEntry(text, bytes, why))
+        return false;
+      if (type == DT_HSZ) {
+        out = bytes;
+        return true;
+      }
+      if (type != DT_PICTURE) {
+        why = "error 13: Type mismatch";
+        return false;
+      }
+      out = pictures_.loadBytes(bytes, status)->value();
+      break;
+    }
+    case PropertyText::Kind::Text:
+      if (type != DT_PICTURE) {
+        out = text.text;
+        return true;
+      }
+      if (text.text.empty()) {
+        out = vbhost::PictureValue{0};
+        return true;
+      }
+      out = pictures_.loadFile(inFolder(text.text), status)->value();
+      if (!status) {
+        why = errorText(status, environment_) + ": " + text.text;
+        return false;
+      }
+      break;
+    case PropertyText::Kind::Number:
+      if (type == DT_PICTURE || type == DT_HSZ) {
+        why = "error 13: Type mismatch";
+        return false;
+      }
+      if (text.integral)
+        out = static_cast<int64_t>(text.number);
+      else
+        out = text.number;
+      return true;
+    }
+    if (!status) {
+      why = errorText(status, environment_);
+      return false;
+    }
+    return true;
+  }
+
+  void make(vbhost::Form &form, const ControlBlock &block, vbhost::Control *container) {
+    const ControlClass &entry = controlClass(block.className);
+    ControlPlacement placement{block.className, block.name, 0, 0, 0, 0, container};
+    placement.left = whole(block.find("Left"), block.name, 0, -32768, 32767);
+    placement.top = whole(block.find("Top"), block.name, 0, -32768, 32767);
+    placement.width = whole(block.find("Width"), block.name, entry.defaultWidth, 0, 32767);
+    placement.height = whole(block.find("Height"), block.name, entry.defaultHeight, 0, 32767);
+    vbhost::Status status;
+    vbhost::Control *c = makeControl(form, placement, status);
+    if (!c) {
+      warn(block.line, block.name,
+           (status.number == 438 ? "control class " + block.className + " is not loaded"
+                                 : "cannot be made: " + errorText(status, environment_)) +
+               "; the control is left out");
+      return;
+    }
+    // Pictures first, so that sizes saved beside them win over theirs.
+    for (bool pictures : {true, false})
+      for (const PropertyLine &line : block.properties)
+        if (!isPlacement(line.name))
+          restore(*c, line, pictures);
+    for (const ControlBlock &child : block.children) {
+      if (entry.holdsControls)
+        make(form, child, c);
+      else
+        warn(child.line, child.name,
+             "a " + block.className + " cannot hold controls; the control is left out");
+    }
+  }
+
+  void restore(vbhost::Control &c, const PropertyLine &line, bool pictures) {
+    const std::string subject = c.name() + "." + line.name;
+    std::optional<vbhost::PropertyDescription> property;
+    for (const vbhost::PropertyDescription &p : c.properties())
+      if (sameName(p.name, line.name))
+        property = p;
+    if ((property && property->dataType == DT_PICTURE) != pictures)
+      return;
+    if (!property) {
+      warn(line.line, subject, "not a property of " + c.className());
+      return;
+    }
+    if (!(property->flags & PF_fSaveData) || (property->flags & PF_fPropArray)) {
+      warn(line.line, subject,
+           property->flags & PF_fNoShow ? "a run-time property, not saved with forms"
+                                        : "not saved with forms");
+      return;
+    }
+    vbhost::Value value;
+    std::string why;
+    if (!valueOf(property->dataType, line, value, why)) {
+      warn(line.line, subject, why);
+      return;
+    }
+    vbhost::Status s = c.loadSaved({{property->name, value}});
+    if (!s)
+      warn(line.line, subject, errorText(s, environment_));
+  }
+
+  const FormFile &file_;
+  FormSettings &settings_;
+  vbhost::Environment &environment_;
+  PictureStore &pictures_;
+  const std::string &folder_;
+  std::vector<LoadWarning> &warnings_;
+  struct Side {
+    bool readable;
+    std::string bytes; // or why it cannot be read
+  };
+  std::map<std::string, Side> sides_; // each side file read once, by path
+};
 
 } // namespace
 
-int formClientWidth(const FormFile &f) {
-  return numberOr(f.find("ClientWidth"), kDefaultClientWidth, f.file);
-}
-int formClientHeight(const FormFile &f) {
-  return numberOr(f.find("ClientHeight"), kDefaultClientHeight, f.file);
-}
-std::string formCaption(const FormFile &f) {
-  const PropertyLine *p = f.find("Caption");
-  return p ? p->value.text : f.name;
-}
-
-vbhost::Value hostValueFor(int dataType, const PropertyText &text, PictureStore &pictures,
-                           const std::string &folder, vbhost::Status &status) {
-  if (dataType == DT_PICTURE || text.kind == PropertyText::Kind::SideFile) {
-    if (text.kind == PropertyText::Kind::Number) {
-      status = {380, "Invalid property value"};
-      return std::monostate{};
-    }
-    if (text.kind == PropertyText::Kind::Text) {
-      if (text.text.empty())
-        return vbhost::PictureValue{0};
-      return pictures
-          .loadFile(folder.empty() || text.text[0] == '/' ? text.text : folder + "/" + text.text,
-                    status)
-          ->value();
-    }
-    std::optional<std::string> side =
-        readFile(folder.empty() ? text.text : folder + "/" + text.text);
-    std::string bytes;
-    if (!side || !sideEntry(*side, text.offset, bytes)) {
-      status = {53, "File not found"};
-      return std::monostate{};
-    }
-    return pictures.loadBytes(bytes, status)->value();
-  }
-  if (text.kind == PropertyText::Kind::Text)
-    return text.text;
-  if (text.integral)
-    return static_cast<int64_t>(text.number);
-  return text.number;
-}
-
-vbhost::Form &buildForm(const FormFile &file, vbhost::Environment &environment,
-                        PictureStore &pictures, const std::string &folder) {
-  vbhost::Form *form =
-      environment.createForm(file.name, formClientWidth(file), formClientHeight(file));
-  if (!form)
-    throw basic::SourceError{file.file, 2, "cannot create the form"};
-  form->setCaption(formCaption(file));
-  for (const ControlBlock &block : file.controls) {
-    vbhost::Status status;
-    vbhost::Control *c =
-        form->addControl(block.className, block.name, numberOr(block.find("Left"), 0, file.file),
-                         numberOr(block.find("Top"), 0, file.file),
-                         numberOr(block.find("Width"), kDefaultWidth, file.file),
-                         numberOr(block.find("Height"), kDefaultHeight, file.file), &status);
-    if (!c)
-      throw basic::SourceError{file.file, block.line,
-                               "cannot create " + block.className + " " + block.name +
-                                   (status.message.empty() ? "" : ": " + status.message)};
-    // Pictures first, so that sizes saved beside them win over theirs.
-    for (int pass = 0; pass < 2; ++pass) {
-      for (const PropertyLine &line : block.properties) {
-        if (isPlacement(line.name))
-          continue;
-        int type = dataTypeOf(*c, line.name);
-        if ((type == DT_PICTURE) != (pass == 0))
-          continue;
-        vbhost::Status loaded;
-        vbhost::Value value = hostValueFor(type, line.value, pictures, folder, loaded);
-        vbhost::Status applied = loaded ? c->loadSaved({{line.name, value}}) : loaded;
-        if (!applied)
-          throw basic::SourceError{file.file, line.line,
-                                   line.name + ": error " + std::to_string(applied.number) + ": " +
-                                       (applied.message.empty()
-                                            ? environment.errorMessage(applied.number)
-                                            : applied.message)};
-      }
-    }
-  }
-  return *form;
+vbhost::Form &buildForm(LoadedForm &loaded, vbhost::Environment &environment,
+                        PictureStore &pictures, const std::string &folder,
+                        std::vector<LoadWarning> &warnings) {
+  return Builder(loaded, environment, pictures, folder, warnings).build();
 }
 
 } // namespace quindle

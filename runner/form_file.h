@@ -28,7 +28,15 @@ struct ControlBlock {
   std::string name;
   int line = 0;
   std::vector<PropertyLine> properties;                    // in file order
+  std::vector<ControlBlock> children;                      // nested Begin ... End blocks
   const PropertyLine *find(const std::string &name) const; // case-insensitive
+};
+
+// A line the host cannot apply: loading goes on without it.
+struct LoadWarning {
+  int line = 0;
+  std::string subject; // "Quindle1.TextAlign", "Quindle1", "Form1.Colour"
+  std::string reason;
 };
 
 struct FormFile {
@@ -36,8 +44,9 @@ struct FormFile {
   std::string name = "Form1";
   std::vector<PropertyLine> properties; // the form's own
   std::vector<ControlBlock> controls;
-  std::string code; // the Basic after the form block
-  int codeLine = 1; // the file line where code starts
+  std::vector<LoadWarning> warnings; // what the reader left out, in line order
+  std::string code;                  // the Basic after the form block
+  int codeLine = 1;                  // the file line where code starts
   const PropertyLine *find(const std::string &name) const;
 };
 

@@ -1,8 +1,10 @@
 #include "form_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <strings.h>
 
 #include "lexer.h"
@@ -12,7 +14,8 @@ namespace quindle {
 namespace {
 
 constexpr size_t kMaxNameLength = 40;
-constexpr size_t kMaxControls = 254;
+constexpr int kMaxControls = 254;
+constexpr int kMaxDepth = 16; // a control inside a control inside ...
 
 // The form's own lines the loader takes; all but the caption and client
 // size are read and left to the host's defaults.
@@ -22,6 +25,13 @@ const char *const kFormProperties[] = {"Caption",   "ClientHeight", "ClientWidth
 
 bool sameName(const std::string &a, const std::string &b) {
   return strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
+template <typename Lines> const PropertyLine *findIn(const Lines &lines, const std::string &name) {
+  for (const auto &p : lines)
+    if (sameName(p.name, name))
+      return &p;
+  return nullptr;
 }
 
 class FormReader {
@@ -44,6 +54,8 @@ public:
       fail("expected Begin Form NAME");
     form_.name = checkedName(words[2]);
     formBody();
+    std::stable_sort(form_.warnings.begin(), form_.warnings.end(),
+                     [](const LoadWarning &a, const LoadWarning &b) { return a.line < b.line; });
     form_.codeLine = line_ + 1;
     form_.code = bytes_.substr(pos_);
     return std::move(form_);
@@ -121,10 +133,17 @@ private:
     return !sameName(text, "End");
   }
 
+  void warn(int line, const std::string &subject, const std::string &reason) {
+    form_.warnings.push_back({line, subject, reason});
+  }
+
   void formBody() {
     for (std::string text; nextInBlock(text);) {
       if (startsWithWord(text, "Begin")) {
-        controlBlock(text);
+        bool kept = false;
+        ControlBlock control = controlBlock(text, 1, kept);
+        if (kept)
+          form_.controls.push_back(std::move(control));
         continue;
       }
       PropertyLine p = propertyLine(text);
@@ -132,35 +151,73 @@ private:
       for (const char *name : kFormProperties)
         known = known || sameName(p.name, name);
       if (!known)
-        fail("unknown form property " + p.name);
-      form_.properties.push_back(std::move(p));
+        warn(p.line, form_.name + "." + p.name, "not a property of a form");
+      else if (findIn(form_.properties, p.name))
+        warn(p.line, form_.name + "." + p.name, "given twice; this line is left out");
+      else
+        form_.properties.push_back(std::move(p));
     }
   }
 
-  void controlBlock(const std::string &begin) {
+  // A control whose name is taken is not made: the host would make it an
+  // element of a control array, which needs an Index on every element. The
+  // name is taken on the Begin line, so of a control and one inside it of
+  // the same name, the inner one is left out.
+  enum class Admission { Made, FormsName, NameTaken };
+  Admission admission(const ControlBlock &control) {
+    if (sameName(control.name, form_.name))
+      return Admission::FormsName;
+    return names_.insert(lowered(control.name)).second ? Admission::Made : Admission::NameTaken;
+  }
+  void warnLeftOut(const ControlBlock &control, Admission why) {
+    if (why == Admission::FormsName)
+      warn(control.line, control.name, "the form has this name; the control is left out");
+    else if (control.find("Index"))
+      warn(control.line, control.name, "control arrays are not supported; the control is left out");
+    else
+      warn(control.line, control.name,
+           "a second control of this name without Index (a control array needs one); the "
+           "control is left out");
+  }
+
+  static std::string lowered(std::string s) {
+    for (char &c : s)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  }
+
+  // The block is read whole; `kept` says whether its control is made.
+  ControlBlock controlBlock(const std::string &begin, int depth, bool &kept) {
     std::vector<std::string> words = split(begin);
     if (words.size() != 3)
       fail("expected Begin CLASS NAME");
-    if (form_.controls.size() >= kMaxControls)
-      fail("too many controls");
+    if (++controlCount_ > kMaxControls)
+      fail("too many controls (a form holds at most " + std::to_string(kMaxControls) + ")");
+    if (depth > kMaxDepth)
+      fail("controls nested too deeply (at most " + std::to_string(kMaxDepth) + " levels)");
     ControlBlock control;
     control.className = checkedName(words[1]);
     control.name = checkedName(words[2]);
     control.line = line_;
-    if (sameName(control.name, form_.name))
-      fail("a control cannot have the form's name");
-    for (const auto &other : form_.controls)
-      if (sameName(other.name, control.name))
-        fail("duplicate control name " + control.name);
+    Admission admitted = admission(control);
     for (std::string text; nextInBlock(text);) {
-      if (startsWithWord(text, "Begin"))
-        fail("controls inside controls are not supported");
+      if (startsWithWord(text, "Begin")) {
+        bool childKept = false;
+        ControlBlock child = controlBlock(text, depth + 1, childKept);
+        if (childKept)
+          control.children.push_back(std::move(child));
+        continue;
+      }
       PropertyLine p = propertyLine(text);
       if (control.find(p.name))
-        fail("property " + p.name + " given twice");
-      control.properties.push_back(std::move(p));
+        warn(p.line, control.name + "." + p.name, "given twice; this line is left out");
+      else
+        control.properties.push_back(std::move(p));
     }
-    form_.controls.push_back(std::move(control));
+    kept = admitted == Admission::Made;
+    if (!kept)
+      warnLeftOut(control, admitted);
+    return control;
   }
 
   PropertyLine propertyLine(const std::string &text) {
@@ -243,15 +300,10 @@ private:
   const std::string &bytes_;
   size_t pos_ = 0;
   int line_ = 0;
+  int controlCount_ = 0;
+  std::set<std::string> names_; // lower case, every level
   FormFile form_;
 };
-
-template <typename Lines> const PropertyLine *findIn(const Lines &lines, const std::string &name) {
-  for (const auto &p : lines)
-    if (sameName(p.name, name))
-      return &p;
-  return nullptr;
-}
 
 } // namespace
 
@@ -269,7 +321,7 @@ FormFile readForm(const std::string &bytes, const std::string &file) {
 LoadedForm loadForm(const std::string &bytes, const std::string &file) {
   FormFile form = readForm(bytes, file);
   basic::Program program = basic::parseProgram(form.code, file, form.codeLine);
-  return {std::move(form), std::move(program)};
+  return {std::move(form), std::move(program), {}};
 }
 
 } // namespace quindle

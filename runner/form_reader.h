@@ -12,10 +12,17 @@ namespace quindle {
 
 FormFile readForm(const std::string &bytes, const std::string &file);
 
+// The form's own values as loading found them.
+struct FormSettings {
+  std::string caption;                         // the form's name when none is given
+  int clientWidth = 4800, clientHeight = 3600; // twips
+};
+
 // A form with its code parsed: what `run` and `design` start from.
 struct LoadedForm {
   FormFile form;
   basic::Program program;
+  FormSettings settings; // filled when the form is made
 };
 LoadedForm loadForm(const std::string &bytes, const std::string &file);
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "lexer.h"
+
 namespace quindle {
 
 namespace {
@@ -26,6 +28,29 @@ void appendLength(std::string &side, uint32_t n) {
     side += static_cast<char>((n >> (8 * i)) & 0xFF);
 }
 
+// A side file entry: its length, then its bytes; the reference to it.
+std::string sideReference(WrittenForm &out, const std::string &sideFileName,
+                          const std::string &bytes) {
+  char offset[16];
+  std::snprintf(offset, sizeof offset, "%04X", static_cast<unsigned>(out.sideFile.size()));
+  appendLength(out.sideFile, static_cast<uint32_t>(bytes.size()));
+  out.sideFile += bytes;
+  return quoted(sideFileName) + ":" + offset;
+}
+
+// Text goes to the side file when a form line cannot hold it: a line break
+// (or another control character) in it, or a line longer than forms allow.
+std::string textValue(WrittenForm &out, const std::string &sideFileName, const std::string &indent,
+                      const std::string &name, const std::string &text) {
+  bool control = false;
+  for (char c : text)
+    control = control || (static_cast<unsigned char>(c) < 0x20 && c != '\t');
+  std::string inLine = quoted(text);
+  if (!control && propertyLine(indent, name, inLine).size() - 1 <= basic::kMaxLineLength)
+    return inLine;
+  return sideReference(out, sideFileName, text);
+}
+
 } // namespace
 
 std::optional<WrittenForm>
@@ -35,7 +60,7 @@ writeForm(const SavedForm &form, const std::string &sideFileName,
   std::string &t = out.text;
   t += "VERSION 2.00\n";
   t += "Begin Form " + form.name + "\n";
-  t += propertyLine("   ", "Caption", quoted(form.caption));
+  t += propertyLine("   ", "Caption", textValue(out, sideFileName, "   ", "Caption", form.caption));
   t += propertyLine("   ", "ClientHeight", std::to_string(form.clientHeight));
   t += propertyLine("   ", "ClientWidth", std::to_string(form.clientWidth));
   for (const SavedControl &c : form.controls) {
@@ -46,10 +71,11 @@ writeForm(const SavedForm &form, const std::string &sideFileName,
         text = std::to_string(*n);
       } else if (const auto *d = std::get_if<double>(&value)) {
         char buf[40];
-        std::snprintf(buf, sizeof buf, "%.15G", *d);
+        // Single precision: what the host keeps of a real number.
+        std::snprintf(buf, sizeof buf, "%.7G", *d);
         text = buf;
       } else if (const auto *s = std::get_if<std::string>(&value)) {
-        text = quoted(*s);
+        text = textValue(out, sideFileName, "      ", name, *s);
       } else if (const auto *p = std::get_if<vbhost::PictureValue>(&value)) {
         if (p->hpic == 0)
           continue; // the empty picture is not written
@@ -58,11 +84,7 @@ writeForm(const SavedForm &form, const std::string &sideFileName,
           error = "cannot save the picture of " + c.name + "." + name;
           return std::nullopt;
         }
-        char offset[16];
-        std::snprintf(offset, sizeof offset, "%04X", static_cast<unsigned>(out.sideFile.size()));
-        appendLength(out.sideFile, static_cast<uint32_t>(bytes->size()));
-        out.sideFile += *bytes;
-        text = quoted(sideFileName) + ":" + offset;
+        text = sideReference(out, sideFileName, *bytes);
       } else {
         continue;
       }

@@ -1,6 +1,7 @@
-// Writes a form in the host's text format, with picture values in a binary
-// side file as the host keeps them: each entry a 32-bit little-endian length
-// and the picture file's bytes, referenced as "FORM.frx":OFFSET.
+// Writes a form in the host's text format, with pictures, and texts no form
+// line can hold (a line break, a line too long), in a binary side file as the
+// host keeps them: each entry a 32-bit little-endian length and the bytes
+// (a picture file's, or the text's), referenced as "FORM.frx":OFFSET.
 #pragma once
 
 #include <functional>

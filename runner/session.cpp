@@ -1,11 +1,13 @@
 #include "session.h"
 
+#include <algorithm>
 #include <climits>
 #include <unistd.h>
 
 #include "design_mode.h"
 #include "form_builder.h"
 #include "form_reader.h"
+#include "input_file.h"
 #include "picture_store.h"
 #include "run_mode.h"
 #include "window_loader.h"
@@ -36,6 +38,29 @@ int quindleMain(const std::vector<std::string> &args, std::ostream &out, std::os
   return runCommand(*command, out, err);
 }
 
+namespace {
+
+// Lines the host could not apply, in line order: warnings and one summary
+// line, or with --strict the refusal of the form (false).
+bool reportWarnings(const CommandLine &command, std::vector<LoadWarning> &warnings,
+                    std::ostream &err) {
+  if (warnings.empty())
+    return true;
+  std::stable_sort(warnings.begin(), warnings.end(),
+                   [](const LoadWarning &a, const LoadWarning &b) { return a.line < b.line; });
+  for (const LoadWarning &w : warnings)
+    err << command.form << ":" << w.line << ": " << (command.strict ? "" : "warning: ") << w.subject
+        << ": " << w.reason << "\n";
+  if (command.strict)
+    return false;
+  err << command.form << ": errors during load (" << warnings.size()
+      << (warnings.size() == 1 ? " warning" : " warnings") << "); loading went on without "
+      << (warnings.size() == 1 ? "that line" : "those lines") << "\n";
+  return true;
+}
+
+} // namespace
+
 int runCommand(const CommandLine &command, std::ostream &out, std::ostream &err) {
   std::unique_ptr<LiveWindow> window;
   if (command.window) {
@@ -46,9 +71,10 @@ int runCommand(const CommandLine &command, std::ostream &out, std::ostream &err)
       return kUnusable;
     }
   }
-  std::optional<std::string> bytes = readFile(command.form);
+  std::string why;
+  std::optional<std::string> bytes = readInputFile(command.form, why);
   if (!bytes) {
-    err << command.form << ":0: cannot read the form file\n";
+    err << "cannot open " << command.form << ": " << why << "\n";
     return kUnusable;
   }
   size_t slash = command.form.rfind('/');
@@ -59,7 +85,6 @@ int runCommand(const CommandLine &command, std::ostream &out, std::ostream &err)
     options.mode = command.design ? vbhost::Mode::Design : vbhost::Mode::Run;
     options.dpi = command.dpi;
     std::unique_ptr<vbhost::Environment> environment = vbhost::Environment::start(options);
-    std::string why;
     if (!environment->loadLibrary(moduleFolder() + "/QUINDLE.VBX", &why)) {
       err << "quindle: cannot load QUINDLE.VBX: " << why << "\n";
       return kUnusable;
@@ -73,12 +98,15 @@ int runCommand(const CommandLine &command, std::ostream &out, std::ostream &err)
         environment.unloadLibraries();
       }
     } release{pictures, *environment};
-    vbhost::Form &form = buildForm(loaded.form, *environment, pictures, folder);
+    std::vector<LoadWarning> warnings = loaded.form.warnings;
+    vbhost::Form &form = buildForm(loaded, *environment, pictures, folder, warnings);
     struct Unload {
       vbhost::Environment &environment;
       vbhost::Form &form;
       ~Unload() { environment.destroyForm(&form); }
     } unload{*environment, form};
+    if (!reportWarnings(command, warnings, err))
+      return kUnusable;
     if (command.design)
       return runDesign(command, loaded, *environment, form, pictures, out, err, window.get());
     return runProgram(command, loaded, *environment, form, pictures, folder, out, err,

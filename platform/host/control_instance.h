@@ -89,7 +89,10 @@ private:
   const Schema &schema() const { return model_.schema; }
 
   // Properties (control_properties.cpp).
-  int assign(const PropertySlot &slot, const RawValue &raw, std::optional<int> element);
+  // Check::Skip: a value restored from a saved form, not a new one.
+  enum class Check { Ask, Skip };
+  int assign(const PropertySlot &slot, const RawValue &raw, std::optional<int> element,
+             Check check = Check::Ask);
   int read(const PropertySlot &slot, std::optional<int> element, RawValue &raw);
   int defaultGetProperty(USHORT index, LPARAM lp);
   int defaultSetProperty(USHORT index, LPARAM lp);

@@ -76,7 +76,7 @@ Status ControlInstance::get(const std::string &property, Value &out, std::option
 
 Status ControlInstance::sheetSet(const std::string &property, const Value &value) {
   const PropertySlot *slot = schema().property(property);
-  if (!slot)
+  if (!slot || slot->isArray() || slot->has(PF_fNoShow))
     return errorStatus(err::NoSuchMember);
   if (int e = checkAccess(*slot, Mode::Design, true, std::nullopt))
     return errorStatus(e);
@@ -126,14 +126,37 @@ std::vector<std::pair<std::string, Value>> ControlInstance::savedProperties() {
   return saved;
 }
 
+// A form's saved values come back as the host stored them: the value the
+// control took when it was saved is not checked again (a check picture of
+// 300 pixels leaves PictureWidth 300, above what an edit may give).
 Status ControlInstance::loadSaved(const std::vector<std::pair<std::string, Value>> &values) {
   Status first;
+  auto restore = [&](const std::string &name, const Value &value) {
+    const PropertySlot *slot = schema().property(name);
+    if (!slot)
+      return errorStatus(err::NoSuchMember);
+    if (!slot->has(PF_fSaveData) || slot->isArray())
+      return errorStatus(err::NotSaved);
+    Value given = value;
+    Picture picture; // a picture given by its file, held while it is stored
+    if (slot->dataType == DT_PICTURE && std::holds_alternative<std::string>(value)) {
+      Status loaded;
+      picture = Picture::load(std::get<std::string>(value), loaded);
+      if (!loaded)
+        return loaded;
+      given = picture.value();
+    }
+    RawValue raw;
+    if (int e = toRaw(*slot, given, Source::Sheet, raw))
+      return errorStatus(e);
+    return errorStatus(assign(*slot, raw, std::nullopt, Check::Skip));
+  };
   auto apply = [&](bool pictures) {
     for (const auto &[name, value] : values) {
       const PropertySlot *slot = schema().property(name);
       if ((slot && slot->dataType == DT_PICTURE) != pictures)
         continue;
-      Status s = sheetSet(name, value);
+      Status s = restore(name, value);
       if (!s && first)
         first = s;
     }
@@ -198,7 +221,7 @@ ERR ControlInstance::setForControl(USHORT index, LONG value) {
 
 // -------------------------------------------------------------- the machinery
 int ControlInstance::assign(const PropertySlot &slot, const RawValue &raw,
-                            std::optional<int> element) {
+                            std::optional<int> element, Check check) {
   if (slot.dataType == DT_PICTURE && !isPicture(static_cast<HPIC>(raw.number)))
     return err::InvalidPicture;
   if (slot.standard) {
@@ -212,7 +235,7 @@ int ControlInstance::assign(const PropertySlot &slot, const RawValue &raw,
   DATASTRUCT ds = elementRecord(toMessageSlot(slot.dataType, raw), element.value_or(0));
   const LPARAM lp = slot.isArray() ? reinterpret_cast<LPARAM>(&ds) : ds.data;
   const auto index = static_cast<USHORT>(slot.index);
-  if (slot.has(PF_fSetCheck))
+  if (slot.has(PF_fSetCheck) && check == Check::Ask)
     if (LONG e = controlProc(VBM_CHECKPROPERTY, index, lp))
       return static_cast<int>(e);
   if (slot.has(PF_fSetMsg))

@@ -116,9 +116,11 @@ public:
   // The values saved with the form: standard ones as the host decides and
   // the control's properties flagged as saved, in list order.
   virtual std::vector<std::pair<std::string, Value>> savedProperties() = 0;
-  // Applies values read from a saved form as the property sheet applies edits,
-  // picture properties first so that saved sizes win over the sizes a picture
-  // brings. Returns the first error; the other values are still applied.
+  // Restores values read from a saved form as the host stored them (the
+  // control is told of each, but not asked to check it again), picture
+  // properties first so that saved sizes win over the sizes a picture brings.
+  // Only saved properties are restored (others: 438 unknown, 387 not saved).
+  // Returns the first error; the other values are still applied.
   virtual Status loadSaved(const std::vector<std::pair<std::string, Value>> &values) = 0;
 };
 

@@ -25,6 +25,7 @@ const char *hostText(int number) {
   case err::InvalidArrayIndex: return "Invalid property array index";
   case err::NotSetAtRunTime: return "Property cannot be set at run time";
   case err::ReadOnly: return "Property is read-only";
+  case err::NotSaved: return "Property can't be set on this control";
   case err::NotReadAtRunTime: return "Property cannot be read at run time";
   case err::NoSuchMember: return "Object doesn't support this property or method";
   case err::ArgumentNotOptional: return "Argument not optional";

@@ -21,6 +21,7 @@ constexpr int InvalidValue = 380;
 constexpr int InvalidArrayIndex = 381;
 constexpr int NotSetAtRunTime = 382;
 constexpr int ReadOnly = 383;
+constexpr int NotSaved = 387; // a form line for a property forms do not keep
 constexpr int NotReadAtRunTime = 393;
 constexpr int NoSuchMember = 438;
 constexpr int ArgumentNotOptional = 449;

@@ -125,7 +125,10 @@ Control *HostForm::control(const std::string &name) {
   return nullptr;
 }
 
+// The form's own name is taken too: Basic reaches the form by it.
 bool HostForm::nameTaken(const std::string &name, const ControlInstance *except) const {
+  if (sameName(name_, name))
+    return true;
   for (const auto &c : controls_)
     if (c.get() != except && sameName(c->name(), name))
       return true;

@@ -121,11 +121,12 @@ int toRaw(const PropertySlot &slot, const Value &value, Source source, RawValue 
       return e;
     return out.number < 0 || out.number > slot.enumMax ? err::InvalidValue : 0;
   }
-  case DT_LONG:
+  // Positions and sizes are twips in 16 bits, as the form keeps them.
   case DT_XPOS:
   case DT_XSIZE:
   case DT_YPOS:
-  case DT_YSIZE: return toWhole(value, source, -Long, Long - 1, out.number);
+  case DT_YSIZE: return toWhole(value, source, -Short, Short - 1, out.number);
+  case DT_LONG: return toWhole(value, source, -Long, Long - 1, out.number);
   case DT_COLOR: return toWhole(value, source, -Long, 2 * Long - 1, out.number);
   case DT_REAL: {
     if (int e = toNumber(value, source, out.real))

@@ -32,17 +32,24 @@ TEST_F(SavedForm, SavedSizesWinOverThePicturesSizes) {
   EXPECT_EQ(heights(), std::vector<int>{12}) << "laid out by the saved height";
 }
 
-TEST_F(SavedForm, ARefusedSavedValueIsReportedAndTheOthersStillApply) {
+// The control is not asked to check a restored value again: what it took
+// when the form was saved (a 300-pixel picture's width) comes back. The host
+// still refuses what does not fit the property's type or enumeration.
+TEST_F(SavedForm, WhatTheControlStoredComesBackAndWhatTheHostRefusesIsReported) {
   start(vbhost::Mode::Run);
-  const vbhost::Status status = ctl().loadSaved({{"Spacing", int64_t{-3}},
+  const vbhost::PictureValue big = bitmap(300, 300);
+  const vbhost::Status status = ctl().loadSaved({{"Spacing", int64_t{70000}},
                                                  {"RightMargin", int64_t{4}},
-                                                 {"PictureChecked", metafile()},
-                                                 {"PictureHeight", int64_t{7}}});
-  EXPECT_EQ(status.number, 20000) << "the pictures come first, and with them the first error";
+                                                 {"TextAlign", int64_t{3}},
+                                                 {"PictureWidth", int64_t{300}},
+                                                 {"PictureChecked", big}});
+  EXPECT_EQ(status.number, 6) << "70000 does not fit an Integer: the first error";
   EXPECT_EQ(number("Spacing"), 2) << "the creation value stays";
   EXPECT_EQ(number("RightMargin"), 4);
-  EXPECT_EQ(number("PictureChecked"), 0) << "a metafile is refused";
-  EXPECT_EQ(number("PictureHeight"), 7);
+  EXPECT_EQ(number("TextAlign"), 1) << "3 is above the enumeration";
+  EXPECT_EQ(number("PictureChecked"), big.hpic);
+  EXPECT_EQ(number("PictureWidth"), 300) << "above what an edit may give, as the picture gave it";
+  EXPECT_EQ(ctl().sheetSet("PictureWidth", int64_t{300}).number, 380) << "an edit is still checked";
 }
 
 } // namespace

@@ -240,18 +240,36 @@ TEST_F(PropertyTest, ThePropertySheetShowsShownPropertiesWithTheirTexts) {
   EXPECT_EQ(shown("Checked"), "0");
 }
 
-TEST_F(PropertyTest, SavedValuesLoadPicturesFirstThenTheRest) {
+// A saved form's values come back as the host stored them: the control hears
+// of each (pictures first) but is not asked to check it again; the host's
+// own limits still hold, and only saved properties come back.
+TEST_F(PropertyTest, SavedValuesAreRestoredPicturesFirstWithoutTheEditCheck) {
   start(Mode::Design);
   const std::string path = writeFile("saved.bmp", bmpBytes(1, 1, 24, {}, {0}));
   platform::Trace::enable(true);
-  const vbhost::Status s = ctl().loadSaved(
-      {{"Stored", int64_t{3}}, {"Checked", int64_t{-5}}, {"Image", path}, {"Mode", int64_t{1}}});
-  EXPECT_EQ(s.number, 380) << "the first error is reported";
+  const vbhost::Status s = ctl().loadSaved({{"Stored", int64_t{3}},
+                                            {"Checked", int64_t{-5}},
+                                            {"Mode", int64_t{7}},
+                                            {"Image", path},
+                                            {"Flag", int64_t{-1}}});
+  EXPECT_EQ(s.number, 380) << "Mode 7 is above the enumeration: the first error";
   EXPECT_EQ(number("Stored"), 3);
-  EXPECT_EQ(number("Mode"), 1) << "values after a refused one are still applied";
+  EXPECT_EQ(number("Checked"), -5) << "a restored value is not checked as an edit is";
+  EXPECT_TRUE(controlCalls(VBM_CHECKPROPERTY).empty());
+  EXPECT_EQ(number("Mode"), 0) << "the refused value is not stored";
+  EXPECT_EQ(number("Flag"), -1) << "values after a refused one are still applied";
   const auto sets = controlCalls(VBM_SETPROPERTY);
   ASSERT_FALSE(sets.empty());
   EXPECT_EQ(sets.front().args[3], IPROP_IMAGE);
+
+  struct NotRestored {
+    const char *name;
+    int error;
+  };
+  for (const NotRestored &c : {NotRestored{"Colour", 387}, NotRestored{"Items", 387},
+                               NotRestored{"Nothing", 438}, NotRestored{"Wide", 0}})
+    EXPECT_EQ(ctl().loadSaved({{c.name, int64_t{5}}}).number, c.error) << c.name;
+  EXPECT_EQ(number("Colour"), 0) << "a property forms do not keep is not restored";
 }
 
 } // namespace

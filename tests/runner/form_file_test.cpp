@@ -74,21 +74,96 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadForm{"", 1, "VERSION"}, BadForm{"VERSION 2.00\nBegin Picture P\n", 2, "Begin Form"},
         BadForm{"VERSION 2.00\nBegin Form F\n", 3, "has no End"},
-        BadForm{"VERSION 2.00\nBegin Form F\n   Colour = 1\nEnd\n", 3, "unknown form property"},
         BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle Q\n      Left 12\n", 4,
                 "NAME = VALUE"},
         BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle Q\n      Left = 1x\n", 4,
                 "bad value"},
         BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle Q\n      Tag = \"open\n", 4,
                 "unterminated"},
-        BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle Q\n   End\n   Begin Quindle q\n", 5,
-                "duplicate control"},
         BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle 9Q\n", 3, "invalid name"},
-        BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle Q\n      Left = 1\n      Left = 2\n",
-                5, "given twice"},
         BadForm{"VERSION 2.00\nBegin Form F\nEnd\nSub A ()\n  Frobnicate = = 2\nEnd Sub\n", 5,
                 "expected an expression"}),
     CASE_NAMES(message));
+
+// Lines the host cannot apply are left out with a warning naming the line
+// and what they are about; the rest of the form is read.
+struct LeftOut {
+  const char *name;
+  const char *block; // the lines inside Begin Form F ... End
+  int line;
+  const char *subject;
+  const char *reason;
+};
+void PrintTo(const LeftOut &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class LeftOutLines : public AccountedTest, public ::testing::WithParamInterface<LeftOut> {};
+
+TEST_P(LeftOutLines, AreWarningsAndTheRestIsRead) {
+  const LeftOut &c = GetParam();
+  quindle::FormFile f = quindle::readForm(std::string("VERSION 2.00\nBegin Form F\n") + c.block +
+                                              "   Begin Quindle Last\n   End\nEnd\n",
+                                          "warn.frm");
+  ASSERT_EQ(f.warnings.size(), 1u);
+  EXPECT_EQ(f.warnings[0].line, c.line);
+  EXPECT_EQ(f.warnings[0].subject, c.subject);
+  EXPECT_NE(f.warnings[0].reason.find(c.reason), std::string::npos) << f.warnings[0].reason;
+  ASSERT_FALSE(f.controls.empty());
+  EXPECT_EQ(f.controls.back().name, "Last") << "the form is read to its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeftOutLines,
+    ::testing::Values(
+        LeftOut{"unknown form property", "   Colour = 1\n", 3, "F.Colour", "not a property"},
+        LeftOut{"form property twice", "   Caption = \"a\"\n   Caption = \"b\"\n", 4, "F.Caption",
+                "given twice"},
+        LeftOut{"property twice", "   Begin Quindle Q\n      Left = 1\n      Left = 2\n   End\n", 5,
+                "Q.Left", "given twice"},
+        LeftOut{"second control of a name",
+                "   Begin Quindle Q\n   End\n   Begin Quindle q\n   End\n", 5, "q",
+                "without Index"},
+        LeftOut{"control array",
+                "   Begin Quindle Q\n   End\n   Begin Quindle Q\n      Index = 1\n   End\n", 5, "Q",
+                "control arrays"},
+        LeftOut{"the form's name", "   Begin Quindle f\n   End\n", 3, "f",
+                "the form has this name"},
+        LeftOut{"inside a control of its name",
+                "   Begin Frame Q\n      Begin Quindle Q\n      End\n   End\n", 4, "Q",
+                "without Index"}),
+    CASE_NAMES(name));
+
+TEST_F(FormFiles, ControlsInsideControlsAreReadAsTheirChildren) {
+  quindle::FormFile f = quindle::readForm("VERSION 2.00\nBegin Form F\n   Begin Frame Box\n"
+                                          "      Begin Quindle Inner\n         Left = 5\n"
+                                          "      End\n   End\nEnd\n",
+                                          "nest.frm");
+  ASSERT_EQ(f.controls.size(), 1u);
+  ASSERT_EQ(f.controls[0].children.size(), 1u);
+  EXPECT_EQ(f.controls[0].children[0].name, "Inner");
+  EXPECT_EQ(f.controls[0].children[0].find("Left")->value.number, 5);
+  EXPECT_TRUE(f.warnings.empty());
+}
+
+TEST_F(BadForms, TooManyControlsAndTooDeepNestingAreRefused) {
+  std::string many = "VERSION 2.00\nBegin Form F\n";
+  for (int i = 0; i < 500; ++i)
+    many += "   Begin Quindle Q" + std::to_string(i) + "\n   End\n";
+  std::string deep = "VERSION 2.00\nBegin Form F\n";
+  for (int i = 0; i < 40; ++i)
+    deep += "Begin Frame F" + std::to_string(i) + "\n";
+  for (const auto &[text, message] :
+       {std::pair{many, "too many controls (a form holds at most 254)"},
+        std::pair{deep, "nested too deeply"}}) {
+    try {
+      quindle::readForm(text + "End\n", "many.frm");
+      ADD_FAILURE() << "accepted";
+    } catch (const basic::SourceError &e) {
+      EXPECT_NE(e.message.find(message), std::string::npos) << e.message;
+    }
+  }
+}
 
 TEST_F(BadForms, HugeLinesAndBinaryJunkAreRefusedNotCrashedOn) {
   std::string junk;

@@ -37,8 +37,11 @@ TEST_F(DesignCommand, RefusedEditsPrintTheErrorAndGoOn) {
   std::string form = writeFile("refuse.frm", formText({}, ""));
   auto r = quindle({"design", form, "--set", "TextAlign=3", "--set", "Spacing=70000", "--set",
                     "Spacing=5", "--sheet"});
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.rfind("Error 380: Invalid property value\nError 6: Overflow\n", 0), 0u) << r.out;
+  EXPECT_EQ(r.status, 1) << "a refused edit, after everything else was done";
+  EXPECT_EQ(r.out.rfind(
+                "Error 380 (TextAlign): Invalid property value\nError 6 (Spacing): Overflow\n", 0),
+            0u)
+      << r.out;
   EXPECT_NE(r.out.find("Spacing = 5\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("TextAlign = 1 - Middle\n"), std::string::npos) << r.out;
 }
@@ -71,14 +74,15 @@ TEST_F(DesignCommand, PicturesAreSetByPathAndBringTheirSize) {
   auto r = quindle({"design", form, "--set", "PictureChecked=" + picture, "--sheet", "--set",
                     "PictureChecked=", "--set",
                     "PictureUnchecked=" + command_test::testFolder() + "/such.bmp", "--sheet"});
-  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.status, 1) << r.err;
   size_t second = r.out.find("CtlName", 1);
   ASSERT_NE(second, std::string::npos) << r.out;
   std::string first = r.out.substr(0, second), last = r.out.substr(second);
   EXPECT_NE(first.find("PictureChecked = (Bitmap)\n"), std::string::npos) << first;
   EXPECT_NE(first.find("PictureWidth = 24\nPictureHeight = 18\n"), std::string::npos) << first;
   EXPECT_NE(last.find("PictureChecked = (none)\n"), std::string::npos) << last;
-  EXPECT_NE(first.find("Error 53: File not found\n"), std::string::npos) << r.out;
+  EXPECT_NE(first.find("Error 53 (PictureUnchecked): File not found\n"), std::string::npos)
+      << r.out;
 }
 
 TEST_F(DesignCommand, HelpRequestsSayWhichTopicOpens) {

@@ -314,6 +314,7 @@ struct UnusableForm {
   const char *code;
   int line;
   const char *message;
+  bool strict = false; // --strict: a line the host cannot apply refuses the form
 };
 void PrintTo(const UnusableForm &c, std::ostream *os) {
   *os << c.name;
@@ -324,7 +325,7 @@ class UnusableForms : public AccountedTest, public ::testing::WithParamInterface
 TEST_P(UnusableForms, GiveOneLineAndStatusTwo) {
   const UnusableForm &c = GetParam();
   std::string form = writeFile("bad.frm", formText(c.properties, c.code));
-  auto r = quindle({"run", form});
+  auto r = c.strict ? quindle({"run", form, "--strict"}) : quindle({"run", form});
   EXPECT_EQ(r.status, 2) << c.name;
   std::string prefix = form + ":" + std::to_string(c.line) + ": ";
   EXPECT_EQ(r.err.rfind(prefix, 0), 0u) << r.err;
@@ -353,9 +354,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "Sub Quindle1_ItemChecked ()\nEnd Sub\n",
                      13,
                      "do not match the event"},
-        UnusableForm{"refused value", {"TextAlign       =   7"}, "", 11, "TextAlign"},
-        UnusableForm{
-            "missing picture", {"PictureChecked  =   \"nothere.bmp\""}, "", 11, "PictureChecked"},
+        UnusableForm{"refused value", {"TextAlign       =   7"}, "", 11, "TextAlign", true},
+        UnusableForm{"missing picture",
+                     {"PictureChecked  =   \"nothere.bmp\""},
+                     "",
+                     11,
+                     "PictureChecked",
+                     true},
         UnusableForm{"no End Sub", {}, "Sub Form_Load ()\n", 13, "Sub without End Sub"}),
     CASE_NAMES(name));
 
@@ -367,14 +372,14 @@ TEST_F(UnusableForms, OverlongLinesJunkAndMissingFilesGiveStatusTwo) {
   for (int i = 0; i < 2000; ++i)
     junk += static_cast<char>((i * 131 + 7) & 0xFF);
   std::string junkForm = writeFile("junk.frm", junk);
-  std::string control =
-      writeFile("control.frm", "VERSION 2.00\nBegin Form Form1\n   Begin Gadget G1\n   End\nEnd\n");
-  const std::string forms[] = {longLine, junkForm, control, "/no/such/folder/x.frm"};
-  for (const auto &f : forms) {
+  for (const auto &f : {longLine, junkForm}) {
     auto r = quindle({"run", f});
     EXPECT_EQ(r.status, 2) << f;
     EXPECT_EQ(r.err.rfind(f + ":", 0), 0u) << r.err;
   }
+  auto missing = quindle({"run", "/no/such/folder/x.frm"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "cannot open /no/such/folder/x.frm: No such file or directory\n");
 }
 
 TEST_F(RunCommand, TheBuiltProgramGivesTheSameStatusesAndLines) {

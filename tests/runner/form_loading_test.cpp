@@ -1,0 +1,214 @@
+// Loading a form as the host loads it: a line the host cannot apply is a
+// warning naming the file, line, control and property; the value keeps its
+// default and loading goes on; --strict refuses the form instead.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "case_names.h"
+
+#include "command_harness.h"
+
+using command_test::formText;
+using command_test::quindle;
+using command_test::writeFile;
+
+namespace {
+
+struct UnappliedLine {
+  const char *name;
+  std::string block;                   // lines of the form after Quindle1's own block
+  std::vector<std::string> properties; // lines of Quindle1 (its block starts at line 6)
+  int line;
+  const char *subject;
+  const char *reason;
+};
+void PrintTo(const UnappliedLine &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class UnappliedLines : public AccountedTest, public ::testing::WithParamInterface<UnappliedLine> {
+protected:
+  // Quindle1's lines, then the case's line, then LeftMargin 9: the program
+  // prints what the control got.
+  std::string form() {
+    const UnappliedLine &c = GetParam();
+    std::vector<std::string> lines;
+    std::vector<std::string> placement;
+    for (const std::string &p : c.properties)
+      (p.rfind("Top ", 0) == 0 || p.rfind("Width ", 0) == 0 ? placement : lines).push_back(p);
+    lines.push_back("LeftMargin      =   9");
+    std::string text = formText(lines, "Sub Form_Load ()\n   Print Quindle1.LeftMargin; "
+                                       "Quindle1.TextAlign; Quindle1.PictureWidth\nEnd Sub\n");
+    // A placement line takes the place of the one every form here has.
+    for (const std::string &p : placement) {
+      size_t at = text.find("      " + p.substr(0, p.find(' ')) + " ");
+      text.replace(at, text.find('\n', at) - at, "      " + p);
+    }
+    if (!c.block.empty())
+      text.insert(text.find("End\nSub"), c.block);
+    return writeFile("warn.frm", text);
+  }
+};
+
+TEST_P(UnappliedLines, AreWarningsAndLoadingGoesOn) {
+  const UnappliedLine &c = GetParam();
+  std::string path = form();
+  auto r = quindle({"run", path});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, " 9  1  0 \n") << "the line after it is applied, the value keeps its default";
+  std::string warning = path + ":" + std::to_string(c.line) + ": warning: " + c.subject + ": ";
+  EXPECT_EQ(r.err.rfind(warning, 0), 0u) << r.err;
+  EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << "one warning, one summary";
+  EXPECT_NE(r.err.find(path + ": errors during load (1 warning)"), std::string::npos) << r.err;
+
+  auto strict = quindle({"run", path, "--strict"});
+  EXPECT_EQ(strict.status, 2);
+  EXPECT_EQ(strict.out, "") << "the program does not run";
+  EXPECT_EQ(strict.err.rfind(path + ":" + std::to_string(c.line) + ": " + c.subject + ": ", 0), 0u)
+      << strict.err;
+  EXPECT_EQ(std::count(strict.err.begin(), strict.err.end(), '\n'), 1) << strict.err;
+
+  auto design = quindle({"design", path, "--list"});
+  EXPECT_EQ(design.status, 0) << "the design environment loads it the same way";
+  EXPECT_EQ(design.err, r.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnappliedLines,
+    ::testing::Values(
+        UnappliedLine{"unknown property",
+                      "",
+                      {"Colour          =   3"},
+                      11,
+                      "Quindle1.Colour",
+                      "not a property of Quindle"},
+        UnappliedLine{"unknown control class",
+                      "   Begin Gadget Gadget1\n      Left = 5\n   End\n",
+                      {},
+                      13,
+                      "Gadget1",
+                      "control class Gadget is not loaded"},
+        UnappliedLine{"enumeration out of range",
+                      "",
+                      {"TextAlign       =   3"},
+                      11,
+                      "Quindle1.TextAlign",
+                      "error 380: Invalid property value"},
+        UnappliedLine{"outside an Integer",
+                      "",
+                      {"PictureWidth    =   70000"},
+                      11,
+                      "Quindle1.PictureWidth",
+                      "error 6: Overflow"},
+        UnappliedLine{"position outside an Integer",
+                      "",
+                      {"Top             =   40000"},
+                      8,
+                      "Quindle1.Top",
+                      "error 6: Overflow"},
+        UnappliedLine{
+            "a negative size", "", {"Width           =   -5"}, 9, "Quindle1.Width", "error 380"},
+        UnappliedLine{"run-time property",
+                      "",
+                      {"ListIndex       =   0"},
+                      11,
+                      "Quindle1.ListIndex",
+                      "a run-time property, not saved with forms"},
+        UnappliedLine{"property array",
+                      "",
+                      {"ItemText        =   \"x\""},
+                      11,
+                      "Quindle1.ItemText",
+                      "not saved with forms"},
+        UnappliedLine{"the name",
+                      "",
+                      {"CtlName         =   \"Other\""},
+                      11,
+                      "Quindle1.CtlName",
+                      "not saved with forms"},
+        UnappliedLine{"text for a number",
+                      "",
+                      {"TextAlign       =   \"wide\""},
+                      11,
+                      "Quindle1.TextAlign",
+                      "error 13: Type mismatch"},
+        UnappliedLine{"number for a picture",
+                      "",
+                      {"PictureChecked  =   5"},
+                      11,
+                      "Quindle1.PictureChecked",
+                      "error 13: Type mismatch"},
+        UnappliedLine{"missing picture file",
+                      "",
+                      {"PictureChecked  =   \"nothere.bmp\""},
+                      11,
+                      "Quindle1.PictureChecked",
+                      "error 53: File not found: nothere.bmp"},
+        UnappliedLine{"missing side file",
+                      "",
+                      {"PictureChecked  =   \"nothere.frx\":0000"},
+                      11,
+                      "Quindle1.PictureChecked",
+                      "cannot open nothere.frx: No such file or directory"},
+        UnappliedLine{"a control inside a Quindle",
+                      "",
+                      {"Begin Quindle Inner", "End"},
+                      11,
+                      "Inner",
+                      "a Quindle cannot hold controls"},
+        UnappliedLine{"a second control of the name",
+                      "   Begin Quindle Quindle1\n      TextAlign = 2\n   End\n",
+                      {},
+                      13,
+                      "Quindle1",
+                      "without Index"}),
+    CASE_NAMES(name));
+
+class FormLoading : public AccountedTest {};
+
+TEST_F(FormLoading, EveryWarningIsListedInLineOrderWithOneSummary) {
+  std::string path =
+      writeFile("many.frm", formText({"Colour = 1", "ListCount = 3", "TextAlign = 9"},
+                                     "Sub Form_Load ()\n   Print \"ran\"\nEnd Sub\n"));
+  std::string text = command_test::readBack(path);
+  text.insert(text.find("   Begin"), "   Shade = 2\n");
+  writeFile("many.frm", text);
+  auto r = quindle({"run", path});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "ran\n");
+  EXPECT_EQ(r.err, path + ":6: warning: Form1.Shade: not a property of a form\n" + path +
+                       ":12: warning: Quindle1.Colour: not a property of Quindle\n" + path +
+                       ":13: warning: Quindle1.ListCount: a run-time property, not saved with "
+                       "forms\n" +
+                       path +
+                       ":14: warning: Quindle1.TextAlign: error 380: Invalid property "
+                       "value\n" +
+                       path +
+                       ": errors during load (4 warnings); loading went on without those lines\n");
+}
+
+TEST_F(FormLoading, ASecondControlOfANameIsNotCreated) {
+  std::string text = formText({}, "Sub Form_Load ()\n   Quindle1.AddItem \"one\"\nEnd Sub\n");
+  text.insert(text.find("End\nSub"), "   Begin Quindle quindle1\n      Index = 1\n   End\n");
+  std::string path = writeFile("twice.frm", text);
+  auto r = quindle({"run", path, "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Quindle1 item 0: checked=0 text=\"one\"\n") << "one control";
+  EXPECT_NE(r.err.find(":12: warning: quindle1: control arrays are not supported"),
+            std::string::npos)
+      << r.err;
+}
+
+TEST_F(FormLoading, AFormOf500ControlsIsRefusedWithAClearMessage) {
+  std::string text = "VERSION 2.00\nBegin Form Form1\n";
+  for (int i = 0; i < 500; ++i)
+    text += "   Begin Quindle Q" + std::to_string(i) + "\n   End\n";
+  std::string path = writeFile("crowd.frm", text + "End\n");
+  auto r = quindle({"run", path});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, path + ":511: too many controls (a form holds at most 254)\n");
+}
+
+} // namespace
