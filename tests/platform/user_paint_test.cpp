@@ -162,6 +162,58 @@ TEST_F(UserPaint, AWindowDcIsClippedToWhatTheParentShows) {
   EXPECT_EQ(GetDC(c), 0);
 }
 
+// A DC is made for where the window is now, whatever moved, hid or showed it.
+TEST_F(UserPaint, AWindowDcFollowsEveryChangeOfPlaceAndVisibility) {
+  HWND top = topLevel(WS_POPUP | WS_VISIBLE, {0, 0, 200, 200});
+  HWND c = child(top, {10, 10, 60, 60});
+  win16::pumpMessages();
+  const auto fillClient = [&](COLORREF colour) {
+    HDC dc = GetDC(c);
+    RECT all{0, 0, 1000, 1000};
+    FillRect(dc, &all, brush(colour));
+    ReleaseDC(c, dc);
+  };
+  fillClient(kBlue); // the place of a first DC, kept
+  struct Step {
+    const char *what;
+    std::function<void()> change;
+    POINT inside, outside; // on the top-level window's client
+  };
+  const Step steps[] = {
+      {"moved", [&] { MoveWindow(c, 100, 100, 50, 50, FALSE); }, {100, 100}, {99, 99}},
+      {"its parent made smaller",
+       [&] { MoveWindow(top, 0, 0, 120, 120, FALSE); },
+       {119, 119},
+       {99, 99}},
+      {"a border added",
+       [&] { SetWindowLong(c, GWL_STYLE, WS_CHILD | WS_VISIBLE | WS_BORDER); },
+       {101, 101},
+       {100, 100}},
+      {"hidden and shown",
+       [&] {
+         ShowWindow(c, SW_HIDE);
+         ShowWindow(c, SW_SHOW);
+       },
+       {101, 101},
+       {100, 100}},
+  };
+  COLORREF colour = RGB(1, 2, 3);
+  for (const Step &step : steps) {
+    step.change();
+    colour += RGB(10, 10, 10);
+    fillClient(colour);
+    auto pixels = win16::captureClient(top);
+    EXPECT_EQ(at(pixels, step.inside.x, step.inside.y), colour) << step.what;
+    EXPECT_NE(at(pixels, step.outside.x, step.outside.y), colour) << step.what;
+  }
+  ShowWindow(top, SW_HIDE);
+  HDC hidden = GetDC(c);
+  RECT all{0, 0, 1000, 1000};
+  FillRect(hidden, &all, brush(kRed));
+  ReleaseDC(c, hidden);
+  EXPECT_NE(at(win16::captureClient(top), 101, 101), kRed) << "a hidden window's DC draws nothing";
+}
+
 TEST_F(UserPaint, TheFrameShowsBorderCaptionAndScrollBar) {
   HWND w = topLevel(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_VSCROLL, {0, 0, 200, 120},
                     kClass, "Quindle");
@@ -186,6 +238,65 @@ TEST_F(UserPaint, TheFrameShowsBorderCaptionAndScrollBar) {
 
   RECT all{0, 0, 200, 120};
   EXPECT_TRUE(win16::savePng(*pixels, all, std::string(QUINDLE_TEST_OUTPUT) + "/user_framed.png"));
+}
+
+// The thumb's top as the screen shows it (window coordinates of a bordered
+// window), or -1 when the track shows no thumb.
+int shownThumbTop(HWND hwnd) {
+  auto pixels = win16::captureWindow(hwnd);
+  if (!pixels)
+    return -1;
+  const int x = pixels->width() - 1 - GetSystemMetrics(SM_CXVSCROLL) / 2;
+  const int trackTop = 1 + GetSystemMetrics(SM_CYVSCROLL);
+  const int trackBottom = pixels->height() - 1 - GetSystemMetrics(SM_CYVSCROLL);
+  for (int y = trackTop; y < trackBottom; ++y)
+    if (pixels->pixel(x, y) == GetSysColor(COLOR_WINDOWFRAME))
+      return y;
+  return -1;
+}
+
+TEST_F(UserPaint, TheScrollBarShowsEveryPositionRangeAndPlaceItIsGiven) {
+  HWND top = topLevel(WS_POPUP | WS_VISIBLE, {0, 0, 300, 200});
+  HWND c = child(top, {10, 10, 110, 170}, 1, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL);
+  SetScrollRange(c, SB_VERT, 0, 10, TRUE);
+  win16::pumpMessages();
+  const int trackTop = 1 + GetSystemMetrics(SM_CYVSCROLL);
+  const int room = 160 - 2 - 2 * GetSystemMetrics(SM_CYVSCROLL) - GetSystemMetrics(SM_CYVTHUMB);
+  struct Step {
+    const char *what;
+    std::function<void()> change;
+    int thumb; // expected top
+  };
+  const Step steps[] = {
+      {"position 0", [&] { SetScrollPos(c, SB_VERT, 0, TRUE); }, trackTop},
+      {"position 10 of 10", [&] { SetScrollPos(c, SB_VERT, 10, TRUE); }, trackTop + room},
+      {"the range grows to 20", [&] { SetScrollRange(c, SB_VERT, 0, 20, TRUE); },
+       trackTop + room / 2},
+      {"the same position again", [&] { SetScrollPos(c, SB_VERT, 10, TRUE); }, trackTop + room / 2},
+      {"the same range again", [&] { SetScrollRange(c, SB_VERT, 0, 20, TRUE); },
+       trackTop + room / 2},
+      {"moved without a repaint, then the same position",
+       [&] {
+         MoveWindow(c, 150, 10, 100, 160, FALSE);
+         SetScrollPos(c, SB_VERT, 10, TRUE);
+       },
+       trackTop + room / 2},
+      {"hidden and shown without a paint, then the same position",
+       [&] {
+         ShowWindow(c, SW_HIDE);
+         ShowWindow(c, SW_SHOW);
+         HDC dc = GetDC(top);
+         RECT all{0, 0, 300, 200};
+         FillRect(dc, &all, brush(kRed));
+         ReleaseDC(top, dc);
+         SetScrollPos(c, SB_VERT, 10, TRUE);
+       },
+       trackTop + room / 2},
+  };
+  for (const Step &step : steps) {
+    step.change();
+    EXPECT_EQ(shownThumbTop(c), step.thumb) << step.what;
+  }
 }
 
 TEST_F(UserPaint, AnEmptyRangeHidesTheScrollBarAndWidensTheClient) {

@@ -120,6 +120,20 @@ RECT visibleClientOnSurface(const Window &w, POINT &origin) {
   return c.visible;
 }
 
+const SurfacePlace &placeOnSurface(Window &w) {
+  if (w.place.generation != geometryGeneration) {
+    SurfacePlace p;
+    p.generation = geometryGeneration;
+    p.top = topLevelOf(&w);
+    if (p.top) {
+      ensureSurface(*p.top);
+      p.visible = visibleClientOnSurface(w, p.origin);
+    }
+    w.place = p;
+  }
+  return w.place;
+}
+
 POINT clientOriginOnScreen(const Window &w) {
   const RECT in = clientInsets(w);
   if (w.parent == 0)
@@ -202,6 +216,7 @@ BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL fRepaint) {
     return FALSE;
   const RECT old = w->rect;
   w->rect = RECT{s16(x), s16(y), s16(x + std::max(0, cx)), s16(y + std::max(0, cy))};
+  geometryChanged();
   const bool resized = (old.right - old.left) != (w->rect.right - w->rect.left) ||
                        (old.bottom - old.top) != (w->rect.bottom - w->rect.top);
   if (w->parent == 0 && resized)
@@ -234,6 +249,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int nCmdShow) {
       return TRUE;
     windowGone(hwnd);
     w->style &= ~WS_VISIBLE;
+    geometryChanged();
     invalidateUncovered(*w);
     return TRUE;
   }
@@ -243,6 +259,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int nCmdShow) {
   if ((w = findWindow(hwnd)) == nullptr)
     return FALSE;
   w->style |= WS_VISIBLE;
+  geometryChanged();
   invalidateTree(*w);
   if (w->parent == 0)
     SetActiveWindow(hwnd);

@@ -70,16 +70,19 @@ void fillOnSurface(Pixmap &surface, RECT r, RECT clip, COLORREF colour) {
                      RECT{0, 0, s16(surface.width()), s16(surface.height())});
   if (isEmpty(r))
     return;
-  // One pixel set by the pixmap's own rule, its bytes copied along the rows.
+  // One pixel set by the pixmap's own rule; the first row grows from it by
+  // doubling, and every other row is a copy of the first.
   surface.setPixel(r.left, r.top, colour);
-  const int bpp = surface.bytesPerPixel();
-  uint8_t ink[3];
-  std::memcpy(ink, surface.row(r.top) + r.left * bpp, bpp);
-  for (int y = r.top; y < r.bottom; ++y) {
-    uint8_t *px = surface.row(y) + r.left * bpp;
-    for (int x = r.left; x < r.right; ++x, px += bpp)
-      std::memcpy(px, ink, bpp);
+  const size_t bpp = static_cast<size_t>(surface.bytesPerPixel());
+  const size_t rowBytes = static_cast<size_t>(r.right - r.left) * bpp;
+  uint8_t *first = surface.row(r.top) + r.left * bpp;
+  for (size_t done = bpp; done < rowBytes;) {
+    const size_t n = std::min(done, rowBytes - done);
+    std::memcpy(first + done, first, n);
+    done += n;
   }
+  for (int y = r.top + 1; y < r.bottom; ++y)
+    std::memcpy(surface.row(y) + r.left * bpp, first, rowBytes);
 }
 
 void fillClient(Window &w, RECT client, RECT clip, COLORREF colour) {
@@ -196,13 +199,11 @@ HDC WINAPI BeginPaint(HWND hwnd, LPPAINTSTRUCT lpps) {
   w->update = RECT{0, 0, 0, 0};
   invalidateChildrenUnder(*w, update);
 
-  Window *top = topLevelOf(w);
-  if (top == nullptr)
+  const SurfacePlace &place = placeOnSurface(*w);
+  if (place.top == nullptr)
     return 0;
-  ensureSurface(*top);
-  const POINT origin = clientOriginOnSurface(*w);
-  const RECT clip = intersectRects(visibleClientOnSurface(*w), offset(update, origin));
-  const HDC hdc = win16::createSurfaceDC(top->surface, origin, clip);
+  const RECT clip = intersectRects(place.visible, offset(update, place.origin));
+  const HDC hdc = win16::createSurfaceDC(place.top->surface, place.origin, clip);
   if (hdc == 0)
     return 0;
   w->paintDC = hdc;
@@ -235,13 +236,12 @@ HDC WINAPI GetDC(HWND hwnd) {
                                   RECT{0, 0, s16(screen->width()), s16(screen->height())});
   }
   Window *w = findWindow(hwnd);
-  Window *top = topLevelOf(w);
-  if (w == nullptr || top == nullptr)
+  if (w == nullptr)
     return 0;
-  ensureSurface(*top);
-  POINT origin{0, 0};
-  const RECT clip = visibleClientOnSurface(*w, origin);
-  return win16::createSurfaceDC(top->surface, origin, clip);
+  const SurfacePlace &place = placeOnSurface(*w);
+  if (place.top == nullptr)
+    return 0;
+  return win16::createSurfaceDC(place.top->surface, place.origin, place.visible);
 }
 
 int WINAPI ReleaseDC(HWND, HDC hdc) {

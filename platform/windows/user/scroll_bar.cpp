@@ -69,6 +69,7 @@ void setShown(Window &w, bool shown) {
   w.vscroll.shown = shown;
   if (shown)
     w.style |= WS_VSCROLL;
+  geometryChanged();
   invalidateTree(w);
   if (Window *p = findWindow(w.parent))
     invalidateClient(*p, &w.rect, true);
@@ -116,7 +117,13 @@ int scrollBarPart(const Window &w, POINT p) {
   return SB_THUMBTRACK;
 }
 
+// The thumb's top, or -1 when the bar shows none.
+int shownThumb(const Window &w, const BarLayout &l) {
+  return l.thumb > 0 && w.vscroll.max > w.vscroll.min ? thumbTop(w) : -1;
+}
+
 void drawScrollBar(Window &w) {
+  w.vscroll.drawnIn = 0;
   Window *top = topLevelOf(&w);
   if (!top || !top->surface || !isShown(w) || !(w.style & WS_VSCROLL) || !w.vscroll.shown)
     return;
@@ -137,8 +144,8 @@ void drawScrollBar(Window &w) {
   fillOnSurface(
       s, onSurface(w, RECT{l.bar.left, s16(l.trackBottom), l.bar.right, s16(l.trackBottom + 1)}),
       clip, frame);
-  if (l.thumb > 0 && w.vscroll.max > w.vscroll.min) {
-    const int t = thumbTop(w);
+  const int t = shownThumb(w, l);
+  if (t >= 0) {
     const RECT thumb = onSurface(w, RECT{l.bar.left, s16(t), l.bar.right, s16(t + l.thumb)});
     fillOnSurface(s, thumb, clip, frame);
     drawBox(
@@ -147,6 +154,16 @@ void drawScrollBar(Window &w) {
         clip);
   }
   fillOnSurface(s, RECT{bar.left, bar.top, s16(bar.left + 1), bar.bottom}, clip, frame);
+  w.vscroll.drawnThumb = t;
+  w.vscroll.drawnIn = geometryGeneration;
+}
+
+// A bar drawn since the last change of geometry, with its thumb where it
+// would draw it now, is left as it is.
+void redrawScrollBar(Window &w) {
+  if (w.vscroll.drawnIn == geometryGeneration && w.vscroll.drawnThumb == shownThumb(w, layout(w)))
+    return;
+  drawScrollBar(w);
 }
 
 } // namespace win16::user
@@ -165,7 +182,7 @@ void WINAPI SetScrollRange(HWND hwnd, int fnBar, int nMin, int nMax, BOOL fRedra
   Window &w = *findWindow(hwnd);
   setShown(w, nMax > nMin);
   if (Window *again = findWindow(hwnd); again && fRedraw)
-    drawScrollBar(*again);
+    redrawScrollBar(*again);
 }
 
 int WINAPI SetScrollPos(HWND hwnd, int fnBar, int nPos, BOOL fRedraw) {
@@ -175,7 +192,7 @@ int WINAPI SetScrollPos(HWND hwnd, int fnBar, int nPos, BOOL fRedraw) {
   const int old = bar->pos;
   bar->pos = bar->max > bar->min ? std::clamp(nPos, bar->min, bar->max) : bar->min;
   if (fRedraw)
-    drawScrollBar(*findWindow(hwnd));
+    redrawScrollBar(*findWindow(hwnd));
   return old;
 }
 

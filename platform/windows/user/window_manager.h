@@ -29,6 +29,27 @@ struct ScrollBarState {
   int max = 0;
   int pos = 0;
   bool shown = false; // the bar takes its strip of the window only when shown
+  // What the screen shows: the thumb's top as last drawn (-1 without a
+  // thumb), valid while the geometry generation it was drawn in lasts.
+  int drawnThumb = -1;
+  unsigned long drawnIn = 0;
+};
+
+// Bumped by every move, size, show, hide, style or scroll bar change of any
+// window: what a window keeps about its place on the surface, and what its
+// scroll bar last drew, hold while it is unchanged.
+inline unsigned long geometryGeneration = 1;
+inline void geometryChanged() {
+  ++geometryGeneration;
+}
+
+// Where a window's client lies on its top-level window's surface, kept
+// between changes of the geometry (GetDC makes a DC from it every time).
+struct SurfacePlace {
+  unsigned long generation = 0; // 0: never worked out
+  struct Window *top = nullptr;
+  POINT origin{0, 0};
+  RECT visible{0, 0, 0, 0};
 };
 
 struct Window {
@@ -56,6 +77,7 @@ struct Window {
   unsigned long sequence = 0; // creation order, for stacking top-level windows
   RECT update{};              // bounding rectangle of the update region (client)
   ScrollBarState vscroll;
+  SurfacePlace place;
   std::shared_ptr<Pixmap> surface; // top-level windows own the pixels
 };
 
@@ -82,6 +104,9 @@ POINT windowOriginOnSurface(const Window &w);
 RECT visibleClientOnSurface(const Window &w);
 // The same, also giving the client origin on the surface (one walk for both).
 RECT visibleClientOnSurface(const Window &w, POINT &origin);
+// Both, with the top-level window, as kept since the last geometry change;
+// place.top is null for a window without one.
+const SurfacePlace &placeOnSurface(Window &w);
 POINT clientOriginOnScreen(const Window &w);
 bool isShown(const Window &w); // visible, and every ancestor visible
 // The strip of the vertical scroll bar in window coordinates (empty if none).
@@ -124,6 +149,8 @@ LRESULT eraseBackground(Window &w, HDC hdc); // WM_ERASEBKGND by default
 
 // ---------------------------------------------------------------- scroll bars
 void drawScrollBar(Window &w);
+// The same when what it would draw differs from what the screen shows.
+void redrawScrollBar(Window &w);
 // What a point of the window (window coordinates) hits on the bar: an SB_
 // code (SB_THUMBTRACK for the thumb), or -1 when it is not on the bar.
 int scrollBarPart(const Window &w, POINT windowPoint);

@@ -151,6 +151,7 @@ BOOL WINAPI DestroyWindow(HWND hwnd) {
     return TRUE;
   markDestroying(*w);
   detachFromParent(*w);
+  geometryChanged();
   windowGone(hwnd);
   sendDestroy(hwnd);
   finishDestroy(hwnd);
@@ -252,6 +253,7 @@ LONG WINAPI SetWindowLong(HWND hwnd, int nOffset, LONG nVal) {
   if (nOffset == GWL_STYLE) {
     w->style = static_cast<DWORD>(nVal);
     w->needsFrame = true;
+    geometryChanged();
     return old;
   }
   if (nOffset == GWL_WNDPROC)
