@@ -1,8 +1,8 @@
-// The system class "BUTTON": push buttons and default push buttons, drawn as
-// this system draws them (a black outline with cut corners, lit from the top
-// left, a thicker outline for the default button, the focus rectangle around
-// the text), pressed by the mouse or the space bar, reporting BN_CLICKED to
-// the parent as WM_COMMAND.
+// The system class "BUTTON": push buttons and default push buttons, check
+// boxes (two or three states, automatic or left to the parent) and group
+// boxes, drawn as this system draws them; pressed by the mouse or the space
+// bar, reporting BN_CLICKED to the parent as WM_COMMAND.
+#include "button_paint.h"
 #include "controls.h"
 #include "system_classes.h"
 #include "window_state.h"
@@ -11,11 +11,9 @@ namespace win16::dialog {
 namespace {
 
 struct Button {
-  HFONT font = 0;
-  bool pressed = false;  // drawn pushed in
+  ButtonLook look;
   bool tracking = false; // the mouse holds it
   bool spaceDown = false;
-  bool focused = false;
 };
 
 WindowStates<Button> &buttons() {
@@ -23,94 +21,33 @@ WindowStates<Button> &buttons() {
   return states;
 }
 
+LONG kind(HWND hwnd) {
+  return GetWindowLong(hwnd, GWL_STYLE) & 0x0F;
+}
 bool isDefault(HWND hwnd) {
-  return (GetWindowLong(hwnd, GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON;
+  return kind(hwnd) == BS_DEFPUSHBUTTON;
 }
-
-void line(HDC hdc, int x1, int y1, int x2, int y2) {
-  MoveTo(hdc, x1, y1);
-  LineTo(hdc, x2, y2);
+bool isCheckBox(HWND hwnd) {
+  const LONG k = kind(hwnd);
+  return k == BS_CHECKBOX || k == BS_AUTOCHECKBOX || k == BS_3STATE || k == BS_AUTO3STATE;
 }
-
-void drawWithPen(HDC hdc, COLORREF colour, void (*draw)(HDC, const RECT &), const RECT &r) {
-  HPEN pen = CreatePen(PS_SOLID, 1, colour);
-  HGDIOBJ old = SelectObject(hdc, pen);
-  draw(hdc, r);
-  SelectObject(hdc, old);
-  DeleteObject(pen);
-}
-
-// The outline, one pixel in from r, with its corners left out.
-void outline(HDC hdc, const RECT &r) {
-  line(hdc, r.left + 1, r.top, r.right - 1, r.top);
-  line(hdc, r.left + 1, r.bottom - 1, r.right - 1, r.bottom - 1);
-  line(hdc, r.left, r.top + 1, r.left, r.bottom - 1);
-  line(hdc, r.right - 1, r.top + 1, r.right - 1, r.bottom - 1);
-}
-void lightEdge(HDC hdc, const RECT &r) {
-  line(hdc, r.left, r.top, r.right - 1, r.top);
-  line(hdc, r.left, r.top, r.left, r.bottom - 1);
-}
-void shadowEdge(HDC hdc, const RECT &r) {
-  line(hdc, r.left, r.bottom - 1, r.right, r.bottom - 1);
-  line(hdc, r.right - 1, r.top, r.right - 1, r.bottom);
-}
-RECT inset(RECT r, int by) {
-  return {static_cast<int16_t>(r.left + by), static_cast<int16_t>(r.top + by),
-          static_cast<int16_t>(r.right - by), static_cast<int16_t>(r.bottom - by)};
+bool isGroupBox(HWND hwnd) {
+  return kind(hwnd) == BS_GROUPBOX;
 }
 
 void paint(HWND hwnd, HDC hdc, const Button &b) {
-  RECT r;
-  GetClientRect(hwnd, &r);
-  fillWithSysColor(hdc, r, COLOR_WINDOW); // behind the cut corners
-  RECT face = inset(r, 1);
-  fillWithSysColor(hdc, face, COLOR_BTNFACE);
-  drawWithPen(hdc, GetSysColor(COLOR_WINDOWFRAME), outline, r);
-  int frame = 1;
-  if (isDefault(hwnd)) {
-    RECT corners = inset(r, 1);
-    drawWithPen(hdc, GetSysColor(COLOR_WINDOWFRAME), lightEdge, corners);
-    drawWithPen(hdc, GetSysColor(COLOR_WINDOWFRAME), shadowEdge, corners);
-    frame = 2;
-  }
-  RECT bevel = inset(r, frame);
-  if (b.pressed) {
-    drawWithPen(hdc, GetSysColor(COLOR_BTNSHADOW), lightEdge, bevel);
-  } else {
-    drawWithPen(hdc, GetSysColor(COLOR_BTNHIGHLIGHT), lightEdge, bevel);
-    drawWithPen(hdc, GetSysColor(COLOR_BTNSHADOW), shadowEdge, bevel);
-    drawWithPen(hdc, GetSysColor(COLOR_BTNSHADOW), shadowEdge, inset(bevel, 1));
-  }
-  std::string text = windowText(hwnd);
-  HGDIOBJ oldFont = selectControlFont(hdc, b.font);
-  SetBkMode(hdc, TRANSPARENT);
-  SetTextColor(hdc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-  RECT textArea = r;
-  if (b.pressed) {
-    ++textArea.left;
-    ++textArea.top;
-    ++textArea.right;
-    ++textArea.bottom;
-  }
-  DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &textArea,
-           DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  if (b.focused) {
-    DWORD extent = GetTextExtent(hdc, text.c_str(), static_cast<int>(text.size()));
-    int cx = LOWORD(extent), cy = HIWORD(extent);
-    int midX = (textArea.left + textArea.right) / 2, midY = (textArea.top + textArea.bottom) / 2;
-    RECT focus{static_cast<int16_t>(midX - cx / 2 - 2), static_cast<int16_t>(midY - cy / 2 - 1),
-               static_cast<int16_t>(midX - cx / 2 + cx + 2),
-               static_cast<int16_t>(midY - cy / 2 + cy + 1)};
-    DrawFocusRect(hdc, &focus);
-  }
-  SelectObject(hdc, oldFont);
+  if (isGroupBox(hwnd))
+    paintGroupBox(hwnd, hdc, b.look);
+  else if (isCheckBox(hwnd))
+    paintCheckBox(hwnd, hdc, b.look);
+  else
+    paintPushButton(hwnd, hdc, b.look, isDefault(hwnd));
 }
 
 void setPressed(HWND hwnd, Button &b, bool pressed) {
-  if (b.pressed == pressed)
+  if (b.look.pressed == pressed)
     return;
-  b.pressed = pressed;
+  b.look.pressed = pressed;
   InvalidateRect(hwnd, nullptr, FALSE);
   UpdateWindow(hwnd);
 }
@@ -122,7 +59,22 @@ bool inside(HWND hwnd, LPARAM lParam) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
+void setCheck(HWND hwnd, Button &b, WPARAM check) {
+  const int most = kind(hwnd) == BS_3STATE || kind(hwnd) == BS_AUTO3STATE ? 2 : 1;
+  const int value = check > static_cast<WPARAM>(most) ? most : static_cast<int>(check);
+  if (b.look.check == value)
+    return;
+  b.look.check = value;
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+// Automatic check boxes turn their own check before the parent hears.
 void click(HWND hwnd) {
+  Button *b = buttons().find(hwnd);
+  if (b && kind(hwnd) == BS_AUTOCHECKBOX)
+    setCheck(hwnd, *b, b->look.check ? 0 : 1);
+  else if (b && kind(hwnd) == BS_AUTO3STATE)
+    setCheck(hwnd, *b, (b->look.check + 1) % 3);
   HWND parent = GetParent(hwnd);
   if (parent)
     SendMessage(parent, WM_COMMAND, GetWindowWord(hwnd, GWW_ID), MAKELPARAM(hwnd, BN_CLICKED));
@@ -133,14 +85,23 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!b && msg != WM_NCCREATE)
     return DefWindowProc(hwnd, msg, wParam, lParam);
   LRESULT result = 0;
-  if (b && commonControlMessage(
-               hwnd, msg, wParam, lParam, b->font, [&](HDC hdc) { paint(hwnd, hdc, *b); }, result))
+  if (b &&
+      commonControlMessage(
+          hwnd, msg, wParam, lParam, b->look.font, [&](HDC hdc) { paint(hwnd, hdc, *b); }, result))
     return result;
   switch (msg) {
   case WM_NCCREATE: buttons().make(hwnd); break;
   case WM_NCDESTROY: buttons().drop(hwnd); break;
   case WM_GETDLGCODE:
+    if (isGroupBox(hwnd))
+      return DLGC_STATIC;
+    if (isCheckBox(hwnd))
+      return DLGC_BUTTON;
     return DLGC_BUTTON | (isDefault(hwnd) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+  case BM_GETCHECK: return b->look.check;
+  case BM_SETCHECK: setCheck(hwnd, *b, wParam); return 0;
+  case BM_GETSTATE: return b->look.check | (b->look.pressed ? 4 : 0) | (b->look.focused ? 8 : 0);
+  case BM_SETSTATE: setPressed(hwnd, *b, wParam != 0); return 0;
   case BM_SETSTYLE: {
     LONG style = GetWindowLong(hwnd, GWL_STYLE);
     SetWindowLong(hwnd, GWL_STYLE, (style & ~0x0FL) | (wParam & 0x0F));
@@ -150,16 +111,18 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
   case WM_SETFOCUS:
   case WM_KILLFOCUS:
-    b->focused = msg == WM_SETFOCUS;
-    if (!b->focused) {
+    b->look.focused = msg == WM_SETFOCUS;
+    if (!b->look.focused) {
       b->spaceDown = false;
       if (!b->tracking)
-        b->pressed = false;
+        b->look.pressed = false;
     }
     InvalidateRect(hwnd, nullptr, FALSE);
     return 0;
   case WM_LBUTTONDOWN:
   case WM_LBUTTONDBLCLK:
+    if (isGroupBox(hwnd))
+      break;
     SetCapture(hwnd);
     if (GetFocus() != hwnd)
       SetFocus(hwnd);
@@ -176,7 +139,7 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   case WM_LBUTTONUP: {
     if (!b->tracking)
       return 0;
-    bool wasPressed = b->pressed;
+    bool wasPressed = b->look.pressed;
     b->tracking = false;
     ReleaseCapture();
     setPressed(hwnd, *b, false);

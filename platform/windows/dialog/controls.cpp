@@ -22,6 +22,13 @@ void fillWithSysColor(HDC hdc, const RECT &r, int colorIndex) {
   DeleteObject(brush);
 }
 
+HBRUSH parentColours(HWND hwnd, HDC hdc, UINT kind) {
+  const LPARAM which = MAKELPARAM(hwnd, kind);
+  HWND parent = GetParent(hwnd);
+  HBRUSH brush = parent ? static_cast<HBRUSH>(SendMessage(parent, WM_CTLCOLOR, hdc, which)) : 0;
+  return brush ? brush : static_cast<HBRUSH>(DefWindowProc(hwnd, WM_CTLCOLOR, hdc, which));
+}
+
 void registerControlClass(const char *className, WNDPROC proc) {
   WNDCLASS wc{};
   wc.style = CS_HREDRAW | CS_VREDRAW;

@@ -17,6 +17,10 @@ HGDIOBJ selectControlFont(HDC hdc, HFONT font);
 
 void fillWithSysColor(HDC hdc, const RECT &r, int colorIndex);
 
+// Asks the parent (WM_CTLCOLOR of kind, CTLCOLOR_...) for the text and
+// background colours, set in hdc, and the background brush.
+HBRUSH parentColours(HWND hwnd, HDC hdc, UINT kind);
+
 // Registers a system control class, redrawn whole when its size changes.
 void registerControlClass(const char *className, WNDPROC proc);
 

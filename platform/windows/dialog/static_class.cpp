@@ -72,7 +72,7 @@ UINT textFormat(HWND hwnd) {
 void paint(HWND hwnd, HDC hdc, const Static &s) {
   RECT r;
   GetClientRect(hwnd, &r);
-  fillWithSysColor(hdc, r, COLOR_WINDOW);
+  FillRect(hdc, &r, parentColours(hwnd, hdc, CTLCOLOR_STATIC));
   if (kind(hwnd) == SS_ICON) {
     if (s.icon)
       DrawIcon(hdc, 0, 0, s.icon);
@@ -81,7 +81,8 @@ void paint(HWND hwnd, HDC hdc, const Static &s) {
   std::string text = windowText(hwnd);
   HGDIOBJ oldFont = selectControlFont(hdc, s.font);
   SetBkMode(hdc, TRANSPARENT);
-  SetTextColor(hdc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+  if (!IsWindowEnabled(hwnd))
+    SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
   DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &r, textFormat(hwnd));
   SelectObject(hdc, oldFont);
 }
