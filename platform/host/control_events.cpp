@@ -200,6 +200,15 @@ LRESULT ControlInstance::defaultWindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     raiseStandard(number, args);
     return passOn(msg, wp, lp);
   }
+  case WM_DRAWITEM:
+  case WM_MEASUREITEM:
+  case WM_COMMAND:
+  case WM_CTLCOLOR: {
+    LRESULT reflected = 0;
+    if (form_.reflect(msg, wp, lp, reflected))
+      return reflected; // a container's child asks
+    return passOn(msg, wp, lp);
+  }
   case WM_NCDESTROY: {
     const LRESULT r = passOn(msg, wp, lp);
     host().unbindWindow(hwnd_);

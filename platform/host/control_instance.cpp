@@ -48,8 +48,8 @@ void ModelEntry::unregisterWindowClass() {
 
 ControlInstance::ControlInstance(HostForm &form, ModelEntry &model,
                                  const ControlPlacement &placement)
-    : form_(form), model_(model), id_(placement.id),
-      extra_(model.model->cbCtlExtra > 0 ? model.model->cbCtlExtra : 1, 0) {
+    : form_(form), model_(model), parent_(placement.parent ? placement.parent : form.hwnd()),
+      id_(placement.id), extra_(model.model->cbCtlExtra > 0 ? model.model->cbCtlExtra : 1, 0) {
   std_.name = placement.name;
   std_.left = placement.left;
   std_.top = placement.top;
@@ -71,11 +71,15 @@ std::unique_ptr<ControlInstance> ControlInstance::create(HostForm &form, ModelEn
   const bool shown = control->std_.visible || host.mode() == Mode::Design;
   const DWORD style = model.model->flWndStyle | WS_CHILD | (shown ? WS_VISIBLE : 0) |
                       (control->std_.tabStop ? WS_TABSTOP : 0);
+  // A control with a Caption or Text starts with its name there.
+  const bool named = model.schema.standardProperty(stdprop::Caption) ||
+                     model.schema.standardProperty(stdprop::Text);
   host.creating = control.get();
-  HWND hwnd = CreateWindow(model.windowClass.c_str(), "", style, host.toPixels(placement.left),
-                           host.toPixels(placement.top), host.toPixels(placement.width),
-                           host.toPixels(placement.height), form.hwnd(),
-                           static_cast<HMENU>(placement.id), model.module, nullptr);
+  HWND hwnd =
+      CreateWindow(model.windowClass.c_str(), named ? placement.name.c_str() : "", style,
+                   host.toPixels(placement.left), host.toPixels(placement.top),
+                   host.toPixels(placement.width), host.toPixels(placement.height),
+                   control->parent_, static_cast<HMENU>(placement.id), model.module, nullptr);
   host.creating = nullptr;
   if (!hwnd) {
     status = errorStatus(err::OutOfMemory);

@@ -39,6 +39,7 @@ struct ControlPlacement {
   std::string name;
   LONG left = 0, top = 0, width = 0, height = 0; // twips
   UINT id = 0;                                   // child window identifier on the form
+  HWND parent = 0;                               // the container's window; 0 for the form
 };
 
 class ControlInstance final : public Control {
@@ -54,6 +55,7 @@ public:
   HCTL hctl() const override { return hctl_; }
   HWND hwnd() const override { return hwnd_; }
   Form &form() override;
+  HostForm &hostForm() const { return form_; }
   Status set(const std::string &property, const Value &value,
              std::optional<int> index = std::nullopt) override;
   Status get(const std::string &property, Value &out,
@@ -81,6 +83,7 @@ public:
   // --------------------------------------------------------------- the form's
   UINT id() const { return id_; }
   bool canTakeFocus() const;
+  bool holdsControls() const { return model_.has(MODEL_fChildrenOk); }
   void applyAlign(); // after the form's client area changed
 
 private:
@@ -123,6 +126,7 @@ private:
   ModelEntry &model_;
   HCTL hctl_ = 0;
   HWND hwnd_ = 0;
+  HWND parent_ = 0;
   UINT id_ = 0;
   std::vector<uint8_t> extra_;
   StandardValues std_;

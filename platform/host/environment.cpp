@@ -26,8 +26,12 @@ std::string hex(unsigned value) {
 
 class EnvironmentImpl final : public Environment {
 public:
-  explicit EnvironmentImpl(const Options &options) : host_(options) {}
+  explicit EnvironmentImpl(const Options &options) : host_(options) {
+    if (options.mode == Mode::Run)
+      win16::setMessageFilter(HostForm::takeFormKey);
+  }
   ~EnvironmentImpl() override {
+    win16::setMessageFilter(nullptr);
     unloadLibraries();
     HostForm::unregisterWindowClass();
     forgetRegisteredErrors();

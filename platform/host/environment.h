@@ -129,9 +129,11 @@ public:
   virtual ~Form() = default;
   virtual const std::string &name() const = 0;
   virtual HWND hwnd() const = 0;
-  // Adds a control of a registered class; position and size in twips.
+  // Adds a control of a registered class; position and size in twips, inside
+  // container (a control that holds others, such as a Frame) when given.
   virtual Control *addControl(const std::string &className, const std::string &name, int left,
-                              int top, int width, int height, Status *status = nullptr) = 0;
+                              int top, int width, int height, Status *status = nullptr,
+                              Control *container = nullptr) = 0;
   virtual std::vector<Control *> controls() = 0;
   virtual Control *control(const std::string &name) = 0;
   // Shows the form; the first control in tab order gets the focus.

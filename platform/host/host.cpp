@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "control_instance.h"
+#include "standard_controls/standard_controls.h"
 #include "surface.h"
 
 namespace vbhost {
@@ -29,6 +30,8 @@ Host::Host(const Environment::Options &options)
       twipsPerPixel_(1440 / (options.dpi > 0 ? options.dpi : 96)) {
   win16::displayConfig().logPixels = options.dpi > 0 ? options.dpi : 96;
   running = this;
+  for (const MODEL *model : standardModels())
+    registerModel(0, model);
 }
 
 Host::~Host() {

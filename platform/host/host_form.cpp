@@ -86,7 +86,7 @@ std::string HostForm::defaultName(const ModelEntry &model) const {
 }
 
 Control *HostForm::addControl(const std::string &className, const std::string &name, int left,
-                              int top, int width, int height, Status *status) {
+                              int top, int width, int height, Status *status, Control *container) {
   Status local;
   Status &result = status ? *status : local;
   ModelEntry *model = host_.model(className);
@@ -95,7 +95,15 @@ Control *HostForm::addControl(const std::string &className, const std::string &n
     return nullptr;
   }
   ControlPlacement placement{
-      name.empty() ? defaultName(*model) : name, left, top, width, height, nextId_++};
+      name.empty() ? defaultName(*model) : name, left, top, width, height, nextId_++, 0};
+  if (container) {
+    ControlInstance *holder = childOf(container->hwnd());
+    if (!holder || !holder->holdsControls()) {
+      result = errorStatus(err::InvalidValue);
+      return nullptr;
+    }
+    placement.parent = holder->hwnd();
+  }
   if (!validControlName(placement.name) || nameTaken(placement.name, nullptr) || width < 0 ||
       height < 0) {
     result = errorStatus(err::InvalidValue);
@@ -109,6 +117,13 @@ Control *HostForm::addControl(const std::string &className, const std::string &n
   tabOrder_.push_back(raw);
   raw->applyAlign();
   return raw;
+}
+
+std::vector<ControlInstance *> HostForm::instances() const {
+  std::vector<ControlInstance *> list;
+  for (const auto &c : controls_)
+    list.push_back(c.get());
+  return list;
 }
 
 std::vector<Control *> HostForm::controls() {
@@ -218,8 +233,9 @@ ControlInstance *HostForm::childWithId(UINT id) const {
   return creating && creating->id() == id ? creating : nullptr;
 }
 
-// The form reflects its children's requests to the control as notifications.
-LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
+// The form, and every container on it, reflects its children's requests to
+// the control as notifications.
+bool HostForm::reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT &result) {
   ControlInstance *child = nullptr;
   UINT reflected = 0;
   switch (msg) {
@@ -239,6 +255,19 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     child = childOf(static_cast<HWND>(LOWORD(lp)));
     reflected = VBN_CTLCOLOR;
     break;
+  default: return false;
+  }
+  if (!child || !child->hwnd())
+    return false;
+  result = SendMessage(child->hwnd(), reflected, wp, lp);
+  return true;
+}
+
+LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  LRESULT reflected = 0;
+  if (reflect(msg, wp, lp, reflected))
+    return reflected;
+  switch (msg) {
   case WM_ERASEBKGND: {
     RECT rc{};
     GetClientRect(hwnd_, &rc);
@@ -252,8 +281,6 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
   case WM_CLOSE: return 0; // a form is unloaded by its program, not by its frame
   default: break;
   }
-  if (child && child->hwnd())
-    return SendMessage(child->hwnd(), reflected, wp, lp);
   return DefWindowProc(hwnd_, msg, wp, lp);
 }
 

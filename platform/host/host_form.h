@@ -22,7 +22,8 @@ public:
   const std::string &name() const override { return name_; }
   HWND hwnd() const override { return hwnd_; }
   Control *addControl(const std::string &className, const std::string &name, int left, int top,
-                      int width, int height, Status *status = nullptr) override;
+                      int width, int height, Status *status = nullptr,
+                      Control *container = nullptr) override;
   std::vector<Control *> controls() override;
   Control *control(const std::string &name) override;
   void show() override;
@@ -31,14 +32,23 @@ public:
   void setClientSize(int widthTwips, int heightTwips) override;
 
   Host &host() const { return host_; }
+  // The controls in creation order (a container before what it holds).
+  std::vector<ControlInstance *> instances() const;
   // Tab order: positions 0 .. count-1.
   int tabIndexOf(const ControlInstance *control) const;
   void setTabIndex(ControlInstance *control, int position);
   // Moves the focus to the next (or previous) control that can take it.
   void moveFocus(const ControlInstance *from, bool backwards);
   bool nameTaken(const std::string &name, const ControlInstance *except) const;
+  // A child's owner-draw, command or colour request as the child's
+  // notification; false when msg is none of them or no child of ours sent it.
+  bool reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT &result);
   LONG clientWidthTwips() const { return clientWidth_; }
   LONG clientHeightTwips() const { return clientHeight_; }
+  // Keys a running form takes before its controls see them: Tab and
+  // Shift+Tab move the focus, Enter presses the focused or the Default
+  // button, Escape the Cancel button. True when the key was taken.
+  static bool takeFormKey(const MSG &msg);
   // Unregisters the form window class (when the environment ends).
   static void unregisterWindowClass();
 
@@ -47,6 +57,7 @@ private:
   LRESULT windowMessage(UINT msg, WPARAM wp, LPARAM lp);
   ControlInstance *childOf(HWND child) const;
   ControlInstance *childWithId(UINT id) const;
+  ControlInstance *buttonWith(const char *role) const; // the Default or Cancel button
   std::string defaultName(const ModelEntry &model) const;
   static LRESULT CALLBACK formWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 

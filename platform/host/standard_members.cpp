@@ -28,7 +28,7 @@ const char Aligns[] = "0 - None\0"
                       "1 - Align Top\0"
                       "2 - Align Bottom\0";
 
-const std::array<StandardProperty, 27> Properties = {{
+const std::array<StandardProperty, 29> Properties = {{
     {stdprop::CtlName, "CtlName", DT_HSZ | PF_fNoRuntimeW | PF_fNoRuntimeR, nullptr, false, false},
     {stdprop::Index, "Index", DT_SHORT | PF_fNoRuntimeW | Saved, nullptr, false, false},
     {stdprop::HWnd, "hWnd", DT_SHORT | PF_fNoShow, nullptr, true, false},
@@ -41,6 +41,7 @@ const std::array<StandardProperty, 27> Properties = {{
     {stdprop::Enabled, "Enabled", DT_BOOL | Saved, nullptr, false, false},
     {stdprop::Visible, "Visible", DT_BOOL | Saved, nullptr, false, false},
     {stdprop::MousePointer, "MousePointer", DT_ENUM | Saved, MousePointers, false, false},
+    {stdprop::Caption, "Caption", DT_HSZ | Saved, nullptr, false, true},
     {stdprop::FontName, "FontName", DT_HSZ | Saved, nullptr, false, false},
     {stdprop::FontBold, "FontBold", DT_BOOL | Saved, nullptr, false, false},
     {stdprop::FontItalic, "FontItalic", DT_BOOL | Saved, nullptr, false, false},
@@ -51,6 +52,7 @@ const std::array<StandardProperty, 27> Properties = {{
     {stdprop::Parent, "Parent", DT_HSZ | PF_fNoShow, nullptr, true, false},
     {stdprop::DragMode, "DragMode", DT_ENUM | Saved, DragModes, false, false},
     {stdprop::DragIcon, "DragIcon", DT_PICTURE | Saved, nullptr, false, false},
+    {stdprop::Text, "Text", DT_HSZ | Saved, nullptr, false, true},
     {stdprop::TabStop, "TabStop", DT_BOOL | Saved, nullptr, false, false},
     {stdprop::Tag, "Tag", DT_HSZ | Saved, nullptr, false, false},
     {stdprop::BorderStyle, "BorderStyle", DT_ENUM | PF_fNoRuntimeW | Saved, BorderStyles, false,

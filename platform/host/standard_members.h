@@ -12,10 +12,11 @@ namespace vbhost {
 // Standard property numbers the host acts on.
 namespace stdprop {
 constexpr int CtlName = 0, Index = 1, HWnd = 2, BackColor = 3, ForeColor = 4, Left = 5, Top = 6,
-              Width = 7, Height = 8, Enabled = 9, Visible = 10, MousePointer = 11, FontName = 13,
-              FontBold = 14, FontItalic = 15, FontStrikethru = 16, FontUnderline = 17,
-              FontSize = 18, TabIndex = 19, Parent = 20, DragMode = 21, DragIcon = 22, TabStop = 24,
-              Tag = 25, BorderStyle = 28, HelpContextID = 31, Align = 38;
+              Width = 7, Height = 8, Enabled = 9, Visible = 10, MousePointer = 11, Caption = 12,
+              FontName = 13, FontBold = 14, FontItalic = 15, FontStrikethru = 16,
+              FontUnderline = 17, FontSize = 18, TabIndex = 19, Parent = 20, DragMode = 21,
+              DragIcon = 22, Text = 23, TabStop = 24, Tag = 25, BorderStyle = 28,
+              HelpContextID = 31, Align = 38;
 }
 
 struct StandardProperty {

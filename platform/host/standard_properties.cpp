@@ -15,6 +15,16 @@ LONG fromBool(bool b) {
   return b ? -1 : 0;
 }
 
+std::string windowText(HWND hwnd) {
+  const LRESULT length = SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0);
+  if (length <= 0)
+    return {};
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  const int got = GetWindowText(hwnd, text.data(), static_cast<int>(text.size()));
+  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return text;
+}
+
 } // namespace
 
 int ControlInstance::validateStandard(int number, const RawValue &raw) const {
@@ -102,6 +112,12 @@ int ControlInstance::applyStandard(int number, const RawValue &raw) {
     setStyleBit(WS_TABSTOP, flag);
     break;
   case stdprop::Tag: std_.tag = raw.text; break;
+  case stdprop::Caption:
+  case stdprop::Text:
+    // The window keeps the text; an edit refuses more than it can hold.
+    if (!SendMessage(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(raw.text.c_str())))
+      return err::OutOfMemory;
+    break;
   case stdprop::BorderStyle:
     std_.borderStyle = raw.number;
     setStyleBit(WS_BORDER, raw.number != 0);
@@ -147,6 +163,8 @@ int ControlInstance::readStandard(int number, RawValue &raw) const {
   case stdprop::DragIcon: raw.number = std_.dragIcon; break;
   case stdprop::TabStop: raw.number = fromBool(std_.tabStop); break;
   case stdprop::Tag: raw.text = std_.tag; break;
+  case stdprop::Caption:
+  case stdprop::Text: raw.text = windowText(hwnd_); break;
   case stdprop::BorderStyle: raw.number = std_.borderStyle; break;
   case stdprop::HelpContextID: raw.number = std_.helpContextId; break;
   case stdprop::Align: raw.number = std_.align; break;

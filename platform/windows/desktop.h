@@ -38,6 +38,13 @@ void pumpMessages();
 using IdleHandler = std::function<bool()>;
 void setIdleHandler(IdleHandler handler);
 
+// Called by pumpMessages with each message before it is translated and
+// dispatched, as a program's own message loop looks at its keys first (a
+// run time moving the focus with Tab, pressing its default button on Enter);
+// answering true takes the message. An empty filter takes nothing.
+using MessageFilter = std::function<bool(const MSG &)>;
+void setMessageFilter(MessageFilter filter);
+
 // Copies a window's client area as it is on screen, children included.
 std::shared_ptr<Pixmap> captureClient(HWND hwnd);
 bool saveClientPng(HWND hwnd, const std::string &path);

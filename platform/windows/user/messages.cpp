@@ -29,6 +29,11 @@ IdleHandler &idleHandler() {
   return handler;
 }
 
+MessageFilter &messageFilter() {
+  static MessageFilter filter;
+  return filter;
+}
+
 bool matches(const MSG &m, HWND hwnd, UINT min, UINT max) {
   if (hwnd != 0 && m.hwnd != hwnd)
     return false;
@@ -106,6 +111,7 @@ void dropPostedMessages(HWND hwnd) {
 void resetQueue() {
   queue() = Queue{};
   idleHandler() = nullptr;
+  messageFilter() = nullptr;
 }
 
 void postInput(const InputMessage &m) {
@@ -120,6 +126,10 @@ void setIdleHandler(IdleHandler handler) {
   user::idleHandler() = std::move(handler);
 }
 
+void setMessageFilter(MessageFilter filter) {
+  user::messageFilter() = std::move(filter);
+}
+
 void pumpMessages() {
   constexpr long kBound = 1000000;
   MSG msg;
@@ -130,6 +140,8 @@ void pumpMessages() {
       PostQuitMessage(msg.wParam); // left for the loop that waits for it
       return;
     }
+    if (user::messageFilter() && user::messageFilter()(msg))
+      continue;
     TranslateMessage(&msg);
     DispatchMessage(&msg);
   }

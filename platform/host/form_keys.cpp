@@ -1,0 +1,59 @@
+// The keys a running form answers itself, before the control that has the
+// focus sees them, as the run time's message loop does.
+#include "control_instance.h"
+#include "host_form.h"
+
+namespace vbhost {
+namespace {
+
+bool isButton(const ControlInstance *c) {
+  return sameName(c->className(), "CommandButton");
+}
+
+// The control whose window (or a window inside it) the message is for.
+ControlInstance *controlFor(const Host &host, HWND hwnd) {
+  for (; hwnd; hwnd = GetParent(hwnd))
+    if (ControlInstance *c = host.controlOfWindow(hwnd))
+      return c;
+  return nullptr;
+}
+
+bool press(ControlInstance *button) {
+  if (!button || !button->canTakeFocus())
+    return false;
+  button->set("Value", Value{int64_t{-1}});
+  return true;
+}
+
+} // namespace
+
+ControlInstance *HostForm::buttonWith(const char *role) const {
+  for (const auto &c : controls_) {
+    Value on;
+    if (isButton(c.get()) && c->get(role, on) && on != Value{int64_t{0}})
+      return c.get();
+  }
+  return nullptr;
+}
+
+bool HostForm::takeFormKey(const MSG &msg) {
+  Host *host = currentHost();
+  if (msg.message != WM_KEYDOWN || !host || host->mode() != Mode::Run)
+    return false;
+  ControlInstance *c = controlFor(*host, msg.hwnd);
+  if (!c)
+    return false;
+  HostForm &form = c->hostForm();
+  switch (msg.wParam) {
+  case VK_TAB:
+    if (SendMessage(msg.hwnd, WM_GETDLGCODE, 0, 0) & (DLGC_WANTTAB | DLGC_WANTALLKEYS))
+      return false;
+    form.moveFocus(c, GetKeyState(VK_SHIFT) < 0);
+    return true;
+  case VK_RETURN: return press(isButton(c) ? c : form.buttonWith("Default"));
+  case VK_ESCAPE: return press(form.buttonWith("Cancel"));
+  default: return false;
+  }
+}
+
+} // namespace vbhost
