@@ -74,6 +74,7 @@ std::string_view faultPointName(FaultPoint p) {
   case FaultPoint::WindowCreate: return "WindowCreate";
   case FaultPoint::HostString: return "HostString";
   case FaultPoint::HostPicture: return "HostPicture";
+  case FaultPoint::FontFileRead: return "FontFileRead";
   case FaultPoint::Count: break;
   }
   return "?";

@@ -45,8 +45,9 @@ enum class FaultPoint {
   DeviceContextGet, // GetDC, CreateCompatibleDC, BeginPaint
   ClassRegister,
   WindowCreate,
-  HostString,  // VBCreateHsz
-  HostPicture, // VBGetPic, VBRefPic, picture loading
+  HostString,   // VBCreateHsz
+  HostPicture,  // VBGetPic, VBRefPic, picture loading
+  FontFileRead, // a font file the mapper opens
   Count
 };
 std::string_view faultPointName(FaultPoint p);

@@ -7,10 +7,12 @@
 namespace win16::dialog {
 namespace {
 
-BaseUnits measure(HGDIOBJ font) {
+// The average of the alphabet's widths, rounded, as the dialog manager takes
+// it for the system font and for a dialog's own font alike.
+BaseUnits measure(HGDIOBJ font, BaseUnits fallback) {
   HDC hdc = CreateCompatibleDC(0);
   if (!hdc)
-    return {4, 8};
+    return fallback;
   HGDIOBJ old = SelectObject(hdc, font);
   static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   DWORD extent = GetTextExtent(hdc, kAlphabet, 52);
@@ -29,19 +31,11 @@ BaseUnits measure(HGDIOBJ font) {
 } // namespace
 
 BaseUnits fontBaseUnits(HFONT font) {
-  return measure(font);
+  return measure(font, {4, 8});
 }
 
 BaseUnits systemBaseUnits() {
-  HDC hdc = CreateCompatibleDC(0);
-  if (!hdc)
-    return {8, 16};
-  HGDIOBJ old = SelectObject(hdc, GetStockObject(SYSTEM_FONT));
-  TEXTMETRIC tm{};
-  GetTextMetrics(hdc, &tm);
-  SelectObject(hdc, old);
-  DeleteDC(hdc);
-  return {tm.tmAveCharWidth > 0 ? tm.tmAveCharWidth : 8, tm.tmHeight > 0 ? tm.tmHeight : 16};
+  return measure(GetStockObject(SYSTEM_FONT), {8, 16});
 }
 
 RECT unitsToPixels(const RECT &u, BaseUnits b) {

@@ -1,6 +1,7 @@
-// Outline fonts for the era's face names: a fixed table maps each name to a
-// DejaVu face, FreeType renders it without anti-aliasing, and every glyph's
-// advance and bitmap is kept once per font instance.
+// Realised fonts: a LOGFONT is mapped through a fixed face table to a raster
+// strike (Wine's re-creations of the system's .fon files) or an outline face
+// (Liberation, DejaVu for an unknown name), and every glyph's advance and
+// bitmap is kept once per realised font.
 #pragma once
 
 #include <array>
@@ -12,54 +13,63 @@
 
 namespace win16::gdi {
 
+// What GetTextMetrics reports of a realised font.
+struct FontMetrics {
+  int height = 0, ascent = 0, descent = 0, internalLeading = 0, externalLeading = 0;
+  int averageWidth = 0, maxWidth = 0, weight = FW_NORMAL, overhang = 0;
+  BYTE pitchAndFamily = 0, firstChar = 0x20, lastChar = 0xFF, defaultChar = 0x20, breakChar = 0x20;
+  bool italic = false, underline = false, strikeOut = false;
+};
+
+struct Glyph {
+  int advance = 0;
+  int left = 0; // from the pen position to the first column of the bitmap
+  int top = 0;  // from the baseline up to the first row of the bitmap
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> ink; // one byte per pixel, 1 where the glyph is drawn
+};
+
+// Where a realised font's glyphs come from.
+class GlyphSource {
+public:
+  virtual ~GlyphSource() = default;
+  virtual Glyph load(unsigned char c) const = 0;
+};
+
 class FontInstance {
 public:
-  struct Glyph {
-    int advance = 0;
-    int left = 0; // from the pen position to the first column of the bitmap
-    int top = 0;  // from the baseline up to the first row of the bitmap
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> ink; // one byte per pixel, 1 where the glyph is drawn
-  };
+  using Glyph = gdi::Glyph;
 
-  // Font instances are shared by every font with the same face and size.
+  // Realised fonts are shared by every font object that maps to the same one.
   static std::shared_ptr<const FontInstance> forLogFont(const LOGFONT &lf);
 
+  FontInstance(const FontMetrics &metrics, std::unique_ptr<GlyphSource> source);
+  ~FontInstance();
+
+  // A character outside the font's range is its default character.
   const Glyph &glyph(unsigned char c) const;
   // Text measurement reads only advances, from a flat table filled as glyphs load.
   int advance(unsigned char c) const {
     const int a = advances_[c];
-    return a >= 0 ? a : glyph(c).advance;
+    return a >= 0 ? a : (advances_[c] = glyph(c).advance);
   }
   int textWidth(const char *text, int count) const;
 
-  int height() const { return ascent_ + descent_; }
-  int ascent() const { return ascent_; }
-  int descent() const { return descent_; }
-  int internalLeading() const { return height() - emPixels_; }
-  int averageWidth() const { return averageWidth_; }
-  int maxWidth() const { return maxWidth_; }
-  bool fixedPitch() const { return fixedPitch_; }
-  bool underline() const { return underline_; }
-  bool strikeOut() const { return strikeOut_; }
-  bool bold() const { return bold_; }
-  bool italic() const { return italic_; }
-  BYTE family() const { return family_; }
-
-  struct Impl;
-  explicit FontInstance(std::unique_ptr<Impl> impl);
-  ~FontInstance();
+  const FontMetrics &metrics() const { return metrics_; }
+  int height() const { return metrics_.height; }
+  int ascent() const { return metrics_.ascent; }
+  int descent() const { return metrics_.descent; }
+  int internalLeading() const { return metrics_.internalLeading; }
+  int averageWidth() const { return metrics_.averageWidth; }
+  bool underline() const { return metrics_.underline; }
+  bool strikeOut() const { return metrics_.strikeOut; }
 
 private:
-  std::unique_ptr<Impl> impl_;
+  FontMetrics metrics_;
+  std::unique_ptr<GlyphSource> source_;
   mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
   mutable std::array<int, 256> advances_; // -1 until the glyph has loaded
-  int emPixels_ = 0, ascent_ = 0, descent_ = 0, averageWidth_ = 0, maxWidth_ = 0;
-  bool fixedPitch_ = false, underline_ = false, strikeOut_ = false, bold_ = false, italic_ = false;
-  BYTE family_ = 0;
-
-  Glyph load(unsigned char c) const;
 };
 
 } // namespace win16::gdi

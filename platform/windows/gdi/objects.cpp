@@ -44,6 +44,7 @@ std::unique_ptr<Object> makeFont(const LOGFONT &lf) {
   auto o = std::make_unique<Object>(Kind::Font);
   o->logfont = lf;
   o->face = FontInstance::forLogFont(lf);
+  o->faceDpi = displayConfig().logPixels;
   return o;
 }
 

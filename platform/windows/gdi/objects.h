@@ -32,7 +32,8 @@ struct Object {
   LOGBRUSH brush{};                         // Brush
   Pen pen;                                  // Pen
   LOGFONT logfont{};                        // Font, as created
-  std::shared_ptr<const FontInstance> face; // Font
+  std::shared_ptr<const FontInstance> face; // Font, realised for the display
+  int faceDpi = 0;                          // the resolution it was realised at
   std::vector<uint8_t> metafile;            // Metafile
 
   explicit Object(Kind k) : kind(k) {}

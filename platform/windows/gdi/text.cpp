@@ -11,9 +11,15 @@
 namespace win16::gdi {
 
 const FontInstance &fontOf(const DeviceContext &dc) {
-  const Object *o = findObject(dc.state.font, Kind::Font);
+  Object *o = findObject(dc.state.font, Kind::Font);
   if (!o)
     o = findObject(stockObject(SYSTEM_FONT), Kind::Font);
+  // A font is realised for the display's resolution; a new resolution
+  // realises it again.
+  if (o->faceDpi != displayConfig().logPixels) [[unlikely]] {
+    o->face = FontInstance::forLogFont(o->logfont);
+    o->faceDpi = displayConfig().logPixels;
+  }
   return *o->face;
 }
 
@@ -57,6 +63,8 @@ int extendWidth(const FontInstance &font, int width, const char *text, int count
 }
 
 namespace {
+
+const Glyph kNoInk{};
 
 int clampShort(long v) {
   return static_cast<int>(std::clamp(v, -32768l, 32767l));
@@ -104,7 +112,9 @@ void drawRun(DeviceContext &dc, RECT clip, int x, int y, const char *text, int c
   int pen = x;
   for (int i = 0; i < visible; ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    const FontInstance::Glyph &g = font.glyph(c);
+    // An expanded tab only moves the pen; any other character outside the
+    // font's range draws as its default character.
+    const Glyph &g = c == '\t' && tabWidth > 0 ? kNoInk : font.glyph(c);
     const int gx = pen + g.left, gy = baseline - g.top;
     const int x0 = std::max<int>(gx, clip.left), x1 = std::min<int>(gx + g.width, clip.right);
     const int y0 = std::max<int>(gy, clip.top), y1 = std::min<int>(gy + g.height, clip.bottom);
@@ -261,25 +271,26 @@ BOOL WINAPI GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm) {
   const DeviceContext *dc = findDC(hdc);
   if (!dc || !lptm)
     return FALSE;
-  const FontInstance &font = fontOf(*dc);
+  const FontMetrics &m = fontOf(*dc).metrics();
   TEXTMETRIC tm{};
-  tm.tmHeight = static_cast<int16_t>(font.height());
-  tm.tmAscent = static_cast<int16_t>(font.ascent());
-  tm.tmDescent = static_cast<int16_t>(font.descent());
-  tm.tmInternalLeading = static_cast<int16_t>(font.internalLeading());
-  tm.tmAveCharWidth = static_cast<int16_t>(font.averageWidth());
-  tm.tmMaxCharWidth = static_cast<int16_t>(font.maxWidth());
-  tm.tmWeight = font.bold() ? FW_BOLD : FW_NORMAL;
-  tm.tmItalic = font.italic();
-  tm.tmUnderlined = font.underline();
-  tm.tmStruckOut = font.strikeOut();
-  tm.tmFirstChar = 0x20;
-  tm.tmLastChar = 0xFF;
-  tm.tmDefaultChar = 0x1F;
-  tm.tmBreakChar = 0x20;
-  // The low bit set means a variable pitch; 4 marks an outline font.
-  tm.tmPitchAndFamily = static_cast<BYTE>(font.family() | 4 | (font.fixedPitch() ? 0 : 1));
+  tm.tmHeight = static_cast<int16_t>(m.height);
+  tm.tmAscent = static_cast<int16_t>(m.ascent);
+  tm.tmDescent = static_cast<int16_t>(m.descent);
+  tm.tmInternalLeading = static_cast<int16_t>(m.internalLeading);
+  tm.tmExternalLeading = static_cast<int16_t>(m.externalLeading);
+  tm.tmAveCharWidth = static_cast<int16_t>(m.averageWidth);
+  tm.tmMaxCharWidth = static_cast<int16_t>(m.maxWidth);
+  tm.tmWeight = static_cast<int16_t>(m.weight);
+  tm.tmItalic = m.italic;
+  tm.tmUnderlined = m.underline;
+  tm.tmStruckOut = m.strikeOut;
+  tm.tmFirstChar = m.firstChar;
+  tm.tmLastChar = m.lastChar;
+  tm.tmDefaultChar = m.defaultChar;
+  tm.tmBreakChar = m.breakChar;
+  tm.tmPitchAndFamily = m.pitchAndFamily;
   tm.tmCharSet = ANSI_CHARSET;
+  tm.tmOverhang = static_cast<int16_t>(m.overhang);
   tm.tmDigitizedAspectX = static_cast<int16_t>(win16::displayConfig().logPixels);
   tm.tmDigitizedAspectY = static_cast<int16_t>(win16::displayConfig().logPixels);
   *lptm = tm;
