@@ -136,7 +136,8 @@ public:
                               Control *container = nullptr) = 0;
   virtual std::vector<Control *> controls() = 0;
   virtual Control *control(const std::string &name) = 0;
-  // Shows the form; the first control in tab order gets the focus.
+  // Shows and activates the form; in run mode the first control in tab order
+  // gets the focus. Nothing is painted until the messages are pumped.
   virtual void show() = 0;
   // Unloads the form: every control is destroyed.
   virtual void unload() = 0;

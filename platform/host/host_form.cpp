@@ -150,10 +150,12 @@ bool HostForm::nameTaken(const std::string &name, const ControlInstance *except)
   return false;
 }
 
+// The form is activated and its first control takes the focus (GotFocus runs)
+// before anything is painted: the first paint comes from the queue, at the
+// caller's next pump.
 void HostForm::show() {
   ShowWindow(hwnd_, SW_SHOW);
   SetActiveWindow(hwnd_);
-  UpdateWindow(hwnd_);
   if (host_.mode() != Mode::Run)
     return;
   for (ControlInstance *c : tabOrder_)

@@ -73,6 +73,34 @@ TEST_F(EventTest, TheHostRaisesFocusKeyAndMouseEventsFromTheWindowsInput) {
   EXPECT_EQ(seen, expected);
 }
 
+// Showing activates the form and focuses its first control, GotFocus
+// included; the first paint comes afterwards, from the queue.
+TEST_F(EventTest, TheFirstControlHasTheFocusBeforeTheFirstPaint) {
+  start();
+  size_t gotFocusAt = 0;
+  int gotFocus = 0;
+  ctl().on("GotFocus", [&](EventArgs &) {
+    ++gotFocus;
+    gotFocusAt = platform::Trace::entries().size();
+  });
+  platform::Trace::enable(true);
+  form().show();
+  EXPECT_EQ(gotFocus, 1);
+  EXPECT_TRUE(controlCalls(WM_PAINT).empty()) << "nothing painted before the queue is pumped";
+  env().pumpMessages();
+  const auto &entries = platform::Trace::entries();
+  size_t firstPaint = entries.size();
+  for (size_t i = 0; i < entries.size() && firstPaint == entries.size(); ++i)
+    if (entries[i].door == "host" && entries[i].name == "ctlproc" && entries[i].args.size() == 5 &&
+        entries[i].args[2] == WM_PAINT)
+      firstPaint = i;
+  ASSERT_LT(firstPaint, entries.size()) << "the control was painted";
+  EXPECT_LT(gotFocusAt, firstPaint);
+  EXPECT_EQ(GetFocus(), hwnd());
+  EXPECT_EQ(GetActiveWindow(), GetParent(hwnd()));
+  platform::Trace::enable(false);
+}
+
 TEST_F(EventTest, AKeyDownHandlerCanTakeTheKey) {
   start();
   form().show();
