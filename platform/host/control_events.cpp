@@ -127,6 +127,11 @@ ERR ControlInstance::fireEvent(USHORT idEvent, LPVOID params) {
   return 0;
 }
 
+bool ControlInstance::startsDrag(UINT msg) const {
+  return (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) && std_.dragMode == 1 &&
+         host().mode() == Mode::Run;
+}
+
 bool ControlInstance::raiseStandard(int number, EventArgs &args) {
   if (host().mode() != Mode::Run)
     return false;
@@ -198,7 +203,10 @@ LRESULT ControlInstance::defaultWindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     EventArgs args{{static_cast<int64_t>(button), static_cast<int64_t>(shift), host().toTwips(x),
                     host().toTwips(y)}};
     raiseStandard(number, args);
-    return passOn(msg, wp, lp);
+    const LRESULT r = passOn(msg, wp, lp);
+    if (msg == WM_LBUTTONDOWN && host().drag.dragging(*this))
+      host().drag.holdMouse(); // a MouseDown handler began it: the drag has the mouse
+    return r;
   }
   case WM_DRAWITEM:
   case WM_MEASUREITEM:

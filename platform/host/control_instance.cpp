@@ -99,6 +99,7 @@ std::unique_ptr<ControlInstance> ControlInstance::create(HostForm &form, ModelEn
 
 ControlInstance::~ControlInstance() {
   Host &h = host();
+  h.drag.forget(*this);
   if (hwnd_ && IsWindow(hwnd_))
     DestroyWindow(hwnd_);
   h.unbindWindow(hwnd_);
@@ -131,6 +132,10 @@ LONG ControlInstance::controlProc(USHORT msg, USHORT wp, LPARAM lp) {
 LRESULT ControlInstance::windowMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (!hwnd_)
     hwnd_ = hwnd; // messages of the creation arrive before CreateWindow returns
+  if (startsDrag(msg)) {
+    host().drag.begin(*this);
+    return 0;
+  }
   return controlProc(static_cast<USHORT>(msg), wp, lp);
 }
 

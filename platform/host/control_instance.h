@@ -85,6 +85,10 @@ public:
   bool canTakeFocus() const;
   bool holdsControls() const { return model_.has(MODEL_fChildrenOk); }
   void applyAlign(); // after the form's client area changed
+  HostForm &hostForm() const { return form_; }
+  HPIC dragIcon() const { return std_.dragIcon; }
+  // Raises a standard event the host raises itself; false when nothing ran.
+  bool raiseStandard(int number, EventArgs &args);
 
 private:
   ControlInstance(HostForm &form, ModelEntry &model, const ControlPlacement &placement);
@@ -114,8 +118,8 @@ private:
 
   // Events and input (control_events.cpp).
   void invoke(const EventSlot &slot, EventArgs &args);
-  // Raises a standard event the host raises itself; false when nothing ran.
-  bool raiseStandard(int number, EventArgs &args);
+  // In automatic drag mode a left button down starts a drag and reaches no further.
+  bool startsDrag(UINT msg) const;
   LRESULT defaultWindowMessage(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT passOn(UINT msg, WPARAM wp, LPARAM lp);
 

@@ -21,10 +21,11 @@ struct MethodEntry {
   bool integerIndex; // the numbers are Integer indexes, not Long positions
 };
 
-constexpr std::array<MethodEntry, 6> Methods = {{
+constexpr std::array<MethodEntry, 7> Methods = {{
     {"AddItem", METH_ADDITEM, 1, 1, true, true},
     {"RemoveItem", METH_REMOVEITEM, 1, 0, false, true},
     {"Refresh", METH_REFRESH, 0, 0, false, false},
+    {"Drag", METH_DRAG, 0, 1, false, true},
     {"Move", METH_MOVE, 1, 3, false, false},
     {"SetFocus", METH_SETFOCUS, 0, 0, false, false},
     {"Clear", METH_CLEAR, 0, 0, false, false},
@@ -109,6 +110,18 @@ LONG ControlInstance::defaultMethod(USHORT number, LPARAM lp) {
       if (int e = applyStandard(positions[i - 1], raw))
         return e;
     }
+    return 0;
+  }
+  case METH_DRAG: {
+    // The action: 0 cancels, 1 (the default) begins, 2 drops where the pointer is.
+    const auto *elements = reinterpret_cast<const LONG *>(lp);
+    const LONG action = elements && elements[0] > 1 ? elements[1] : 1;
+    if (action < 0 || action > 2)
+      return err::InvalidCall;
+    if (action == 1)
+      host().drag.begin(*this);
+    else if (host().drag.dragging(*this))
+      host().drag.end(action == 2);
     return 0;
   }
   case METH_SETFOCUS:

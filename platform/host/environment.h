@@ -25,9 +25,17 @@ struct PictureValue {
   bool operator==(const PictureValue &) const = default;
 };
 
+class Control;
+
+// A control as an event hands it to Basic (the Source of a drag).
+struct ControlRef {
+  Control *control = nullptr;
+  bool operator==(const ControlRef &) const = default;
+};
+
 // A value as Basic hands it over or receives it. Numbers are converted by the
 // host to the property's type (out of its range: error 6).
-using Value = std::variant<std::monostate, int64_t, double, std::string, PictureValue>;
+using Value = std::variant<std::monostate, int64_t, double, std::string, PictureValue, ControlRef>;
 
 // An error the host reports to Basic: 0 is success.
 struct Status {
@@ -143,6 +151,8 @@ public:
   virtual void unload() = 0;
   virtual void setCaption(const std::string &caption) = 0;
   virtual void setClientSize(int widthTwips, int heightTwips) = 0;
+  // Handlers of the form's own events by name ("DragDrop", "DragOver").
+  virtual void on(const std::string &event, EventHandler handler) = 0;
 };
 
 struct HelpRequest {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "drag_drop.h"
 #include "environment.h"
 #include "schema.h"
 
@@ -63,6 +64,7 @@ public:
   ControlInstance *creating = nullptr;
 
   std::vector<HelpRequest> helpRequests;
+  DragDrop drag; // the drag under way, if any
 
 private:
   Mode mode_;

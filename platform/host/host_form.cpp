@@ -28,14 +28,27 @@ std::vector<HostForm *> &liveForms() {
   return forms;
 }
 
-HostForm *formOfWindow(HWND hwnd) {
+std::string lowerCase(const std::string &s) {
+  std::string out = s;
+  for (char &c : out)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+POINT screenPoint(HWND hwnd, LPARAM lp) {
+  POINT p{static_cast<int16_t>(LOWORD(lp)), static_cast<int16_t>(HIWORD(lp))};
+  ClientToScreen(hwnd, &p);
+  return p;
+}
+
+} // namespace
+
+HostForm *HostForm::ofWindow(HWND hwnd) {
   for (HostForm *form : liveForms())
     if (form->hwnd() == hwnd)
       return form;
   return nullptr;
 }
-
-} // namespace
 
 bool validControlName(const std::string &name) {
   if (name.empty() || name.size() > 40 || !std::isalpha(static_cast<unsigned char>(name[0])))
@@ -63,6 +76,7 @@ std::unique_ptr<HostForm> HostForm::create(Host &host, const std::string &name,
 
 HostForm::~HostForm() {
   unload();
+  host_.drag.forget(*this);
   if (hwnd_ && IsWindow(hwnd_))
     DestroyWindow(hwnd_);
   std::erase(liveForms(), this);
@@ -169,6 +183,20 @@ void HostForm::unload() {
   tabOrder_.clear();
   while (!controls_.empty())
     controls_.pop_back(); // the instance's destructor destroys its window
+}
+
+void HostForm::on(const std::string &event, EventHandler handler) {
+  handlers_[lowerCase(event)] = std::move(handler);
+}
+
+void HostForm::raise(const std::string &event, EventArgs &args) {
+  if (host_.mode() != Mode::Run)
+    return;
+  auto it = handlers_.find(lowerCase(event));
+  if (it == handlers_.end() || !it->second)
+    return;
+  EventHandler handler = it->second; // the handler may replace itself while it runs
+  handler(args);
 }
 
 void HostForm::setCaption(const std::string &caption) {
@@ -280,6 +308,14 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     for (auto &c : controls_)
       c->applyAlign();
     return 0;
+  case WM_MOUSEMOVE:
+    if (host_.drag.active())
+      host_.drag.pointerMoved(screenPoint(hwnd_, lp));
+    return 0;
+  case WM_LBUTTONUP:
+    if (host_.drag.active())
+      host_.drag.released(screenPoint(hwnd_, lp));
+    return 0;
   case WM_CLOSE: return 0; // a form is unloaded by its program, not by its frame
   default: break;
   }
@@ -287,7 +323,7 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CALLBACK HostForm::formWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  HostForm *form = formOfWindow(hwnd);
+  HostForm *form = ofWindow(hwnd);
   if (!form || form->hwnd_ != hwnd)
     return DefWindowProc(hwnd, msg, wp, lp);
   return form->windowMessage(msg, wp, lp);

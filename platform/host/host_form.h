@@ -3,6 +3,7 @@
 // order.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ public:
   void unload() override;
   void setCaption(const std::string &caption) override;
   void setClientSize(int widthTwips, int heightTwips) override;
+  void on(const std::string &event, EventHandler handler) override;
+  // Runs the handler of one of the form's events, in run mode.
+  void raise(const std::string &event, EventArgs &args);
+  // The live form whose window this is, or null.
+  static HostForm *ofWindow(HWND hwnd);
 
   Host &host() const { return host_; }
   // The controls in creation order (a container before what it holds).
@@ -68,6 +74,7 @@ private:
   UINT nextId_ = 1;
   std::vector<std::unique_ptr<ControlInstance>> controls_; // in creation order
   std::vector<ControlInstance *> tabOrder_;
+  std::map<std::string, EventHandler> handlers_; // by lower-case event name
 };
 
 bool validControlName(const std::string &name); // a Basic name of up to 40 characters

@@ -64,11 +64,16 @@ const std::array<StandardProperty, 29> Properties = {{
 const std::vector<USHORT> KeyParameters = {ET_I2, ET_I2};
 const std::vector<USHORT> MouseParameters = {ET_I2, ET_I2, ET_R4, ET_R4};
 
+const std::vector<USHORT> DragDropParameters = {ParamControl, ET_R4, ET_R4};
+const std::vector<USHORT> DragOverParameters = {ParamControl, ET_R4, ET_R4, ET_I2};
+
 const std::array<StandardEvent, 12> Events = {{
     {stdevent::Click, "Click", {}, ""},
     {stdevent::DblClick, "DblClick", {}, ""},
-    {stdevent::DragDrop, "DragDrop", {}, ""},
-    {stdevent::DragOver, "DragOver", {}, ""},
+    {stdevent::DragDrop, "DragDrop", DragDropParameters,
+     "Source As Control, X As Single, Y As Single"},
+    {stdevent::DragOver, "DragOver", DragOverParameters,
+     "Source As Control, X As Single, Y As Single, State As Integer"},
     {stdevent::GotFocus, "GotFocus", {}, ""},
     {stdevent::KeyDown, "KeyDown", KeyParameters, "KeyCode As Integer, Shift As Integer"},
     {stdevent::KeyPress, "KeyPress", {ET_I2}, "KeyAscii As Integer"},

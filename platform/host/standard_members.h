@@ -36,6 +36,10 @@ constexpr int Click = 0, DblClick = 1, DragDrop = 2, DragOver = 3, GotFocus = 4,
               KeyPress = 6, KeyUp = 7, LostFocus = 8, MouseDown = 9, MouseMove = 10, MouseUp = 11;
 }
 
+// The parameter type of a control handed to an event (a drag's Source):
+// only the host raises such events, so no control-side code exists for it.
+constexpr USHORT ParamControl = 0xFFFF;
+
 struct StandardEvent {
   int number;
   const char *name;

@@ -571,6 +571,8 @@ HWND WINAPI SetActiveWindow(HWND hwnd);
 HWND WINAPI SetCapture(HWND hwnd);
 void WINAPI ReleaseCapture(void);
 HWND WINAPI GetCapture(void);
+void WINAPI GetCursorPos(LPPOINT lppt); // screen coordinates
+HWND WINAPI WindowFromPoint(POINT pt);  // the deepest visible, enabled window there
 DWORD WINAPI GetTickCount(void);
 DWORD WINAPI GetMessageTime(void);
 UINT WINAPI GetDoubleClickTime(void);

@@ -114,8 +114,10 @@ LRESULT ListBox::onLButtonDown(LPARAM point) {
 }
 
 // Dragging above or below the items selects the neighbour beyond the edge,
-// scrolling it in.
+// scrolling it in. A window that took the mouse away ends the tracking.
 LRESULT ListBox::onMouseMove(LPARAM point) {
+  if (tracking_ && GetCapture() != hwnd_)
+    tracking_ = false;
   if (!tracking_ || itemCount() == 0)
     return 0;
   int y = static_cast<int16_t>(HIWORD(point));

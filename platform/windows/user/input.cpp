@@ -349,6 +349,15 @@ HWND WINAPI GetCapture(void) {
   return state().capture;
 }
 
+void WINAPI GetCursorPos(LPPOINT lppt) {
+  if (lppt)
+    *lppt = state().cursor;
+}
+
+HWND WINAPI WindowFromPoint(POINT pt) {
+  return windowAt(pt);
+}
+
 DWORD WINAPI GetTickCount(void) {
   return state().clock;
 }
