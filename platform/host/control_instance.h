@@ -85,7 +85,6 @@ public:
   bool canTakeFocus() const;
   bool holdsControls() const { return model_.has(MODEL_fChildrenOk); }
   void applyAlign(); // after the form's client area changed
-  HostForm &hostForm() const { return form_; }
   HPIC dragIcon() const { return std_.dragIcon; }
   // Raises a standard event the host raises itself; false when nothing ran.
   bool raiseStandard(int number, EventArgs &args);
