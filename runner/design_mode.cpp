@@ -135,8 +135,18 @@ bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
   saved.clientWidth = loaded.settings.clientWidth;
   saved.clientHeight = loaded.settings.clientHeight;
   saved.code = loaded.form.code;
-  for (vbhost::Control *c : form.controls())
-    saved.controls.push_back({c->className(), c->name(), c->savedProperties()});
+  for (vbhost::Control *c : form.controls()) {
+    SavedControl control{c->className(), c->name(), c->savedProperties()};
+    const std::vector<vbhost::PropertyDescription> properties = c->properties();
+    for (const auto &[name, value] : control.values) {
+      int type = 0;
+      for (const auto &p : properties)
+        if (p.name == name)
+          type = p.dataType;
+      control.dataTypes.push_back(type);
+    }
+    saved.controls.push_back(std::move(control));
+  }
   std::string base = path.size() > 4 && strcasecmp(path.c_str() + path.size() - 4, ".frm") == 0
                          ? path.substr(0, path.size() - 4)
                          : path;

@@ -228,7 +228,11 @@ private:
     p.line = line_;
     p.name = trim(text.substr(0, eq));
     checkedName(p.name);
-    p.value = value(trim(text.substr(eq + 1)));
+    std::string v = trim(text.substr(eq + 1));
+    // The host writes a comment after some values: `Enabled = 0 'False`.
+    if (!v.empty() && v[0] != '"' && v.find('\'') != std::string::npos)
+      v = trim(v.substr(0, v.find('\'')));
+    p.value = value(v);
     return p;
   }
 

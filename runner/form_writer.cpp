@@ -28,6 +28,17 @@ void appendLength(std::string &side, uint32_t n) {
     side += static_cast<char>((n >> (8 * i)) & 0xFF);
 }
 
+std::string numberText(int64_t n, int dataType) {
+  if (dataType == DT_COLOR) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "&H%08X&", static_cast<unsigned>(n & 0xFFFFFFFF));
+    return buf;
+  }
+  if (dataType == DT_BOOL)
+    return std::to_string(n) + (n ? "  'True" : "   'False");
+  return std::to_string(n);
+}
+
 // A side file entry: its length, then its bytes; the reference to it.
 std::string sideReference(WrittenForm &out, const std::string &sideFileName,
                           const std::string &bytes) {
@@ -65,10 +76,12 @@ writeForm(const SavedForm &form, const std::string &sideFileName,
   t += propertyLine("   ", "ClientWidth", std::to_string(form.clientWidth));
   for (const SavedControl &c : form.controls) {
     t += "   Begin " + c.className + " " + c.name + "\n";
-    for (const auto &[name, value] : c.values) {
+    for (size_t i = 0; i < c.values.size(); ++i) {
+      const auto &[name, value] = c.values[i];
+      const int type = i < c.dataTypes.size() ? c.dataTypes[i] : 0;
       std::string text;
       if (const auto *n = std::get_if<int64_t>(&value)) {
-        text = std::to_string(*n);
+        text = numberText(*n, type);
       } else if (const auto *d = std::get_if<double>(&value)) {
         char buf[40];
         // Single precision: what the host keeps of a real number.

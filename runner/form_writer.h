@@ -18,6 +18,9 @@ struct SavedControl {
   std::string className;
   std::string name;
   std::vector<std::pair<std::string, vbhost::Value>> values;
+  // The DT_ type of each value, as the host writes it: colours in
+  // hexadecimal, Booleans with their name. Values beyond it are plain.
+  std::vector<int> dataTypes = {};
 };
 
 struct SavedForm {

@@ -33,7 +33,8 @@ TEST_F(SavedForm, SavedSizesWinOverThePicturesSizes) {
 }
 
 // The control is not asked to check a restored value again: what it took
-// when the form was saved (a 300-pixel picture's width) comes back. The host
+// when the form was saved (a width above 256, as a wide picture gives) comes
+// back. The host
 // still refuses what does not fit the property's type or enumeration.
 TEST_F(SavedForm, WhatTheControlStoredComesBackAndWhatTheHostRefusesIsReported) {
   start(vbhost::Mode::Run);
@@ -41,15 +42,15 @@ TEST_F(SavedForm, WhatTheControlStoredComesBackAndWhatTheHostRefusesIsReported) 
   const vbhost::Status status = ctl().loadSaved({{"Spacing", int64_t{70000}},
                                                  {"RightMargin", int64_t{4}},
                                                  {"TextAlign", int64_t{3}},
-                                                 {"PictureWidth", int64_t{300}},
+                                                 {"PictureWidth", int64_t{270}},
                                                  {"PictureChecked", big}});
   EXPECT_EQ(status.number, 6) << "70000 does not fit an Integer: the first error";
   EXPECT_EQ(number("Spacing"), 2) << "the creation value stays";
   EXPECT_EQ(number("RightMargin"), 4);
   EXPECT_EQ(number("TextAlign"), 1) << "3 is above the enumeration";
   EXPECT_EQ(number("PictureChecked"), big.hpic);
-  EXPECT_EQ(number("PictureWidth"), 300) << "above what an edit may give, as the picture gave it";
-  EXPECT_EQ(ctl().sheetSet("PictureWidth", int64_t{300}).number, 380) << "an edit is still checked";
+  EXPECT_EQ(number("PictureWidth"), 270) << "above what an edit may give, as it was saved";
+  EXPECT_EQ(ctl().sheetSet("PictureWidth", int64_t{280}).number, 380) << "an edit is still checked";
 }
 
 } // namespace

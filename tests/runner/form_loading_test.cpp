@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <sys/stat.h>
 
 #include "case_names.h"
 
@@ -209,6 +211,49 @@ TEST_F(FormLoading, AFormOf500ControlsIsRefusedWithAClearMessage) {
   auto r = quindle({"run", path});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, path + ":511: too many controls (a form holds at most 254)\n");
+}
+
+// A device, a folder or a pipe would be read without end or not at all; a
+// form or side file above 16 MB is no form this host wrote.
+TEST_F(FormLoading, OnlyRegularFilesOfAtMost16MBAreRead) {
+  namespace fs = std::filesystem;
+  const std::string folder = command_test::testFolder();
+  const std::string big = writeFile("big.frm", formText({}, ""));
+  fs::resize_file(big, 16u * 1024 * 1024 + 1);
+  const std::string pipe = folder + "/pipe.frm";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directories(folder + "/folder.frm");
+  const std::string exact = writeFile("exact.frx", std::string(16u * 1024 * 1024, '\0'));
+  const std::string tooBig = writeFile("big.frx", "");
+  fs::resize_file(tooBig, 16u * 1024 * 1024 + 1);
+  struct Case {
+    std::string path, reason;
+  };
+  for (const Case &c :
+       {Case{folder + "/none.frm", "No such file or directory"},
+        Case{"/dev/zero", "not a regular file"}, Case{pipe, "not a regular file"},
+        Case{folder + "/folder.frm", "Is a directory"}, Case{big, "larger than 16 MB"}}) {
+    auto r = quindle({"run", c.path});
+    EXPECT_EQ(r.status, 2) << c.path;
+    EXPECT_EQ(r.err, "cannot open " + c.path + ": " + c.reason + "\n");
+  }
+  for (const Case &c :
+       {Case{"/dev/zero", "not a regular file"}, Case{"pipe.frm", "not a regular file"},
+        Case{"big.frx", "larger than 16 MB"}, Case{"exact.frx", ""}}) {
+    std::string form = writeFile(
+        "side.frm", formText({"PictureChecked  =   \"" + c.path + "\":0000", "Spacing = 3"},
+                             "Sub Form_Load ()\n   Print Quindle1.Spacing\nEnd Sub\n"));
+    auto r = quindle({"run", form});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, " 3 \n") << "loading goes on";
+    std::string reason = c.reason.empty() ? "" : "cannot open " + c.path + ": " + c.reason;
+    if (c.reason.empty()) // 16 MB exactly is read: its zero-length first entry is no picture
+      EXPECT_NE(r.err.find("Quindle1.PictureChecked: error"), std::string::npos) << r.err;
+    else
+      EXPECT_NE(r.err.find(":11: warning: Quindle1.PictureChecked: " + reason + "\n"),
+                std::string::npos)
+          << r.err;
+  }
 }
 
 } // namespace

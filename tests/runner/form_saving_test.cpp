@@ -1,0 +1,265 @@
+// Saving in the design environment: what --save writes loads again with the
+// same values and pictures, and saving it again writes the same files; edits
+// the sheet refuses are refused at the edit, not at the next load.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "case_names.h"
+
+#include "command_harness.h"
+
+using command_test::formText;
+using command_test::quindle;
+using command_test::readBack;
+using command_test::writeFile;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FormSaving : public AccountedTest {
+protected:
+  std::string folder(const std::string &name) {
+    std::string path = command_test::testFolder() + "/" + name;
+    fs::create_directories(path);
+    return path;
+  }
+  // The pictures of `from` (those the form's Basic loads) into `to`.
+  static void copyPictures(const fs::path &from, const std::string &to) {
+    for (const auto &entry : fs::directory_iterator(from))
+      if (entry.is_regular_file() && entry.path().extension() != ".frm")
+        fs::copy_file(entry.path(), fs::path(to) / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
+  }
+  static void expectSamePictures(const std::string &a, const std::string &b) {
+    command_test::Image x, y;
+    ASSERT_TRUE(command_test::readPng(a, x)) << a;
+    ASSERT_TRUE(command_test::readPng(b, y)) << b;
+    EXPECT_EQ(x.width, y.width);
+    EXPECT_EQ(x.height, y.height);
+    EXPECT_TRUE(x.pixels == y.pixels) << a << " and " << b << " differ";
+  }
+  // Saves `form` into one/NAME.frm, loads that and saves it into
+  // two/NAME.frm: the two saves are the same files, and the original and
+  // the saved form give the same sheet and the same design screenshot.
+  void roundTrip(const std::string &form, const std::string &name,
+                 const std::vector<std::string> &edits = {}) {
+    std::string one = folder("one") + "/" + name + ".frm",
+                two = folder("two") + "/" + name + ".frm";
+    std::string dir = command_test::testFolder();
+    std::vector<std::string> first = {"design", form};
+    first.insert(first.end(), edits.begin(), edits.end());
+    for (const char *step : {"--sheet", "--screenshot"}) {
+      first.push_back(step);
+      if (std::string(step) == "--screenshot")
+        first.push_back(dir + "/original.png");
+    }
+    first.insert(first.end(), {"--save", one});
+    auto saved = quindle(first);
+    ASSERT_EQ(saved.status, 0) << saved.out << saved.err;
+    auto again =
+        quindle({"design", one, "--sheet", "--screenshot", dir + "/saved.png", "--save", two});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err, "") << "what --save wrote loads without a warning";
+    EXPECT_EQ(again.out, saved.out) << "the same sheet";
+    EXPECT_EQ(readBack(two), readBack(one));
+    EXPECT_EQ(readBack(two.substr(0, two.size() - 4) + ".frx"),
+              readBack(one.substr(0, one.size() - 4) + ".frx"));
+    expectSamePictures(dir + "/original.png", dir + "/saved.png");
+  }
+};
+
+TEST_F(FormSaving, EveryExampleSavesLoadsAndSavesTheSame) {
+  int examples = 0;
+  for (const auto &entry : fs::directory_iterator(fs::path(QUINDLE_SOURCE_DIR) / "examples")) {
+    if (!entry.is_directory())
+      continue;
+    for (const auto &file : fs::directory_iterator(entry.path())) {
+      if (file.path().extension() != ".frm")
+        continue;
+      SCOPED_TRACE(file.path().string());
+      ++examples;
+      std::string name = file.path().stem().string();
+      roundTrip(file.path().string(), name);
+      // Run mode, with the pictures its Basic loads beside the saved form.
+      std::string two = command_test::testFolder() + "/two";
+      copyPictures(entry.path(), two);
+      std::string dir = command_test::testFolder();
+      auto original =
+          quindle({"run", file.path().string(), "--list", "--screenshot", dir + "/run0.png"});
+      auto saved =
+          quindle({"run", two + "/" + name + ".frm", "--list", "--screenshot", dir + "/run1.png"});
+      EXPECT_EQ(saved.status, original.status) << saved.err;
+      EXPECT_EQ(saved.out, original.out);
+      expectSamePictures(dir + "/run0.png", dir + "/run1.png");
+    }
+  }
+  EXPECT_GE(examples, 2);
+}
+
+// Every property saved with the form at a value other than its default, with
+// check pictures of 300 x 300 pixels (a PictureWidth of 300, above what an
+// edit may give, and a PictureHeight of 256).
+TEST_F(FormSaving, AFormWithEverySavedPropertySetSavesLoadsAndSavesTheSame) {
+  writeFile("big.bmp", command_test::bmpBytes(300, 300, 0x00A000));
+  writeFile("other.bmp", command_test::bmpBytes(300, 300, 0xA00000));
+  fs::copy_file(fs::path(QUINDLE_SOURCE_DIR) / "examples/tasks/star.ico",
+                command_test::testFolder() + "/star.ico", fs::copy_options::overwrite_existing);
+  const std::vector<std::string> lines = {"BackColor       =   &H0080FFFF&",
+                                          "ForeColor       =   &H00800000&",
+                                          "Enabled         =   0   'False",
+                                          "Visible         =   0   'False",
+                                          "MousePointer    =   2",
+                                          "FontName        =   \"Arial\"",
+                                          "FontSize        =   12",
+                                          "FontBold        =   0   'False",
+                                          "FontItalic      =   -1  'True",
+                                          "FontStrikethru  =   -1  'True",
+                                          "FontUnderline   =   -1  'True",
+                                          "TabStop         =   0   'False",
+                                          "Tag             =   \"note\"",
+                                          "BorderStyle     =   0",
+                                          "HelpContextID   =   7",
+                                          "Align           =   2",
+                                          "DragMode        =   1",
+                                          "DragIcon        =   \"star.ico\"",
+                                          "LeftMargin      =   5",
+                                          "RightMargin     =   6",
+                                          "Spacing         =   7",
+                                          "TextAlign       =   2",
+                                          "PictureAlign    =   0",
+                                          "PictureChecked  =   \"big.bmp\"",
+                                          "PictureUnchecked=   \"other.bmp\""};
+  std::string form = writeFile("every.frm", formText(lines, ""));
+  roundTrip(form, "every");
+  std::string saved = readBack(command_test::testFolder() + "/one/every.frm");
+  for (const char *name :
+       {"BackColor",     "ForeColor", "Enabled",      "Visible",        "MousePointer",
+        "FontName",      "FontSize",  "FontBold",     "FontItalic",     "FontStrikethru",
+        "FontUnderline", "TabStop",   "Tag",          "BorderStyle",    "HelpContextID",
+        "Align",         "DragMode",  "DragIcon",     "LeftMargin",     "RightMargin",
+        "Spacing",       "TextAlign", "PictureAlign", "PictureChecked", "PictureUnchecked",
+        "Left",          "Top",       "Width",        "Height",         "TabIndex"})
+    EXPECT_TRUE(saved.find("\n      " + std::string(name) + " ") != std::string::npos ||
+                saved.find("\n      " + std::string(name) + "=") != std::string::npos)
+        << name;
+  EXPECT_NE(saved.find("PictureWidth    =   300\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("PictureHeight   =   256\n"), std::string::npos) << saved;
+}
+
+TEST_F(FormSaving, LongAndMultiLineTextsGoToTheSideFileAndComeBack) {
+  const std::string long1010(1010, 'x');
+  std::string form = writeFile(
+      "texts.frm", formText({}, "Sub Form_Load ()\n   Print Len(Quindle1.Tag); "
+                                "Asc(Mid$(Quindle1.Tag, 2, 1)); Asc(Mid$(Quindle1.Tag, 3, 1))\n"
+                                "End Sub\n"));
+  for (const std::string &tag : {long1010, std::string("a\r\nb")}) {
+    SCOPED_TRACE(tag.substr(0, 8));
+    roundTrip(form, "texts", {"--set", "Tag=" + tag});
+    std::string saved = readBack(command_test::testFolder() + "/one/texts.frm");
+    size_t longest = 0;
+    for (size_t at = 0, next; at < saved.size(); at = next + 1) {
+      next = saved.find('\n', at);
+      longest = std::max(longest, next - at);
+    }
+    EXPECT_LE(longest, 1023u) << "no line too long to load";
+    EXPECT_NE(saved.find("Tag             =   \"texts.frx\":"), std::string::npos) << saved;
+    auto run = quindle({"run", command_test::testFolder() + "/one/texts.frm"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, tag.size() == 1010 ? " 1010  120  120 \n" : " 4  13  10 \n");
+  }
+}
+
+TEST_F(FormSaving, AFormAndItsSideFileAreWrittenTogetherOrNotAtAll) {
+  writeFile("check.bmp", command_test::bmpBytes(16, 16, 0x00C000));
+  std::string form = writeFile("pair.frm", formText({"PictureChecked  =   \"check.bmp\""}, ""));
+  std::string out = folder("out");
+  fs::create_directories(out + "/saved.frx"); // a folder where the side file would go
+  auto blocked = quindle({"design", form, "--save", out + "/saved.frm", "--list"});
+  EXPECT_EQ(blocked.status, 3);
+  EXPECT_EQ(blocked.err, "quindle: cannot write " + out +
+                             "/saved.frx: Is a directory (neither file was written)\n");
+  EXPECT_FALSE(fs::exists(out + "/saved.frm")) << "no form naming a side file that is not there";
+  EXPECT_NE(blocked.out.find("Quindle1 item 0"), std::string::npos) << "the steps after it run";
+
+  writeFile("out/kept.frm", "an earlier form");
+  fs::create_directories(out + "/kept.frx");
+  quindle({"design", form, "--save", out + "/kept.frm"});
+  EXPECT_EQ(readBack(out + "/kept.frm"), "an earlier form") << "an earlier form is not replaced";
+
+  auto nowhere = quindle({"design", form, "--save", out + "/no/such/x.frm"});
+  EXPECT_EQ(nowhere.status, 3);
+  EXPECT_EQ(nowhere.err.rfind("quindle: cannot write " + out + "/no/such/x.frm: No such file", 0),
+            0u)
+      << nowhere.err;
+  size_t files = 0;
+  for (const auto &entry : fs::directory_iterator(out)) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 3u) << "saved.frx, kept.frm and kept.frx: no temporary file is left";
+}
+
+struct RefusedEdit {
+  const char *edit;
+  const char *message;
+};
+void PrintTo(const RefusedEdit &c, std::ostream *os) {
+  *os << c.edit;
+}
+
+class RefusedEdits : public AccountedTest, public ::testing::WithParamInterface<RefusedEdit> {};
+
+// Refused at the edit, as the design environment refuses it: the command goes
+// on, the value stays, the save loads again, and the status is 1.
+TEST_P(RefusedEdits, AreRefusedAtTheEditAndTheCommandGoesOn) {
+  std::string text = formText({}, "");
+  text.insert(text.rfind("End\n"), "   Begin Quindle Later\n   End\n");
+  std::string form = writeFile("edit.frm", text);
+  std::string saved = command_test::testFolder() + "/saved.frm";
+  auto before = quindle({"design", form, "--sheet"});
+  auto r = quindle({"design", form, "--set", GetParam().edit, "--sheet", "--save", saved});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(r.out, std::string(GetParam().message) + "\n" + before.out);
+  auto again = quindle({"design", saved, "--sheet"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, before.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedEdits,
+    ::testing::Values(
+        RefusedEdit{"CtlName=Form1", "Error 380 (CtlName): Invalid property value"},
+        RefusedEdit{"Name=later", "Error 380 (CtlName): Invalid property value"},
+        RefusedEdit{"Left=40000", "Error 6 (Left): Overflow"},
+        RefusedEdit{"Height=-1", "Error 380 (Height): Invalid property value"},
+        RefusedEdit{"LeftMargin=33", "Error 380 (LeftMargin): Invalid property value"},
+        RefusedEdit{"PictureWidth=300", "Error 380 (PictureWidth): Invalid property value"},
+        RefusedEdit{"ListIndex=1", "Error: ListIndex is not in the property sheet"},
+        RefusedEdit{"ListCount=3", "Error: ListCount is not in the property sheet"},
+        RefusedEdit{"TopIndex=0", "Error: TopIndex is not in the property sheet"},
+        RefusedEdit{"ItemText=x", "Error: ItemText is not in the property sheet"},
+        RefusedEdit{"hWnd=5", "Error: hWnd is not in the property sheet"},
+        RefusedEdit{"Colour=5", "Error: Colour is not in the property sheet"}),
+    CASE_NAMES(edit));
+
+TEST_F(FormSaving, TheSheetOfAControlByName) {
+  std::string text = formText({}, "");
+  text.insert(text.rfind("End\n"), "   Begin Quindle Later\n      Spacing = 5\n   End\n");
+  std::string form = writeFile("sheets.frm", text);
+  auto r = quindle({"design", form, "--sheet", "Later", "--sheet"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  size_t second = r.out.find("CtlName = ", 1);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(r.out.rfind("CtlName = Later\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("Spacing = 5\n"), std::string::npos);
+  EXPECT_EQ(r.out.substr(second).rfind("CtlName = Quindle1\n", 0), 0u) << r.out;
+  for (const char *hidden : {"ListIndex", "ListCount", "TopIndex", "ItemText", "hWnd = "})
+    EXPECT_EQ(r.out.find(hidden), std::string::npos) << hidden;
+  auto none = quindle({"design", form, "--sheet", "Nobody"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "quindle: --sheet: no control named Nobody\n");
+}
+
+} // namespace
