@@ -1,6 +1,7 @@
 // The command line of `quindle`: the mode, the form, and what to do with it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ struct CommandLine {
   int scale = 1;       // --scale: screen pixels per form pixel in that window
   std::vector<InputEvent> input;
   std::vector<Action> actions;
+  uint64_t stepLimit = 0; // ends the Basic program after so many steps; 0 none
 };
 
 // Parses the arguments after the program's name; nothing, with the reason

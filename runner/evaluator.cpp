@@ -141,7 +141,13 @@ void Evaluator::runBody(const Block &body) {
   }
 }
 
+void Evaluator::step() {
+  if (stepLimit_ != 0 && ++steps_ > stepLimit_)
+    throw EndSignal{};
+}
+
 void Evaluator::execBlock(const Block &body, size_t from) {
+  step(); // an empty loop body still takes a step
   for (size_t i = from; i < body.size();) {
     try {
       exec(*body[i]);
@@ -199,6 +205,7 @@ bool Evaluator::handleError(const BasicError &e, size_t &index) {
 
 void Evaluator::exec(const Stmt &s) {
   using K = Stmt::Kind;
+  step();
   switch (s.kind) {
   case K::Dim:
   case K::Const: declare(s, false); break;

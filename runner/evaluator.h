@@ -2,6 +2,7 @@
 // ByRef arguments, On Error handling and Print's formatting.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -45,6 +46,9 @@ public:
   const Outcome &outcome() const { return outcome_; }
   bool stopped() const { return outcome_.ended; }
   void flush() { printer_.finish(); }
+  // Ends the program, as End does, once it has taken this many steps
+  // (statements and block runs); 0 sets no limit.
+  void limitSteps(uint64_t steps) { stepLimit_ = steps; }
 
 private:
   struct Frame;
@@ -76,6 +80,7 @@ private:
   void assignTo(Slot &slot, Value &place, const Value &v);
   void afterHost();
   void setError(const BasicError &e);
+  void step();
 
   const Program &program_;
   ObjectModel &objects_;
@@ -85,6 +90,8 @@ private:
   int errNumber_ = 0;
   std::string errMessage_;
   Outcome outcome_;
+  uint64_t stepLimit_ = 0;
+  uint64_t steps_ = 0;
 };
 
 // Values of a Binary or Unary operator as Basic computes them.

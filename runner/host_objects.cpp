@@ -1,6 +1,9 @@
 #include "host_objects.h"
 
+#include <memory>
 #include <strings.h>
+
+#include "vbapi.h"
 
 namespace quindle {
 
@@ -10,6 +13,18 @@ std::string upper(std::string s) {
   for (char &c : s)
     c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
   return s;
+}
+
+// A value of the host's picture with a reference of its own, so that it stays
+// the same picture whatever the control does with its copy.
+basic::Value heldPicture(HPIC hpic) {
+  if (hpic == 0)
+    return basic::Value::picture(0);
+  const HPIC held = VBRefPic(hpic);
+  if (held == 0)
+    basic::raise(7);
+  return basic::Value::picture(held,
+                               std::make_shared<vbhost::Picture>(vbhost::Picture::adopt(held)));
 }
 
 } // namespace
@@ -45,13 +60,12 @@ basic::Value fromHost(const vbhost::Value &v, int dataType) {
   if (const auto *s = std::get_if<std::string>(&v))
     return basic::Value::string(*s);
   if (const auto *p = std::get_if<vbhost::PictureValue>(&v))
-    return basic::Value::picture(p->hpic);
+    return heldPicture(p->hpic);
   return basic::Value();
 }
 
-HostObjects::HostObjects(vbhost::Environment &environment, vbhost::Form &form,
-                         PictureStore &pictures, std::string folder)
-    : environment_(environment), form_(form), pictures_(pictures), folder_(std::move(folder)) {}
+HostObjects::HostObjects(vbhost::Environment &environment, vbhost::Form &form, std::string folder)
+    : environment_(environment), form_(form), folder_(std::move(folder)) {}
 
 bool HostObjects::isForm(const std::string &name) const {
   return strcasecmp(name.c_str(), form_.name().c_str()) == 0;
@@ -127,7 +141,8 @@ basic::Value HostObjects::loadPicture(const std::string &path) {
   if (path.empty())
     return basic::Value::picture(0);
   vbhost::Status status;
-  auto picture = pictures_.loadFile(resolvePath(folder_, path), status);
+  auto picture =
+      std::make_shared<vbhost::Picture>(vbhost::Picture::load(resolvePath(folder_, path), status));
   if (!status && (status.number == 53 || status.number == 76))
     throw basic::BasicError{status.number, status.message, path};
   check(status);

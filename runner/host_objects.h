@@ -7,18 +7,18 @@
 
 #include "environment.h"
 #include "object_model.h"
-#include "picture_store.h"
 
 namespace quindle {
 
-// Basic values to and from the host's.
+// Basic values to and from the host's. A picture value holds a reference of
+// its own on the host's picture, released with its last copy; fromHost raises
+// 7 when the host refuses one.
 vbhost::Value toHost(const basic::Value &v);
 basic::Value fromHost(const vbhost::Value &v, int dataType);
 
 class HostObjects : public basic::ObjectModel {
 public:
-  HostObjects(vbhost::Environment &environment, vbhost::Form &form, PictureStore &pictures,
-              std::string folder);
+  HostObjects(vbhost::Environment &environment, vbhost::Form &form, std::string folder);
 
   bool hasObject(const std::string &name) const override;
   basic::Value getProperty(const std::string &object, const std::string &property,
@@ -40,7 +40,6 @@ private:
 
   vbhost::Environment &environment_;
   vbhost::Form &form_;
-  PictureStore &pictures_;
   std::string folder_;
   std::map<std::string, std::map<std::string, int>> types_; // control -> property -> DT_
 };

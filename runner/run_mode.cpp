@@ -67,11 +67,11 @@ void reportRunTimeError(const basic::BasicError &e, const LoadedForm &loaded, st
 } // namespace
 
 int runProgram(const CommandLine &command, const LoadedForm &loaded,
-               vbhost::Environment &environment, vbhost::Form &form, PictureStore &pictures,
-               const std::string &folder, std::ostream &out, std::ostream &err,
-               LiveWindow *window) {
-  HostObjects objects(environment, form, pictures, folder);
+               vbhost::Environment &environment, vbhost::Form &form, const std::string &folder,
+               std::ostream &out, std::ostream &err, LiveWindow *window) {
+  HostObjects objects(environment, form, folder);
   basic::Evaluator evaluator(loaded.program, objects, out);
+  evaluator.limitSteps(command.stepLimit);
   auto active = std::make_shared<bool>(true);
   struct Deactivate {
     std::shared_ptr<bool> active;

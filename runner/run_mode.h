@@ -8,14 +8,12 @@
 #include "cli.h"
 #include "environment.h"
 #include "form_reader.h"
-#include "picture_store.h"
 #include "window/live_window.h"
 
 namespace quindle {
 
 int runProgram(const CommandLine &command, const LoadedForm &loaded,
-               vbhost::Environment &environment, vbhost::Form &form, PictureStore &pictures,
-               const std::string &folder, std::ostream &out, std::ostream &err,
-               LiveWindow *window = nullptr);
+               vbhost::Environment &environment, vbhost::Form &form, const std::string &folder,
+               std::ostream &out, std::ostream &err, LiveWindow *window = nullptr);
 
 } // namespace quindle

@@ -109,8 +109,7 @@ int runCommand(const CommandLine &command, std::ostream &out, std::ostream &err)
       return kUnusable;
     if (command.design)
       return runDesign(command, loaded, *environment, form, pictures, out, err, window.get());
-    return runProgram(command, loaded, *environment, form, pictures, folder, out, err,
-                      window.get());
+    return runProgram(command, loaded, *environment, form, folder, out, err, window.get());
   } catch (const basic::SourceError &e) {
     out.flush();
     err << e.describe() << "\n";

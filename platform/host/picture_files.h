@@ -38,5 +38,7 @@ int decodeWmf(const std::vector<uint8_t> &bytes, DecodedMetafile &out);
 // 53 for a missing file, 76 when its folder is missing, 481 for anything not
 // a picture, 7 when refused.
 Status loadPictureFile(const std::string &path, HPIC &hpic);
+// The same for a file's bytes already read: 481 or 7.
+Status loadPictureBytes(const std::vector<uint8_t> &bytes, HPIC &hpic);
 
 } // namespace vbhost

@@ -123,6 +123,11 @@ Status loadPictureFile(const std::string &path, HPIC &hpic) {
   std::vector<uint8_t> bytes;
   if (int e = readFile(path, bytes))
     return errorStatus(e);
+  return loadPictureBytes(bytes, hpic);
+}
+
+Status loadPictureBytes(const std::vector<uint8_t> &bytes, HPIC &hpic) {
+  hpic = 0;
   PIC pic;
   if (int e = makePicture(bytes, pic)) {
     deletePictureObject(pic);

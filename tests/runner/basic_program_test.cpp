@@ -221,3 +221,35 @@ TEST_F(SourceFaults, HugeLinesDeepNestingAndJunkAreRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// A step limit ends a program that would run for ever as End does, whatever
+// kind of loop it is in: no error, the output so far kept.
+TEST_F(BasicPrograms, AStepLimitEndsEveryKindOfEndlessLoop) {
+  const char *loops[] = {
+      "Do: Loop",          "While 1: Wend",    "For i = 1 To 2: i = 1: Next",
+      "Again: GoTo Again", "Do\nLoop Until 0", "Twice 0",
+  };
+  for (const char *loop : loops) {
+    SCOPED_TRACE(loop);
+    const std::string code =
+        std::string("Sub Twice (n)\n  If n < 60 Then Twice n + 1: Twice n + 1\n"
+                    "End Sub\nSub Main ()\n") +
+        "  Print \"before\"\n  " + loop + "\n  Print \"after\"\nEnd Sub\n";
+    basic::Program program = basic::parseProgram(code, "test.frm", 1);
+    FakeObjects objects;
+    std::ostringstream out;
+    basic::Evaluator evaluator(program, objects, out);
+    evaluator.limitSteps(1000);
+    evaluator.initialise();
+    std::vector<basic::SlotPtr> none;
+    evaluator.run("Main", none);
+    evaluator.flush();
+    EXPECT_TRUE(evaluator.stopped());
+    EXPECT_FALSE(evaluator.outcome().failed) << evaluator.outcome().error.message;
+    EXPECT_EQ(out.str(), "before\n");
+  }
+}
+
+} // namespace

@@ -301,6 +301,50 @@ End Sub
   EXPECT_EQ(r.out, "-1  0  0 \n 0 \n") << "a new picture has a handle of its own";
 }
 
+// A picture value holds its own reference and lets it go when it is
+// overwritten or goes out of scope: far more LoadPicture calls than the host
+// has picture handles (65,534) run to the end.
+TEST_F(RunCommand, PictureValuesLetGoOfTheirPicturesWhenOverwrittenOrOutOfScope) {
+  writeFile("check.bmp", command_test::bmpBytes(4, 4, 0x00FF00));
+  std::string form = writeFile("loop.frm", formText({}, R"(
+Sub Once ()
+   Dim q
+   q = LoadPicture("check.bmp")
+End Sub
+Sub Form_Load ()
+   Dim p, i As Long
+   For i = 1 To 40000
+      p = LoadPicture("check.bmp")
+      Once
+   Next i
+   Print "done"
+End Sub
+)"));
+  auto r = quindle({"run", form});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "done\n");
+}
+
+// A picture read from a property stays that picture after the control lets
+// go of its own reference.
+TEST_F(RunCommand, APictureReadFromAPropertyOutlivesTheControlsReference) {
+  writeFile("small.bmp", command_test::bmpBytes(16, 12, 0x00FF00));
+  writeFile("large.bmp", command_test::bmpBytes(30, 20, 0x0000FF));
+  std::string form = writeFile("kept.frm", formText({}, R"(
+Sub Form_Load ()
+   Quindle1.iPicture(1) = LoadPicture("small.bmp")
+   p = Quindle1.iPicture(1)
+   Quindle1.iPicture(1) = LoadPicture()
+   Quindle1.iPicture(3) = LoadPicture("large.bmp")
+   Quindle1.iPicture(2) = p
+   Print Quindle1.iPictureWidth(2); Quindle1.iPictureHeight(2)
+End Sub
+)"));
+  auto r = quindle({"run", form});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, " 16  12 \n");
+}
+
 TEST_F(RunCommand, AScreenshotThatCannotBeWrittenGivesStatusThree) {
   std::string form = writeFile("nowrite.frm", formText({}, ""));
   auto r = quindle({"run", form, "--screenshot", "/no/such/folder/shot.png"});
