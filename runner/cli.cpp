@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "key_names.h"
+
 namespace quindle {
 
 const char *const kUsage =
@@ -18,9 +20,6 @@ const char *const kUsage =
 
 namespace {
 
-const char *const kKeyNames[] = {"SPACE", "ENTER", "ESC",  "TAB",  "UP",  "DOWN", "LEFT",
-                                 "RIGHT", "PGUP",  "PGDN", "HOME", "END", "F1"};
-
 bool parseItem(const std::string &text, int &item) {
   if (text.empty() || text.size() > 5)
     return false;
@@ -31,44 +30,83 @@ bool parseItem(const std::string &text, int &item) {
   return item <= 32767;
 }
 
-bool knownKey(std::string &name) {
-  for (char &c : name)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+// The events of --input, split at each ; that is not inside quotes.
+std::vector<std::string> splitEvents(const std::string &text) {
+  std::vector<std::string> events(1);
+  bool quoted = false;
+  for (char c : text) {
+    if (c == '"')
+      quoted = !quoted;
+    if (c == ';' && !quoted)
+      events.emplace_back();
+    else
+      events.back() += c;
+  }
+  return events;
+}
+
+// "TEXT" with "" for a quote inside it; false when it is not one quoted text.
+bool parseQuoted(const std::string &s, std::string &text) {
+  const size_t open = s.find_first_not_of(" \t");
+  const size_t close = s.find_last_not_of(" \t");
+  if (open == std::string::npos || open == close || s[open] != '"' || s[close] != '"')
+    return false;
+  text.clear();
+  for (size_t i = open + 1; i < close; ++i) {
+    if (s[i] == '"') {
+      if (i + 1 >= close || s[i + 1] != '"')
+        return false;
+      ++i;
+    }
+    text += s[i];
+  }
+  return true;
+}
+
+bool parseEvent(const std::string &one, InputEvent &e) {
+  std::stringstream words(one);
+  std::string verb, first, second, extra;
+  words >> verb;
+  if (verb == "type") {
+    e.kind = InputEvent::Kind::Type;
+    return parseQuoted(one.substr(one.find("type") + 4), e.text);
+  }
+  words >> first >> second >> extra;
+  if (first.empty() || !extra.empty())
+    return false;
+  if (verb == "click" || verb == "dblclick") {
+    e.kind = verb == "click" ? InputEvent::Kind::Click : InputEvent::Kind::DblClick;
+    if (parseItem(first, e.item))
+      return second.empty();
+    e.name = first; // a control: its middle, or an item of it
+    return second.empty() ? verb == "click" : parseItem(second, e.item);
+  }
+  if (!second.empty())
+    return false;
+  if (verb == "key") {
+    e.kind = InputEvent::Kind::Key;
+    e.name = first;
+    for (char &c : e.name)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    KeyStroke stroke;
+    return parseKeyName(first, stroke);
+  }
+  if (verb == "focus") {
+    e.kind = InputEvent::Kind::Focus;
+    e.name = first;
     return true;
-  for (const char *k : kKeyNames)
-    if (name == k)
-      return true;
+  }
   return false;
 }
 
 } // namespace
 
 bool parseInput(const std::string &text, std::vector<InputEvent> &events, std::string &error) {
-  std::stringstream all(text);
-  std::string one;
-  while (std::getline(all, one, ';')) {
-    std::stringstream words(one);
-    std::string verb, arg, extra;
-    words >> verb >> arg >> extra;
-    if (verb.empty())
+  for (const std::string &one : splitEvents(text)) {
+    if (one.find_first_not_of(" \t") == std::string::npos)
       continue;
     InputEvent e;
-    bool ok = !arg.empty() && extra.empty();
-    if (verb == "click" || verb == "dblclick") {
-      e.kind = verb == "click" ? InputEvent::Kind::Click : InputEvent::Kind::DblClick;
-      ok = ok && parseItem(arg, e.item);
-    } else if (verb == "key") {
-      e.kind = InputEvent::Kind::Key;
-      e.name = arg;
-      ok = ok && knownKey(e.name);
-    } else if (verb == "focus") {
-      e.kind = InputEvent::Kind::Focus;
-      e.name = arg;
-    } else {
-      ok = false;
-    }
-    if (!ok) {
+    if (!parseEvent(one, e)) {
       error = "bad input event '" + one.substr(0, 60) + "'";
       return false;
     }

@@ -9,9 +9,10 @@
 namespace quindle {
 
 struct InputEvent {
-  enum class Kind { Click, DblClick, Key, Focus } kind = Kind::Click;
-  int item = 0;     // Click, DblClick
-  std::string name; // Key: SPACE, ENTER, ..., a letter or digit; Focus: a control
+  enum class Kind { Click, DblClick, Key, Type, Focus } kind = Kind::Click;
+  int item = -1;    // Click, DblClick: the item; -1: the middle of the control
+  std::string name; // Key: its name; Click, DblClick ("" the focused list), Focus: a control
+  std::string text; // Type: the characters
 };
 
 // A design-mode step, done in the order given (run mode does --list, then
@@ -37,7 +38,8 @@ struct CommandLine {
 // in error, for a command line that is not understood.
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args,
                                             std::string &error);
-// "click 2; key SPACE; ..." into events; false with the reason when not understood.
+// "click 2; key SPACE; type \"a;b\"; ..." into events (a ; inside quotes is
+// text); false with the reason when not understood.
 bool parseInput(const std::string &text, std::vector<InputEvent> &events, std::string &error);
 
 extern const char *const kUsage;

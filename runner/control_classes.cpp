@@ -9,7 +9,12 @@ namespace quindle {
 namespace {
 
 std::vector<ControlClass> &entries() {
-  static std::vector<ControlClass> list = {{"Quindle", 1215, 1425, false, nullptr}};
+  // The host's own controls at the size a new one of each class takes.
+  static std::vector<ControlClass> list = {
+      {"Quindle", 1215, 1425, false, nullptr},      {"Label", 1215, 255, false, nullptr},
+      {"CommandButton", 1215, 495, false, nullptr}, {"CheckBox", 1215, 255, false, nullptr},
+      {"TextBox", 1215, 285, false, nullptr},       {"Frame", 1815, 1215, true, nullptr},
+  };
   return list;
 }
 
@@ -37,7 +42,8 @@ vbhost::Control *makeControl(vbhost::Form &form, const ControlPlacement &p,
   const ControlClass &entry = controlClass(p.className);
   if (entry.make)
     return entry.make(form, p, status);
-  return form.addControl(p.className, p.name, p.left, p.top, p.width, p.height, &status);
+  return form.addControl(p.className, p.name, p.left, p.top, p.width, p.height, &status,
+                         p.container);
 }
 
 } // namespace quindle

@@ -21,7 +21,7 @@ struct ControlClass {
   std::string name;
   int defaultWidth = 1215, defaultHeight = 1425; // twips, when the block gives none
   bool holdsControls = false;
-  // Null: the form makes it (Form::addControl), which knows no containers.
+  // Null: the form makes it (Form::addControl), inside its container.
   std::function<vbhost::Control *(vbhost::Form &, const ControlPlacement &, vbhost::Status &)> make;
 };
 

@@ -8,8 +8,13 @@
 
 namespace quindle {
 
-// One line per item of each control: CTLNAME item N: checked=C text="T".
+// One line per item of each Quindle, CTLNAME item N: checked=C text="T",
+// then one per other control: Text1 text="...", Check1 value=V,
+// Label1 caption="...", Command1 caption="...", Frame1 caption="...".
 void listItems(vbhost::Form &form, std::ostream &out);
+// A text as the list shows it on one line: \" \\ \r \n \t, and \xHH for
+// any other byte below 32.
+std::string escapedForList(const std::string &s);
 // The form's client area as a PNG; false when it cannot be written.
 bool screenshot(vbhost::Form &form, const std::string &path);
 

@@ -3,21 +3,11 @@
 #include <strings.h>
 
 #include "desktop.h"
+#include "key_names.h"
 
 namespace quindle {
 
 namespace {
-
-struct KeyName {
-  const char *name;
-  unsigned key;
-};
-constexpr KeyName kKeys[] = {
-    {"SPACE", VK_SPACE}, {"ENTER", VK_RETURN}, {"ESC", VK_ESCAPE}, {"TAB", VK_TAB},
-    {"UP", VK_UP},       {"DOWN", VK_DOWN},    {"LEFT", VK_LEFT},  {"RIGHT", VK_RIGHT},
-    {"PGUP", VK_PRIOR},  {"PGDN", VK_NEXT},    {"HOME", VK_HOME},  {"END", VK_END},
-    {"F1", VK_F1},
-};
 
 vbhost::Control *focusedControl(vbhost::Form &form) {
   HWND focus = GetFocus();
@@ -48,16 +38,78 @@ bool itemPoint(HWND list, int item, POINT &point) {
   return true;
 }
 
-} // namespace
-
-unsigned virtualKey(const std::string &name) {
-  for (const auto &k : kKeys)
-    if (strcasecmp(name.c_str(), k.name) == 0)
-      return k.key;
-  if (name.size() == 1 && isalnum(static_cast<unsigned char>(name[0])))
-    return static_cast<unsigned>(toupper(static_cast<unsigned char>(name[0])));
-  return 0;
+// The middle of a control's window in screen coordinates.
+POINT middleOf(HWND hwnd) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  return POINT{static_cast<int16_t>((r.left + r.right) / 2),
+               static_cast<int16_t>((r.top + r.bottom) / 2)};
 }
+
+void press(POINT p, int times) {
+  for (int i = 0; i < times; ++i) {
+    win16::mouseButton(p.x, p.y, true);
+    win16::advanceTime(10);
+    win16::mouseButton(p.x, p.y, false);
+    win16::advanceTime(10);
+  }
+}
+
+bool click(const InputEvent &e, vbhost::Form &form, std::string &error) {
+  vbhost::Control *c = e.name.empty() ? focusedControl(form) : form.control(e.name);
+  if (!c && e.name.empty() && !form.controls().empty())
+    c = form.controls().front();
+  if (!c) {
+    error = "no control " + e.name + " to click";
+    return false;
+  }
+  POINT p{};
+  if (e.item < 0) {
+    p = middleOf(c->hwnd());
+  } else if (!itemPoint(c->hwnd(), e.item, p)) {
+    error = "no item " + std::to_string(e.item) + " to click";
+    return false;
+  }
+  press(p, e.kind == InputEvent::Kind::Click ? 1 : 2);
+  return true;
+}
+
+// Shift and Ctrl go down first and up last, each seen by the window before
+// the next key moves.
+void stroke(const KeyStroke &k, vbhost::Environment &environment) {
+  auto keyEvent = [&](unsigned key, bool down) {
+    win16::keyEvent(key, down);
+    win16::advanceTime(10);
+    environment.pumpMessages();
+  };
+  if (k.ctrl)
+    keyEvent(VK_CONTROL, true);
+  if (k.shift)
+    keyEvent(VK_SHIFT, true);
+  keyEvent(k.key, true);
+  keyEvent(k.key, false);
+  if (k.shift)
+    keyEvent(VK_SHIFT, false);
+  if (k.ctrl)
+    keyEvent(VK_CONTROL, false);
+}
+
+// Each character as its key sends it; one without a key as a character alone.
+void type(const std::string &text, vbhost::Environment &environment) {
+  for (char c : text) {
+    KeyStroke k;
+    UINT key = 0;
+    if (win16::keyForCharacter(static_cast<unsigned char>(c), key, k.shift)) {
+      k.key = key;
+      stroke(k, environment);
+    } else {
+      win16::characterEvent(static_cast<unsigned char>(c));
+      environment.pumpMessages();
+    }
+  }
+}
+
+} // namespace
 
 bool replayInput(const std::vector<InputEvent> &events, vbhost::Environment &environment,
                  vbhost::Form &form, const std::function<bool()> &stop, std::string &error) {
@@ -67,31 +119,17 @@ bool replayInput(const std::vector<InputEvent> &events, vbhost::Environment &env
     win16::advanceTime(kPauseBetweenEvents);
     switch (e.kind) {
     case InputEvent::Kind::Click:
-    case InputEvent::Kind::DblClick: {
-      vbhost::Control *c = focusedControl(form);
-      if (!c && !form.controls().empty())
-        c = form.controls().front();
-      POINT p{};
-      if (!c || !itemPoint(c->hwnd(), e.item, p)) {
-        error = "no item " + std::to_string(e.item) + " to click";
+    case InputEvent::Kind::DblClick:
+      if (!click(e, form, error))
         return false;
-      }
-      int presses = e.kind == InputEvent::Kind::Click ? 1 : 2;
-      for (int i = 0; i < presses; ++i) {
-        win16::mouseButton(p.x, p.y, true);
-        win16::advanceTime(10);
-        win16::mouseButton(p.x, p.y, false);
-        win16::advanceTime(10);
-      }
       break;
-    }
     case InputEvent::Kind::Key: {
-      unsigned key = virtualKey(e.name);
-      win16::keyEvent(key, true);
-      win16::advanceTime(10);
-      win16::keyEvent(key, false);
+      KeyStroke k;
+      parseKeyName(e.name, k);
+      stroke(k, environment);
       break;
     }
+    case InputEvent::Kind::Type: type(e.text, environment); break;
     case InputEvent::Kind::Focus: {
       vbhost::Control *c = form.control(e.name);
       if (!c) {

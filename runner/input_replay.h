@@ -21,7 +21,4 @@ constexpr unsigned kPauseBetweenEvents = 600;
 bool replayInput(const std::vector<InputEvent> &events, vbhost::Environment &environment,
                  vbhost::Form &form, const std::function<bool()> &stop, std::string &error);
 
-// The virtual key for a key name of --input (0 when there is none).
-unsigned virtualKey(const std::string &name);
-
 } // namespace quindle

@@ -23,6 +23,15 @@ void mouseButton(int screenX, int screenY, bool down, bool rightButton = false);
 // in the pump turns key downs that have a character into WM_CHAR.
 void keyEvent(UINT virtualKey, bool down);
 
+// A character typed without a key of its own (as Alt and the number pad
+// give it): WM_CHAR for the window with the focus.
+void characterEvent(unsigned char ch);
+
+// The keyboard layout: the character a key gives (-1 for none; Ctrl with a
+// letter gives its control character), and the key (and Shift) that types ch.
+int characterOfKey(UINT virtualKey, bool shift, bool ctrl);
+bool keyForCharacter(unsigned char ch, UINT &virtualKey, bool &shift);
+
 // The clock that stamps messages; it only moves when told.
 DWORD now();
 void advanceTime(DWORD milliseconds);

@@ -253,7 +253,10 @@ TEST_F(RunCommand, EventsFarApartAreNeverOneDoubleClick) {
 
 TEST_F(RunCommand, BadInputIsRefused) {
   std::string form = writeFile("input.frm", formText({}, kEventCode));
-  const char *const inputs[] = {"click", "click x", "key NOPE", "press 1", "click 1 2"};
+  const char *const inputs[] = {
+      "click",    "key NOPE", "press 1",    "click 1 2", "dblclick Quindle1",
+      "type abc", "type \"a", "key SHIFT+", "key F13",   "key CTRL+NOPE",
+      "focus"};
   for (const char *input : inputs) {
     auto r = quindle({"run", form, "--input", input});
     EXPECT_EQ(r.status, 2) << input;
@@ -262,6 +265,9 @@ TEST_F(RunCommand, BadInputIsRefused) {
   auto missing = quindle({"run", form, "--input", "click 7"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("no item 7"), std::string::npos) << missing.err;
+  auto noControl = quindle({"run", form, "--input", "click x"});
+  EXPECT_EQ(noControl.status, 2);
+  EXPECT_NE(noControl.err.find("no control x to click"), std::string::npos) << noControl.err;
 }
 
 TEST_F(RunCommand, TheScreenshotIsTheClientAreaAtTheChosenDpi) {

@@ -285,6 +285,13 @@ void keyEvent(UINT virtualKey, bool down) {
   postInput({target, msg, static_cast<WPARAM>(virtualKey), lp, s.cursor});
 }
 
+void characterEvent(unsigned char ch) {
+  InputState &s = state();
+  const HWND target = s.focus ? s.focus : s.active;
+  if (target != 0)
+    postInput({target, WM_CHAR, static_cast<WPARAM>(ch), 1, s.cursor});
+}
+
 } // namespace win16
 
 using namespace win16::user;

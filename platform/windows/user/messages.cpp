@@ -214,15 +214,8 @@ BOOL WINAPI GetMessage(LPMSG lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFilt
 BOOL WINAPI TranslateMessage(const MSG FAR *lpmsg) {
   if (lpmsg == nullptr || lpmsg->message != WM_KEYDOWN)
     return FALSE;
-  const UINT vk = lpmsg->wParam;
-  const bool shift = GetKeyState(VK_SHIFT) < 0;
-  int ch = -1;
-  if (vk >= 'A' && vk <= 'Z')
-    ch = shift ? static_cast<int>(vk) : static_cast<int>(vk - 'A' + 'a');
-  else if (vk >= '0' && vk <= '9')
-    ch = static_cast<int>(vk);
-  else if (vk == VK_SPACE || vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_TAB || vk == VK_BACK)
-    ch = static_cast<int>(vk);
+  const int ch =
+      win16::characterOfKey(lpmsg->wParam, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0);
   if (ch < 0)
     return FALSE;
   queue().posted.push_back(
