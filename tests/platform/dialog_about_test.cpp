@@ -117,6 +117,24 @@ TEST_F(DialogTest, NameTableGivesDialogOneItsName) {
   FreeResource(loaded);
 }
 
+// The box is 194 x 104 dialog units in its own font, bold MS Sans Serif 8:
+// the alphabet is 375 pixels wide and 13 high there (the real system's
+// widths), so a unit is 7/4 pixel across ((375 / 26 + 1) / 2 = 7) and 13/8
+// down, and the client area 340 x 169.
+TEST_F(DialogTest, AboutBoxIsSizedByItsDialogFont) {
+  RECT client{}, units{0, 0, 194, 104};
+  run(quindle_, "dlgAboutQuindle",
+      {[&](HWND dialog) {
+         GetClientRect(dialog, &client);
+         MapDialogRect(dialog, &units);
+       },
+       press(VK_ESCAPE)});
+  EXPECT_NEAR(client.right, 340, 2);
+  EXPECT_NEAR(client.bottom, 169, 2);
+  EXPECT_EQ(units.right, client.right);
+  EXPECT_EQ(units.bottom, client.bottom);
+}
+
 // The box as it shows: the icon, the texts and the OK button where the
 // template puts them.
 TEST_F(DialogTest, AboutBoxScreenshotShowsIconTextsAndButton) {
