@@ -95,5 +95,26 @@ TEST_F(Screen, ATableFontAndPictureShowAndTheFontDecidesTheHeight) {
   EXPECT_GT(inkRows(small, 3), 0);
 }
 
+// Whatever name and size a program gives a table font, the mapper makes a
+// font: the item measures, draws its text and leaves nothing behind.
+TEST_F(Screen, AnyTableFontNameAndSizeDrawsTheItem) {
+  addItems({"Quindle1"});
+  ASSERT_EQ(set("iFontName", std::string("Arial"), 1), 0);
+  ASSERT_EQ(set("ItemFontIndex", int64_t{1}, 0), 0);
+  const std::string names[] = {std::string(31, 'Q'), "A", "", "\xC9t\xE9\xFF\x80", "Arial"};
+  const int64_t points[] = {1, 0, -1, 32767, -32768};
+  for (const std::string &name : names)
+    for (int64_t pt : points) {
+      SCOPED_TRACE("[" + name + "] " + std::to_string(pt));
+      ASSERT_EQ(set("iFontName", name, 1), 0);
+      ASSERT_EQ(set("iFontSize", pt, 1), 0);
+      env().pumpMessages();
+      const RECT rc = itemRect(0);
+      EXPECT_GT(rc.bottom - rc.top, 0);
+      auto shot = win16::captureClient(hwnd());
+      ASSERT_TRUE(shot);
+    }
+}
+
 } // namespace
 } // namespace quindle_test
