@@ -9,15 +9,6 @@
 
 namespace quindle {
 
-const char *const kUsage =
-    "usage: quindle run FORM.frm [--input \"EVENT; ...\"] [--list] [--screenshot FILE.png] "
-    "[--dpi 96|120]\n"
-    "              [--window [--scale N]]\n"
-    "       quindle design FORM.frm [--set [CTL.]NAME=VALUE]... [--sheet] [--about FILE.png]\n"
-    "              [--help KIND:INDEX] [--list] [--screenshot FILE.png] [--save OUT.frm] "
-    "[--dpi 96|120]\n"
-    "              [--window [--scale N]]\n";
-
 namespace {
 
 bool parseItem(const std::string &text, int &item) {
@@ -113,6 +104,30 @@ bool parseInput(const std::string &text, std::vector<InputEvent> &events, std::s
     events.push_back(e);
   }
   return true;
+}
+
+const char *usageAskedFor(const std::vector<std::string> &args) {
+  if (args.empty())
+    return nullptr;
+  const std::string &mode = args[0];
+  if (mode == "help" || mode == "--help" || mode == "-h")
+    return kUsage;
+  const char *usage = mode == "run" ? kRunUsage : mode == "design" ? kDesignUsage : kUsage;
+  static const char *const withValue[] = {"--set", "--about", "--screenshot", "--save",
+                                          "--dpi", "--input", "--scale"};
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string &a = args[i];
+    if (a == "-h")
+      return usage;
+    // --help asks for the usage where no help request can be meant: in place
+    // of the form, in run mode, or with nothing after it.
+    if (a == "--help" && (i == 1 || mode != "design" || i + 1 == args.size()))
+      return usage;
+    if (a == "--help" ||
+        std::find(std::begin(withValue), std::end(withValue), a) != std::end(withValue))
+      ++i; // its value is no option
+  }
+  return nullptr;
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args,

@@ -42,6 +42,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args
 // text); false with the reason when not understood.
 bool parseInput(const std::string &text, std::vector<InputEvent> &events, std::string &error);
 
+// What `quindle -h` prints, and each mode's own usage.
 extern const char *const kUsage;
+extern const char *const kRunUsage;
+extern const char *const kDesignUsage;
+// The usage a command line asks for (`quindle run -h`, `quindle design
+// --help`, `-h` anywhere); null when it asks for none.
+const char *usageAskedFor(const std::vector<std::string> &args);
 
 } // namespace quindle

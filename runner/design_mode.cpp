@@ -1,5 +1,7 @@
 #include "design_mode.h"
 
+#include <cctype>
+#include <cstdio>
 #include <strings.h>
 
 #include "desktop.h"
@@ -8,6 +10,7 @@
 #include "form_report.h"
 #include "form_writer.h"
 #include "help/help_engine.h"
+#include "help_text.h"
 #include "session.h"
 #include "value.h"
 #include "window_loader.h"
@@ -96,16 +99,55 @@ void openAbout(vbhost::Form &form, vbhost::Environment &environment, const std::
     err << "quindle: the About box did not open: error " << s.number << "\n";
 }
 
+// KIND:INDEX, or the name of a property or event of the control, or the
+// control's class name; false when it is none of them.
+bool helpRequest(const std::string &argument, vbhost::Control &c, unsigned &kind, unsigned &index) {
+  char extra = 0;
+  if (std::sscanf(argument.c_str(), "%u:%u%c", &kind, &index, &extra) == 2)
+    return kind <= 255 && index <= 255;
+  if (argument.empty() || !std::isalpha(static_cast<unsigned char>(argument[0])))
+    return false;
+  auto same = [&](const std::string &name) {
+    return strcasecmp(name.c_str(), argument.c_str()) == 0;
+  };
+  if (same(c.className())) {
+    kind = 3;
+    index = 0;
+    return true;
+  }
+  // A name the sheet shows is the property's; one it does not (ItemChecked)
+  // is the event's when the control has an event of that name.
+  const std::vector<vbhost::PropertyDescription> properties = c.properties();
+  for (bool shown : {true, false}) {
+    for (const auto &p : properties)
+      if (same(p.name) && ((p.flags & PF_fNoShow) == 0) == shown) {
+        kind = 1;
+        index = static_cast<unsigned>(p.index);
+      }
+    if (kind == 1)
+      return true;
+    if (shown)
+      for (const auto &e : c.events())
+        if (same(e.name)) {
+          kind = 2;
+          index = static_cast<unsigned>(e.index);
+          return true;
+        }
+  }
+  return false;
+}
+
 bool askHelp(const std::string &argument, vbhost::Form &form, vbhost::Environment &environment,
              std::ostream &out, std::ostream &err) {
+  vbhost::Control *c = firstQuindle(form);
   unsigned kind = 0, index = 0;
-  char extra = 0;
-  if (std::sscanf(argument.c_str(), "%u:%u%c", &kind, &index, &extra) != 2 || kind > 255 ||
-      index > 255) {
-    err << "quindle: --help needs KIND:INDEX, each 0 to 255\n";
+  if (c ? !helpRequest(argument, *c, kind, index)
+        : std::sscanf(argument.c_str(), "%u:%u", &kind, &index) != 2) {
+    err << "quindle: --help needs KIND:INDEX (each 0 to 255) or the name of a property, an "
+           "event or the control, not '"
+        << argument.substr(0, 60) << "'\n";
     return false;
   }
-  vbhost::Control *c = firstQuindle(form);
   if (!c)
     return true;
   size_t before = win16::help::requests().size();
@@ -122,6 +164,9 @@ bool askHelp(const std::string &argument, vbhost::Form &form, vbhost::Environmen
     else
       out << "help: " << r.file << " command " << r.command << " data " << r.data << "\n";
   }
+  if (requests.size() > before)
+    if (const auto &topic = win16::help::shownTopic())
+      out << helpTopicText(topic->title, topic->text);
   if (environment.hostHelpRequests().size() > hostBefore)
     out << "help: host\n";
   return true;

@@ -25,14 +25,16 @@ std::string moduleFolder() {
 }
 
 int quindleMain(const std::vector<std::string> &args, std::ostream &out, std::ostream &err) {
-  if (args.size() == 1 && (args[0] == "help" || args[0] == "--help" || args[0] == "-h")) {
-    out << kUsage;
+  if (const char *usage = usageAskedFor(args)) {
+    out << usage;
     return kDone;
   }
   std::string why;
   std::optional<CommandLine> command = parseCommandLine(args, why);
   if (!command) {
-    err << "quindle: " << why << "\n" << kUsage;
+    const bool run = !args.empty() && args[0] == "run",
+               design = !args.empty() && args[0] == "design";
+    err << "quindle: " << why << "\n" << (run ? kRunUsage : design ? kDesignUsage : kUsage);
     return kUnusable;
   }
   return runCommand(*command, out, err);

@@ -32,7 +32,12 @@ TEST_F(CommandLines, RefusedOnesSayWhyAndGiveStatusTwo) {
     EXPECT_NE(why.find(c.why), std::string::npos) << why;
     auto r = command_test::quindle(c.args);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err.rfind("quindle: " + why + "\nusage: quindle run", 0), 0u) << r.err;
+    const bool design = !c.args.empty() && c.args[0] == "design";
+    EXPECT_EQ(r.err.rfind("quindle: " + why +
+                              (design ? "\nusage: quindle design" : "\nusage: quindle run"),
+                          0),
+              0u)
+        << r.err;
   }
   EXPECT_EQ(command_test::quindle({"--help"}).status, 0);
 }
