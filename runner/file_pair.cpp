@@ -48,11 +48,13 @@ bool writeTogether(const std::vector<OutputFile> &files, std::string &failed, st
     return false;
   };
   // What would refuse the move (a folder in the way) is refused before any
-  // file is moved, so that no file is replaced unless all are.
+  // file is moved, so that no file is replaced unless all are. A device or
+  // a pipe in the way is no place for a form either: the move would put a
+  // plain file in its place.
   for (const OutputFile &f : files) {
     struct stat info {};
-    if (stat(f.path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-      why = std::strerror(EISDIR);
+    if (stat(f.path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+      why = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file";
       return fail(f.path);
     }
   }

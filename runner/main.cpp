@@ -5,5 +5,12 @@
 
 int main(int argc, char **argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return quindle::quindleMain(args, std::cout, std::cerr);
+  const int status = quindle::quindleMain(args, std::cout, std::cerr);
+  // Print output and --list lines are an output file too; a status that
+  // already reports a failure stays.
+  if (!std::cout.flush()) {
+    std::cerr << "quindle: cannot write standard output\n";
+    return status == quindle::kDone ? quindle::kOutputFailed : status;
+  }
+  return status;
 }

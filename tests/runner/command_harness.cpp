@@ -47,12 +47,13 @@ std::string readBack(const std::string &path) {
   return s.str();
 }
 
-Result quindleProgram(const std::vector<std::string> &args) {
+Result quindleProgram(const std::vector<std::string> &args, const std::string &stdoutPath) {
   std::string folder = testFolder();
   std::string command = "'" + builtModulePath("quindle-bin") + "'";
   for (const auto &a : args)
     command += " '" + a + "'"; // the tests' own arguments hold no quotes
-  command += " >'" + folder + "/stdout' 2>'" + folder + "/stderr'";
+  command += " >'" + (stdoutPath.empty() ? folder + "/stdout" : stdoutPath) + "' 2>'" + folder +
+             "/stderr'";
   int raw = std::system(command.c_str());
   Result r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

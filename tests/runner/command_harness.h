@@ -18,8 +18,9 @@ struct Result {
 
 // The quindle command in this process.
 Result quindle(const std::vector<std::string> &args);
-// The built quindle-bin program.
-Result quindleProgram(const std::vector<std::string> &args);
+// The built quindle-bin program; its standard output goes to stdoutPath when
+// one is given (and out is then empty).
+Result quindleProgram(const std::vector<std::string> &args, const std::string &stdoutPath = "");
 
 // A folder for the running test's files, made empty.
 std::string testFolder();

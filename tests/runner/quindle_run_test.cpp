@@ -1,6 +1,8 @@
 // `quindle run`: forms whose Basic drives the control, run end to end.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "case_names.h"
 
 #include "command_harness.h"
@@ -349,6 +351,73 @@ End Sub
   auto r = quindle({"run", form});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, " 16  12 \n");
+}
+
+// A full disk shows only when the last buffer is flushed and the file
+// closed: every output is checked through its close, and /dev/full is left
+// the device it was.
+struct FullDiskCase {
+  const char *name;
+  const char *mode;
+  std::vector<std::string> options; // after the mode and the form
+  const char *stdoutPath;
+  const char *message;
+};
+
+TEST_F(RunCommand, EveryOutputThatCannotBeWrittenToTheEndGivesStatusThree) {
+  const FullDiskCase cases[] = {
+      {"run screenshot",
+       "run",
+       {"--screenshot", "/dev/full"},
+       "",
+       "quindle: cannot write /dev/full\n"},
+      {"design screenshot",
+       "design",
+       {"--screenshot", "/dev/full"},
+       "",
+       "quindle: cannot write /dev/full\n"},
+      {"About box picture",
+       "design",
+       {"--about", "/dev/full"},
+       "",
+       "quindle: cannot write /dev/full\n"},
+      {"standard output",
+       "run",
+       {"--list"},
+       "/dev/full",
+       "quindle: cannot write standard output\n"},
+  };
+  std::string form = writeFile("full.frm", formText({}, R"(
+Sub Form_Load ()
+   Quindle1.AddItem "a"
+   Print "printed"
+End Sub
+)"));
+  for (const FullDiskCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args{c.mode, form};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const auto r = command_test::quindleProgram(args, c.stdoutPath);
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, c.message);
+    struct stat info {};
+    ASSERT_EQ(stat("/dev/full", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode)) << "/dev/full is still the device";
+  }
+}
+
+// A saved form goes in beside its place and is moved there: a pipe (or a
+// device) in that place is refused, not replaced by a plain file.
+TEST_F(RunCommand, AFormIsNotSavedOverAPipe) {
+  std::string form = writeFile("pipe.frm", formText({}, ""));
+  const std::string pipe = command_test::testFolder() + "/out.frm";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const auto r = quindle({"design", form, "--save", pipe});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "quindle: cannot write " + pipe + ": not a regular file\n");
+  struct stat info {};
+  ASSERT_EQ(stat(pipe.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(RunCommand, AScreenshotThatCannotBeWrittenGivesStatusThree) {

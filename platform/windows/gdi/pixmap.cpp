@@ -95,9 +95,12 @@ bool savePng(const Pixmap &pixmap, RECT area, const std::string &path) {
     return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
-  const bool ok = info && writePng(png, info, PngJob{pixmap, left, top, right, bottom, file.get()});
+  bool ok = info && writePng(png, info, PngJob{pixmap, left, top, right, bottom, file.get()});
   png_destroy_write_struct(&png, info ? &info : nullptr);
-  return ok;
+  // The last buffer reaches the file only here: a full disk shows at the
+  // flush or the close, not while the rows are written.
+  ok = std::fflush(file.get()) == 0 && !std::ferror(file.get()) && ok;
+  return std::fclose(file.release()) == 0 && ok;
 }
 
 } // namespace win16
