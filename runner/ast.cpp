@@ -12,12 +12,16 @@ std::string canonicalName(const std::string &name) {
   return out;
 }
 
+bool Program::add(std::unique_ptr<Procedure> procedure) {
+  if (!byName_.emplace(canonicalName(procedure->name), procedure.get()).second)
+    return false;
+  procedures.push_back(std::move(procedure));
+  return true;
+}
+
 const Procedure *Program::find(const std::string &name) const {
-  std::string key = canonicalName(name);
-  for (const auto &p : procedures)
-    if (canonicalName(p->name) == key)
-      return p.get();
-  return nullptr;
+  auto it = byName_.find(canonicalName(name));
+  return it == byName_.end() ? nullptr : it->second;
 }
 
 } // namespace basic

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "value.h"
@@ -103,7 +104,12 @@ struct Program {
   std::string file;
   Block declarations;
   std::vector<std::unique_ptr<Procedure>> procedures;
+  // Appends a procedure; false (and nothing added) when its name is taken.
+  bool add(std::unique_ptr<Procedure> procedure);
   const Procedure *find(const std::string &name) const; // case-insensitive
+
+private:
+  std::unordered_map<std::string, const Procedure *> byName_; // by canonical name
 };
 
 // Names compare without regard to case, and without a type suffix.

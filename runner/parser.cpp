@@ -46,12 +46,11 @@ public:
       if (peek().kind == Tok::End)
         break;
       if (peek().is("Sub") || peek().is("Function")) {
-        prog.procedures.push_back(procedure());
-        for (size_t i = 0; i + 1 < prog.procedures.size(); ++i)
-          if (canonicalName(prog.procedures[i]->name) ==
-              canonicalName(prog.procedures.back()->name))
-            fail(prog.procedures.back()->line,
-                 "duplicate procedure " + prog.procedures.back()->name);
+        std::unique_ptr<Procedure> proc = procedure();
+        int line = proc->line;
+        std::string name = proc->name;
+        if (!prog.add(std::move(proc)))
+          fail(line, "duplicate procedure " + name);
         continue;
       }
       if (!prog.procedures.empty())
