@@ -273,7 +273,9 @@ void Evaluator::declare(const Stmt &s, bool global) {
       slot->lower = lower;
       slot->elements.assign(upper - lower + 1, defaultValue(d.type));
     } else if (s.kind == Stmt::Kind::Const) {
-      slot->value = eval(*s.exprs[i]).convertTo(d.type);
+      // An untyped constant has the type of its value, not Variant's.
+      Value v = eval(*s.exprs[i]);
+      slot->value = d.type == Type::Variant ? v : v.convertTo(d.type);
       slot->isConst = true;
     } else {
       slot->value = defaultValue(d.type);

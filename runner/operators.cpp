@@ -1,5 +1,6 @@
 // Basic's operators: the type of a result follows its operands (Integer,
-// Long, Single, Double); Integer and Long results out of range are error 6.
+// Long, Single, Double); Integer and Long results out of range are error 6,
+// unless an operand is a Variant, whose results widen instead.
 #include <cmath>
 #include <cstdint>
 
@@ -37,6 +38,22 @@ Value ofRank(int r, double v) {
   case 2: return Value::single(v);
   default: return Value::dbl(v);
   }
+}
+
+// A Variant operation: a result its kind cannot hold is widened, Integer to
+// Long to Double, Single to Double.
+Value ofRankWidening(int r, double v) {
+  if (r == 0 && (v < -32768 || v > 32767))
+    r = 1;
+  if (r == 1 && (v < -2147483648.0 || v > 2147483647.0))
+    r = 3;
+  if (r == 2 && std::isfinite(v) && std::fabs(v) > 3.402823e38)
+    r = 3;
+  return ofRank(r, v).asVariant();
+}
+
+Value result(const Value &a, const Value &b, int r, double v) {
+  return a.isVariant() || b.isVariant() ? ofRankWidening(r, v) : ofRank(r, v);
 }
 
 int compare(const Value &a, const Value &b) {
@@ -78,7 +95,7 @@ Value integerDivision(const std::string &op, const Value &a, const Value &b) {
   if (y == 0)
     raise(11);
   int64_t r = op == "Mod" ? x % y : x / y;
-  return bothShort(a, b) ? Value::integer(static_cast<long>(r)) : Value::longInt(r);
+  return result(a, b, bothShort(a, b) ? 0 : 1, static_cast<double>(r));
 }
 
 } // namespace
@@ -107,15 +124,15 @@ Value applyBinary(const std::string &op, const Value &a, const Value &b) {
   double x = a.toDouble(), y = b.toDouble();
   int r = std::max(rank(a), rank(b));
   if (op == "+")
-    return ofRank(r, x + y);
+    return result(a, b, r, x + y);
   if (op == "-")
-    return ofRank(r, x - y);
+    return result(a, b, r, x - y);
   if (op == "*")
-    return ofRank(r, x * y);
+    return result(a, b, r, x * y);
   if (op == "/") {
     if (y == 0)
       raise(x == 0 ? 6 : 11);
-    return ofRank(r <= 2 && r != 1 ? 2 : 3, x / y);
+    return result(a, b, r <= 2 && r != 1 ? 2 : 3, x / y);
   }
   if (op == "^") {
     if (x == 0 && y < 0)
@@ -137,7 +154,7 @@ Value applyUnary(const std::string &op, const Value &a) {
   // Negation
   if (a.type() == Type::Object)
     raise(13);
-  return ofRank(rank(a), -a.toDouble());
+  return result(a, a, rank(a), -a.toDouble());
 }
 
 } // namespace basic

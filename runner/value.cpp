@@ -187,8 +187,15 @@ std::string Value::toString() const {
   }
 }
 
+Value Value::asVariant() const {
+  Value v = *this;
+  v.variant_ = true;
+  return v;
+}
+
 Value Value::convertTo(Type t) const {
   switch (t) {
+  case Type::Variant: return asVariant();
   case Type::Integer: return integer(toInteger());
   case Type::Long: return longInt(toLong());
   case Type::Single: return single(toDouble());

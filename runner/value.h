@@ -44,6 +44,9 @@ public:
 
   Type type() const { return type_; }
   bool isEmpty() const { return type_ == Type::Empty; }
+  // Held in a Variant: arithmetic on it widens a result instead of overflowing.
+  bool isVariant() const { return variant_ || type_ == Type::Empty; }
+  Value asVariant() const;
   bool isNumeric() const;
   bool isString() const { return type_ == Type::String; }
   const std::string &text() const { return text_; } // String and Object names
@@ -55,7 +58,7 @@ public:
   int32_t toLong() const;    // banker's rounding, 6 outside range
   bool toBool() const { return toDouble() != 0; }
   std::string toString() const;  // as CStr: numbers without padding
-  Value convertTo(Type t) const; // for typed variables; Variant keeps it
+  Value convertTo(Type t) const; // for typed variables; Variant keeps the value
 
 private:
   Type type_ = Type::Empty;
@@ -63,6 +66,7 @@ private:
   double real_ = 0;
   std::string text_;
   std::shared_ptr<void> keep_;
+  bool variant_ = false;
 };
 
 // Numbers as Str$ and Print show them, without the sign padding.

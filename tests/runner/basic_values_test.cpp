@@ -57,8 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"Print Error$(11); \"|\"; Error(20000)",
                   "Division by zero|Picture format not supported.\n"},
         PrintCase{"Print LoadPicture(); LoadPicture(\"x.bmp\")", " 0  7 \n"},
-        PrintCase{"Print -2 ^ 2; 2 + 3 * 4", "-4  14 \n"},
-        PrintCase{"MsgBox \"hello\"", "hello\n"}),
+        PrintCase{"Print -2 ^ 2; 2 + 3 * 4", "-4  14 \n"}, PrintCase{"MsgBox \"hello\"", "hello\n"},
+        // A Variant's result leaves Integer's range as a Long, Long's as a Double.
+        PrintCase{"x = 32767: x = x + 1: Print x", " 32768 \n"},
+        PrintCase{"x = 200: Print x * 200", " 40000 \n"},
+        PrintCase{"x = -32768: Print -x; x \\ -1", " 32768  32768 \n"},
+        PrintCase{"x = 2147483647: Print x + 1", " 2147483648 \n"},
+        PrintCase{"For i = 1 To 100000: n = i: Next: Print n; i", " 100000  100001 \n"},
+        PrintCase{"Dim v As Variant: v = 32767: Print v + 1&; v + 1", " 32768  32768 \n"},
+        PrintCase{"Dim a(2): a(1) = 30000: Print a(1) + a(1)", " 60000 \n"}),
     CASE_NAMES(statement));
 
 struct ErrorCase {
@@ -80,21 +87,24 @@ TEST_P(RunTimeErrors, StopTheProgramWithBasicsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RunTimeErrors,
-    ::testing::Values(ErrorCase{"x% = 32767: x% = x% + 1", 6}, ErrorCase{"Print 32767 + 1", 6},
-                      ErrorCase{"Print 200 * 200", 6}, ErrorCase{"Dim i As Integer: i = 70000", 6},
-                      ErrorCase{"Print CInt(40000)", 6}, ErrorCase{"Print CLng(3E+10)", 6},
-                      ErrorCase{"x% = -32768: Print -x%", 6}, ErrorCase{"Print 1 / 0", 11},
-                      ErrorCase{"Print 5 \\ 0", 11}, ErrorCase{"Print 5 Mod 0", 11},
-                      ErrorCase{"Print \"a\" * 2", 13},
-                      ErrorCase{"Dim n As Integer: n = \"x\"", 13},
-                      ErrorCase{"Dim a(3): a(4) = 1", 9}, ErrorCase{"Dim a(1 To 3): Print a(0)", 9},
-                      ErrorCase{"Print Left$(\"a\", -1)", 5}, ErrorCase{"Print Chr$(300)", 5},
-                      ErrorCase{"Print Mid$(\"a\", 0)", 5},
-                      ErrorCase{"Print String$(70000, 65)", 14}, ErrorCase{"Error 57", 57},
-                      ErrorCase{"Resume Next", 20}, ErrorCase{"Box.RemoveItem", 449},
-                      ErrorCase{"Box.RemoveItem 3", 381}, ErrorCase{"Box.Count = 1", 382},
-                      ErrorCase{"Print Box.Secret", 393}, ErrorCase{"Box.Width = 70000", 6},
-                      ErrorCase{"Nowhere 1", 35}, ErrorCase{"Print Nothing.Here", 424}),
+    ::testing::Values(
+        ErrorCase{"x% = 32767: x% = x% + 1", 6}, ErrorCase{"Print 32767 + 1", 6},
+        ErrorCase{"Print 200 * 200", 6}, ErrorCase{"Dim i As Integer: i = 70000", 6},
+        ErrorCase{"Print CInt(40000)", 6}, ErrorCase{"Print CLng(3E+10)", 6},
+        ErrorCase{"x% = -32768: Print -x%", 6}, ErrorCase{"Print 1 / 0", 11},
+        ErrorCase{"Print 5 \\ 0", 11}, ErrorCase{"Print 5 Mod 0", 11},
+        ErrorCase{"Print \"a\" * 2", 13}, ErrorCase{"Dim n As Integer: n = \"x\"", 13},
+        ErrorCase{"Dim a(3): a(4) = 1", 9}, ErrorCase{"Dim a(1 To 3): Print a(0)", 9},
+        ErrorCase{"Print Left$(\"a\", -1)", 5}, ErrorCase{"Print Chr$(300)", 5},
+        ErrorCase{"Print Mid$(\"a\", 0)", 5}, ErrorCase{"Print String$(70000, 65)", 14},
+        ErrorCase{"Error 57", 57}, ErrorCase{"Resume Next", 20}, ErrorCase{"Box.RemoveItem", 449},
+        ErrorCase{"Box.RemoveItem 3", 381}, ErrorCase{"Box.Count = 1", 382},
+        ErrorCase{"Print Box.Secret", 393}, ErrorCase{"Box.Width = 70000", 6},
+        ErrorCase{"Nowhere 1", 35}, ErrorCase{"Print Nothing.Here", 424},
+        // Typed Integers, constants and properties keep overflowing.
+        ErrorCase{"Dim i As Integer: For i = 1 To 100000: Next", 6},
+        ErrorCase{"x = 32767: y% = x + 1", 6}, ErrorCase{"Const c = 32767: Print c + 1", 6},
+        ErrorCase{"Box.Width = 32767: Print Box.Width + 1", 6}),
     CASE_NAMES(statement));
 
 class Conversions : public AccountedTest {};
