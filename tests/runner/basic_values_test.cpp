@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A Variant's result leaves Integer's range as a Long, Long's as a Double.
         PrintCase{"x = 32767: x = x + 1: Print x", " 32768 \n"},
         PrintCase{"x = 200: Print x * 200", " 40000 \n"},
-        PrintCase{"x = -32768: Print -x; x \\ -1", " 32768  32768 \n"},
+        PrintCase{"x = -32767 - 1: Print -x; x \\ -1", " 32768  32768 \n"},
         PrintCase{"x = 2147483647: Print x + 1", " 2147483648 \n"},
         PrintCase{"For i = 1 To 100000: n = i: Next: Print n; i", " 100000  100001 \n"},
         PrintCase{"Dim v As Variant: v = 32767: Print v + 1&; v + 1", " 32768  32768 \n"},
