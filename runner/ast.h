@@ -38,7 +38,7 @@ struct Declaration {
   std::string name;
   Type type = Type::Variant;
   bool isArray = false;
-  ExprPtr lower, upper; // array bounds (lower may be null: 0)
+  ExprPtr lower, upper; // array bounds (lower may be null: 0; upper null: dynamic, a())
 };
 
 struct CaseClause {
@@ -71,6 +71,7 @@ struct Stmt {
     DoEvents,
     Label, // name
     GoTo,  // name
+    ReDim, // decls; preserve
   };
   Kind kind = Kind::End;
   int line = 0;
@@ -78,11 +79,14 @@ struct Stmt {
   ExprPtr target;
   std::vector<ExprPtr> exprs;
   std::vector<char> separators; // Print: after each expr: ';', ',' or 0
+  std::vector<char> positions;  // Print: 'T' Tab(expr), 'S' Spc(expr), 0 a value
   bool debug = false;
   std::vector<Block> blocks;
   std::vector<Declaration> decls;
   std::vector<CaseClause> cases;
   bool hasPre = false, hasPost = false, untilPre = false, untilPost = false;
+  bool isStatic = false; // Dim: a Static statement
+  bool preserve = false; // ReDim Preserve
 };
 
 struct Parameter {
@@ -98,10 +102,12 @@ struct Procedure {
   std::vector<Parameter> params;
   Block body;
   int line = 0;
+  bool isStatic = false; // Static Sub: its locals keep their values between calls
 };
 
 struct Program {
   std::string file;
+  bool optionExplicit = false; // every variable must be declared
   Block declarations;
   std::vector<std::unique_ptr<Procedure>> procedures;
   // Appends a procedure; false (and nothing added) when its name is taken.

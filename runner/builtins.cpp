@@ -4,8 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "ast.h"
+#include "dates.h"
+#include "format.h"
 
 namespace basic {
 
@@ -231,6 +234,101 @@ Value fnDoEvents(const Args &, BuiltinContext &ctx) {
   ctx.objects.doEvents();
   return Value::integer(0);
 }
+Value fnBeep(const Args &, BuiltinContext &) {
+  return Value(); // no speaker here
+}
+
+// ---------------------------------------------------------------- numbers
+Value fnSqr(const Args &a, BuiltinContext &) {
+  double d = a[0].toDouble();
+  if (d < 0)
+    raise(5);
+  return Value::dbl(std::sqrt(d));
+}
+Value fnExp(const Args &a, BuiltinContext &) {
+  return Value::dbl(std::exp(a[0].toDouble())); // an infinite result is 6
+}
+Value fnLog(const Args &a, BuiltinContext &) {
+  double d = a[0].toDouble();
+  if (d <= 0)
+    raise(5);
+  return Value::dbl(std::log(d));
+}
+Value fnAtn(const Args &a, BuiltinContext &) {
+  return Value::dbl(std::atan(a[0].toDouble()));
+}
+Value fnCos(const Args &a, BuiltinContext &) {
+  return Value::dbl(std::cos(a[0].toDouble()));
+}
+Value fnSin(const Args &a, BuiltinContext &) {
+  return Value::dbl(std::sin(a[0].toDouble()));
+}
+Value fnTan(const Args &a, BuiltinContext &) {
+  return Value::dbl(std::tan(a[0].toDouble()));
+}
+Value fnIsNumeric(const Args &a, BuiltinContext &) {
+  double d = 0;
+  bool numeric = a[0].isString() ? parseNumeric(a[0].text(), d)
+                                 : a[0].isNumeric() && a[0].type() != Type::Date;
+  return Value::boolean(numeric);
+}
+
+// Rnd: the host's 24-bit generator. A negative argument seeds it from the
+// number's bits (the same number, the same sequence), 0 repeats the last.
+Value fnRnd(const Args &a, BuiltinContext &ctx) {
+  uint32_t &seed = ctx.random.seed;
+  float x = a.empty() ? 1.0f : static_cast<float>(a[0].toDouble());
+  if (x < 0) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    seed = (bits + (bits >> 24)) & 0xFFFFFF;
+  }
+  if (x != 0)
+    seed = (seed * 0x43FD43FDu + 0xC39EC3u) & 0xFFFFFF;
+  return Value::single(static_cast<float>(seed) / 16777216.0f);
+}
+// Randomize [n]: mixes n (or the time of day) into the seed's middle bits.
+Value fnRandomize(const Args &a, BuiltinContext &ctx) {
+  double n = a.empty() ? std::fmod(ctx.clock.now(), 1.0) * 86400.0 : a[0].toDouble();
+  uint64_t bits = 0;
+  std::memcpy(&bits, &n, sizeof bits);
+  uint32_t high = static_cast<uint32_t>(bits >> 32);
+  uint32_t mixed = ((high & 0xFFFF) ^ (high >> 16)) << 8;
+  ctx.random.seed = (ctx.random.seed & 0xFF0000FFu) | (mixed & 0xFFFF00u);
+  return Value();
+}
+
+// ---------------------------------------------------------------- the clock
+Value fnNow(const Args &, BuiltinContext &ctx) {
+  return Value::date(ctx.clock.now());
+}
+Value fnDate(const Args &, BuiltinContext &ctx) {
+  return Value::date(std::floor(ctx.clock.now()));
+}
+Value fnTime(const Args &, BuiltinContext &ctx) {
+  double now = ctx.clock.now();
+  return Value::date(now - std::floor(now));
+}
+Value fnTimer(const Args &, BuiltinContext &ctx) {
+  double now = ctx.clock.now();
+  return Value::single((now - std::floor(now)) * 86400.0);
+}
+// Date$ and Time$ give text: mm-dd-yyyy and hh:mm:ss.
+Value fnDateText(const Args &, BuiltinContext &ctx) {
+  CivilTime t = civilFromSerial(ctx.clock.now());
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.month, t.day, t.year);
+  return Value::string(buf);
+}
+Value fnTimeText(const Args &, BuiltinContext &ctx) {
+  CivilTime t = civilFromSerial(ctx.clock.now());
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+  return Value::string(buf);
+}
+Value fnFormat(const Args &a, BuiltinContext &) {
+  return checkedString(formatValue(a[0], a.size() > 1 ? a[1].toString() : ""));
+}
 
 struct Builtin {
   const char *name; // canonical: upper case, no suffix
@@ -272,11 +370,41 @@ constexpr Builtin kBuiltins[] = {
     {"ERROR", 0, 1, fnError},
     {"MSGBOX", 1, 3, fnMsgBox},
     {"DOEVENTS", 0, 0, fnDoEvents},
+    {"BEEP", 0, 0, fnBeep},
+    {"SQR", 1, 1, fnSqr},
+    {"EXP", 1, 1, fnExp},
+    {"LOG", 1, 1, fnLog},
+    {"ATN", 1, 1, fnAtn},
+    {"COS", 1, 1, fnCos},
+    {"SIN", 1, 1, fnSin},
+    {"TAN", 1, 1, fnTan},
+    {"ISNUMERIC", 1, 1, fnIsNumeric},
+    {"RND", 0, 1, fnRnd},
+    {"RANDOMIZE", 0, 1, fnRandomize},
+    {"NOW", 0, 0, fnNow},
+    {"TIMER", 0, 0, fnTimer},
+    {"FORMAT", 1, 2, fnFormat},
+    {"LBOUND", 1, 2, nullptr},
+    {"UBOUND", 1, 2, nullptr},
+};
+
+// Date and Time give a date, Date$ and Time$ its text.
+const Builtin kDateBuiltins[] = {
+    {"DATE", 0, 0, fnDate},
+    {"TIME", 0, 0, fnTime},
+};
+const Builtin kDateTextBuiltins[] = {
+    {"DATE", 0, 0, fnDateText},
+    {"TIME", 0, 0, fnTimeText},
 };
 
 const Builtin *findBuiltin(const std::string &name) {
   std::string key = canonicalName(name);
   for (const auto &b : kBuiltins)
+    if (key == b.name)
+      return &b;
+  bool text = !name.empty() && name.back() == '$';
+  for (const auto &b : text ? kDateTextBuiltins : kDateBuiltins)
     if (key == b.name)
       return &b;
   return nullptr;
@@ -293,9 +421,14 @@ bool isBuiltin(const std::string &name, size_t *minArgs, size_t *maxArgs) {
   return b != nullptr;
 }
 
+bool isArrayBound(const std::string &name) {
+  const Builtin *b = findBuiltin(name);
+  return b && !b->fn;
+}
+
 Value callBuiltin(const std::string &name, const std::vector<Value> &args, BuiltinContext &ctx) {
   const Builtin *b = findBuiltin(name);
-  if (!b)
+  if (!b || !b->fn)
     raise(35);
   Value v = b->fn(args, ctx);
   if (v.isString() && v.text().size() > kMaxStringLength)

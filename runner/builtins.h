@@ -1,14 +1,21 @@
 // Basic's built-in functions: Len, Left$, Mid$, Str$, CInt, RGB, LoadPicture, ...
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "dates.h"
 #include "object_model.h"
 #include "printer.h"
 #include "value.h"
 
 namespace basic {
+
+// Rnd's generator: a 24-bit seed, whose last value is also the last number.
+struct RandomState {
+  uint32_t seed = 0x50000;
+};
 
 // What a built-in may reach besides its arguments.
 struct BuiltinContext {
@@ -17,11 +24,16 @@ struct BuiltinContext {
   std::string errMessage;
   std::string (*messageFor)(const ObjectModel &, int);
   Printer &printer;
+  RandomState &random;
+  const Clock &clock;
 };
 
 // True when name (any case, with or without $) is a built-in; min and max
 // receive the number of arguments it takes.
 bool isBuiltin(const std::string &name, size_t *minArgs = nullptr, size_t *maxArgs = nullptr);
+// LBound and UBound: built-ins the evaluator runs itself, as they take the
+// array rather than a value.
+bool isArrayBound(const std::string &name);
 // Calls a built-in; the argument count has been checked.
 Value callBuiltin(const std::string &name, const std::vector<Value> &args, BuiltinContext &ctx);
 

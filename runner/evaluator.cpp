@@ -105,6 +105,8 @@ void Evaluator::callProcedure(const Procedure &proc, std::vector<SlotPtr> &args,
     raise(28);
   auto frame = std::make_unique<Frame>();
   frame->proc = &proc;
+  if (proc.isStatic)
+    frame->locals = statics_[&proc];
   for (size_t i = 0; i < proc.params.size() && i < args.size(); ++i)
     frame->locals[canonicalName(proc.params[i].name)] = args[i];
   SlotPtr resultSlot;
@@ -252,26 +254,33 @@ void Evaluator::exec(const Stmt &s) {
     break;
   case K::Label: break;
   case K::GoTo: throw GotoSignal{s.name};
+  case K::ReDim: redimension(s); break;
   }
 }
 
 void Evaluator::declare(const Stmt &s, bool global) {
-  auto &scope = global || frames_.empty() ? globals_ : frames_.back()->locals;
+  Frame *frame = global || frames_.empty() ? nullptr : frames_.back().get();
+  auto &scope = frame ? frame->locals : globals_;
+  // Static variables, and every local of a Static procedure, outlive the call.
+  auto *statics = frame && (s.isStatic || frame->proc->isStatic) ? &statics_[frame->proc] : nullptr;
   for (size_t i = 0; i < s.decls.size(); ++i) {
     const Declaration &d = s.decls[i];
     std::string key = canonicalName(d.name);
     if (scope.count(key) && s.kind == Stmt::Kind::Const)
       raise(10);
+    if (statics) {
+      if (auto it = statics->find(key); it != statics->end()) {
+        scope[key] = it->second;
+        continue;
+      }
+    }
     auto slot = std::make_shared<Slot>();
     slot->type = d.type;
     if (d.isArray) {
-      long lower = d.lower ? eval(*d.lower).toLong() : 0;
-      long upper = eval(*d.upper).toLong();
-      if (upper < lower || upper - lower >= 32767)
-        raise(9);
       slot->isArray = true;
-      slot->lower = lower;
-      slot->elements.assign(upper - lower + 1, defaultValue(d.type));
+      slot->isDynamic = !d.upper;
+      if (d.upper)
+        dimension(*slot, d, false);
     } else if (s.kind == Stmt::Kind::Const) {
       // An untyped constant has the type of its value, not Variant's.
       Value v = eval(*s.exprs[i]);
@@ -281,7 +290,51 @@ void Evaluator::declare(const Stmt &s, bool global) {
       slot->value = defaultValue(d.type);
     }
     scope[key] = slot;
+    if (statics)
+      (*statics)[key] = slot;
   }
+}
+
+void Evaluator::redimension(const Stmt &s) {
+  for (const Declaration &d : s.decls) {
+    SlotPtr slot = lookup(d.name, false);
+    if (!slot) {
+      // ReDim of a name not seen yet declares a dynamic array of the procedure.
+      slot = std::make_shared<Slot>();
+      slot->type = d.type;
+      slot->isArray = slot->isDynamic = true;
+      (frames_.empty() ? globals_ : frames_.back()->locals)[canonicalName(d.name)] = slot;
+    } else if (!slot->isDynamic) {
+      raise(10); // a fixed array or a plain variable keeps its shape
+    }
+    dimension(*slot, d, s.preserve);
+  }
+}
+
+void Evaluator::dimension(Slot &slot, const Declaration &d, bool preserve) {
+  long lower = d.lower ? eval(*d.lower).toLong() : 0;
+  long upper = eval(*d.upper).toLong();
+  if (upper < lower || upper - lower >= 32767)
+    raise(9);
+  size_t count = static_cast<size_t>(upper - lower + 1);
+  if (preserve)
+    slot.elements.resize(count, defaultValue(slot.type));
+  else
+    slot.elements.assign(count, defaultValue(slot.type));
+  slot.lower = lower;
+}
+
+Value Evaluator::arrayBound(const Expr &e) {
+  const Expr &a = *e.args[0];
+  SlotPtr slot = a.kind == Expr::Kind::Name && a.args.empty() ? lookup(a.name, false) : nullptr;
+  if (!slot || !slot->isArray)
+    raise(13);
+  if (e.args.size() > 1 && eval(*e.args[1]).toLong() != 1)
+    raise(9);
+  if (slot->elements.empty())
+    raise(9); // a dynamic array before its ReDim
+  bool upper = canonicalName(e.name) == "UBOUND";
+  return Value::integer(slot->lower + (upper ? static_cast<long>(slot->elements.size()) - 1 : 0));
 }
 
 void Evaluator::assignTo(Slot &slot, Value &place, const Value &v) {
@@ -351,7 +404,11 @@ void Evaluator::execCall(const Expr &target) {
 
 void Evaluator::execPrint(const Stmt &s) {
   for (size_t i = 0; i < s.exprs.size(); ++i) {
-    if (s.exprs[i])
+    if (s.positions[i] == 'T')
+      printer_.tab(eval(*s.exprs[i]).toInteger());
+    else if (s.positions[i] == 'S')
+      printer_.spaces(eval(*s.exprs[i]).toInteger());
+    else if (s.exprs[i])
       printer_.item(eval(*s.exprs[i]));
     if (s.separators[i] == ',')
       printer_.nextZone();
@@ -465,9 +522,11 @@ Value Evaluator::evalName(const Expr &e) {
       raise(5, "A Sub gives no value: " + proc->name);
     return evalCallOf(*proc, e.args);
   }
+  if (isArrayBound(e.name))
+    return arrayBound(e);
   if (isBuiltin(e.name)) {
     std::vector<Value> args = evalArgs(e.args);
-    BuiltinContext ctx{objects_, errNumber_, errMessage_, messageFor, printer_};
+    BuiltinContext ctx{objects_, errNumber_, errMessage_, messageFor, printer_, random_, clock_};
     Value v = callBuiltin(e.name, args, ctx);
     afterHost();
     return v;
@@ -559,6 +618,8 @@ SlotPtr Evaluator::lookup(const std::string &name, bool create) {
                                : Type::Variant;
   slot->value = defaultValue(slot->type);
   (frames_.empty() ? globals_ : frames_.back()->locals)[key] = slot;
+  if (!frames_.empty() && frames_.back()->proc->isStatic)
+    statics_[frames_.back()->proc][key] = slot;
   return slot;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ast.h"
+#include "builtins.h"
 #include "object_model.h"
 #include "printer.h"
 
@@ -21,6 +22,7 @@ struct Slot {
   Value value;
   bool isConst = false;
   bool isArray = false;
+  bool isDynamic = false; // an array ReDim may resize; no elements before the first
   long lower = 0;
   std::vector<Value> elements;
 };
@@ -65,6 +67,9 @@ private:
   void execDo(const Stmt &s);
   void execSelect(const Stmt &s);
   void declare(const Stmt &s, bool global);
+  void redimension(const Stmt &s);
+  void dimension(Slot &slot, const Declaration &d, bool preserve);
+  Value arrayBound(const Expr &e); // LBound, UBound
   bool handleError(const BasicError &e, size_t &index);
 
   Value eval(const Expr &e);
@@ -87,6 +92,9 @@ private:
   Printer printer_;
   std::map<std::string, SlotPtr> globals_;
   std::vector<std::unique_ptr<Frame>> frames_;
+  std::map<const Procedure *, std::map<std::string, SlotPtr>> statics_;
+  RandomState random_;
+  Clock clock_;
   int errNumber_ = 0;
   std::string errMessage_;
   Outcome outcome_;

@@ -318,13 +318,27 @@ const PropertyLine *FormFile::find(const std::string &n) const {
   return findIn(properties, n);
 }
 
+namespace {
+
+// The names of controls at every level, a Frame's own included.
+void collectNames(const std::vector<ControlBlock> &controls, std::vector<std::string> &names) {
+  for (const auto &c : controls) {
+    names.push_back(c.name);
+    collectNames(c.children, names);
+  }
+}
+
+} // namespace
+
 FormFile readForm(const std::string &bytes, const std::string &file) {
   return FormReader(bytes, file).read();
 }
 
 LoadedForm loadForm(const std::string &bytes, const std::string &file) {
   FormFile form = readForm(bytes, file);
-  basic::Program program = basic::parseProgram(form.code, file, form.codeLine);
+  std::vector<std::string> objects{form.name};
+  collectNames(form.controls, objects);
+  basic::Program program = basic::parseProgram(form.code, file, form.codeLine, objects);
   return {std::move(form), std::move(program), {}};
 }
 

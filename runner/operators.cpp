@@ -20,6 +20,7 @@ int rank(const Value &v) {
   case Type::Picture: return 1;
   case Type::Single: return 2;
   case Type::Double:
+  case Type::Date:
   case Type::String: return 3;
   default: raise(13);
   }
@@ -123,6 +124,10 @@ Value applyBinary(const std::string &op, const Value &a, const Value &b) {
     return integerDivision(op, a, b);
   double x = a.toDouble(), y = b.toDouble();
   int r = std::max(rank(a), rank(b));
+  // A date moved by a number of days is a date; two dates differ by a number.
+  bool dateA = a.type() == Type::Date, dateB = b.type() == Type::Date;
+  if ((op == "+" && dateA != dateB) || (op == "-" && dateA && !dateB))
+    return Value::date(op == "+" ? x + y : x - y);
   if (op == "+")
     return result(a, b, r, x + y);
   if (op == "-")

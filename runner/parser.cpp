@@ -1,6 +1,7 @@
 #include "parser.h"
 
 #include "builtins.h"
+#include "name_check.h"
 
 #include <cstring>
 #include <set>
@@ -18,9 +19,10 @@ const Type kTypes[] = {Type::Integer, Type::Long,   Type::Single,
 
 // Words that begin a statement, so that "Word:" is not read as a label.
 const char *const kStatementWords[] = {
-    "Dim",  "Global", "Const",  "Let",  "Print", "If",   "For",      "Do",      "Loop",
-    "Wend", "While",  "Select", "Case", "Exit",  "Call", "On",       "Resume",  "Error",
-    "End",  "Else",   "ElseIf", "Next", "GoTo",  "Sub",  "Function", "DoEvents"};
+    "Dim",      "Global",   "Const", "Let",    "Print",  "If",   "For",  "Do",
+    "Loop",     "Wend",     "While", "Select", "Case",   "Exit", "Call", "On",
+    "Resume",   "Error",    "End",   "Else",   "ElseIf", "Next", "GoTo", "Sub",
+    "Function", "DoEvents", "ReDim", "Static", "Option"};
 
 Type typeFromSuffix(const std::string &name) {
   switch (name.empty() ? 0 : name.back()) {
@@ -45,8 +47,16 @@ public:
       skipSeparators();
       if (peek().kind == Tok::End)
         break;
+      if (peek().is("Option")) {
+        optionStatement(prog);
+        continue;
+      }
+      bool isStatic = peek().is("Static") && (peek(1).is("Sub") || peek(1).is("Function"));
+      if (isStatic)
+        advance();
       if (peek().is("Sub") || peek().is("Function")) {
         std::unique_ptr<Procedure> proc = procedure();
+        proc->isStatic = isStatic;
         int line = proc->line;
         std::string name = proc->name;
         if (!prog.add(std::move(proc)))
@@ -62,6 +72,16 @@ public:
     }
     checkCalls(prog);
     return prog;
+  }
+
+  void optionStatement(Program &prog) {
+    int line = advance().line;
+    if (!prog.procedures.empty() || !prog.declarations.empty())
+      fail(line, "Option must come before the declarations and procedures");
+    if (!accept("Explicit"))
+      fail(line, "Option " + peek().text + " is not supported here");
+    prog.optionExplicit = true;
+    endOfStatement();
   }
 
 private:
@@ -265,8 +285,10 @@ private:
     }
     if (t.kind != Tok::Identifier)
       fail(line, "unexpected " + describe(t));
-    if (t.is("Dim") || t.is("Global"))
+    if (t.is("Dim") || t.is("Global") || t.is("Static"))
       return dim();
+    if (t.is("ReDim"))
+      return redim();
     if (t.is("Const"))
       return constant();
     if (t.is("Let")) {
@@ -340,10 +362,13 @@ private:
     for (const char *w : {"Else", "ElseIf", "Next", "Loop", "Wend", "Case", "Sub", "Function"})
       if (t.is(w))
         fail(line, std::string(w) + " without a block to close");
-    for (const char *w : {"GoSub", "Return", "ReDim", "Open", "Close", "Input", "Line", "Type",
-                          "Declare", "Option", "Static", "Set", "With", "Erase", "Stop"})
+    for (const char *w :
+         {"GoSub",  "Return", "Open",   "Close",  "Input", "Line", "Type",   "Declare",
+          "Option", "Set",    "With",   "Erase",  "Stop",  "Lock", "Unlock", "Get",
+          "Put",    "Write",  "Seek",   "Name",   "LSet",  "RSet", "DefInt", "DefLng",
+          "DefSng", "DefDbl", "DefStr", "DefVar", "DefCur"})
       if (t.is(w))
-        fail(line, std::string("statement not supported: ") + w);
+        fail(line, std::string(w) + " is not supported here");
     return assignmentOrCall(line);
   }
 
@@ -381,29 +406,47 @@ private:
   }
 
   std::unique_ptr<Stmt> dim() {
-    auto s = make(Stmt::Kind::Dim, advance().line);
+    auto s = make(Stmt::Kind::Dim, peek().line);
+    s->isStatic = advance().is("Static");
+    declarations(*s, true);
+    return s;
+  }
+
+  std::unique_ptr<Stmt> redim() {
+    auto s = make(Stmt::Kind::ReDim, advance().line);
+    s->preserve = accept("Preserve");
+    declarations(*s, false);
+    for (const auto &d : s->decls)
+      if (!d.isArray || !d.upper)
+        fail(s->line, "ReDim needs the array's new bounds: " + d.name + "(...)");
+    return s;
+  }
+
+  // NAME[(bounds)] [As TYPE], ...; dynamic allows a() without bounds.
+  void declarations(Stmt &s, bool dynamic) {
     do {
       Declaration d;
       d.name = identifier("a variable name");
       d.type = typeFromSuffix(d.name);
       if (accept("(")) {
         d.isArray = true;
-        ExprPtr first = expression();
-        if (accept("To")) {
-          d.lower = std::move(first);
-          d.upper = expression();
-        } else {
-          d.upper = std::move(first);
+        if (!(dynamic && accept(")"))) {
+          ExprPtr first = expression();
+          if (accept("To")) {
+            d.lower = std::move(first);
+            d.upper = expression();
+          } else {
+            d.upper = std::move(first);
+          }
+          if (peek().is(","))
+            fail(peek().line, "arrays of more than one dimension are not supported");
+          expect(")");
         }
-        if (peek().is(","))
-          fail(peek().line, "arrays of more than one dimension are not supported");
-        expect(")");
       }
       if (accept("As"))
         d.type = typeName();
-      s->decls.push_back(std::move(d));
+      s.decls.push_back(std::move(d));
     } while (accept(","));
-    return s;
   }
 
   std::unique_ptr<Stmt> constant() {
@@ -425,11 +468,18 @@ private:
     auto s = make(Stmt::Kind::Print, advance().line);
     s->debug = debug;
     while (!atSeparator() && !peek().is("Else")) {
-      if (peek().is(";") || peek().is(",")) {
+      char position = 0;
+      if ((peek().is("Tab") || peek().is("Spc")) && peek(1).is("(")) {
+        position = advance().is("Tab") ? 'T' : 'S';
+        advance();
+        s->exprs.push_back(expression());
+        expect(")");
+      } else if (peek().is(";") || peek().is(",")) {
         s->exprs.push_back(nullptr);
       } else {
         s->exprs.push_back(expression());
       }
+      s->positions.push_back(position);
       char sep = 0;
       if (peek().is(";") || peek().is(","))
         sep = advance().text[0];
@@ -845,8 +895,11 @@ private:
 
 } // namespace
 
-Program parseProgram(const std::string &code, const std::string &file, int firstLine) {
-  return Parser(tokenize(code, file, firstLine), file).program();
+Program parseProgram(const std::string &code, const std::string &file, int firstLine,
+                     const std::vector<std::string> &objects) {
+  Program program = Parser(tokenize(code, file, firstLine), file).program();
+  checkNames(program, objects);
+  return program;
 }
 
 } // namespace basic

@@ -4,13 +4,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ast.h"
 #include "lexer.h"
 
 namespace basic {
 
-// firstLine: the line of the file where the code starts (after the form block).
-Program parseProgram(const std::string &code, const std::string &file, int firstLine);
+// firstLine: the line of the file where the code starts (after the form block);
+// objects: the names of the form and its controls.
+Program parseProgram(const std::string &code, const std::string &file, int firstLine,
+                     const std::vector<std::string> &objects = {});
 
 } // namespace basic

@@ -5,7 +5,8 @@ namespace basic {
 std::string Printer::show(const Value &v) {
   switch (v.type()) {
   case Type::Empty: return "";
-  case Type::String: return v.text();
+  case Type::String:
+  case Type::Date: return v.toString();
   case Type::Object: raise(438);
   default: {
     std::string s = formatNumber(v);
@@ -27,6 +28,17 @@ void Printer::text(const std::string &s) {
 void Printer::nextZone() {
   size_t next = (column_ / kZoneWidth + 1) * kZoneWidth;
   text(std::string(next - column_, ' '));
+}
+
+void Printer::tab(int column) {
+  size_t target = column < 1 ? 0 : static_cast<size_t>(column - 1);
+  if (column_ > target)
+    endLine();
+  text(std::string(target - column_, ' '));
+}
+
+void Printer::spaces(int count) {
+  text(std::string(count < 0 ? 0 : static_cast<size_t>(count), ' '));
 }
 
 void Printer::endLine() {

@@ -15,6 +15,8 @@ public:
   explicit Printer(std::ostream &out) : out_(out) {}
   void item(const Value &v);       // a value as Print shows it
   void nextZone();                 // ','
+  void tab(int column);            // Tab(n): to column n, on the next line if past it
+  void spaces(int count);          // Spc(n)
   void endLine();                  // a Print without a trailing separator
   void text(const std::string &s); // raw text (MsgBox)
   void finish();                   // closes an open line at the end

@@ -1,5 +1,7 @@
 #include "value.h"
 
+#include "dates.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -112,6 +114,15 @@ Value Value::dbl(double v) {
   return r;
 }
 
+Value Value::date(double serial) {
+  if (!(serial >= kFirstDate && serial <= kLastDate))
+    raise(6);
+  Value r;
+  r.type_ = Type::Date;
+  r.real_ = serial;
+  return r;
+}
+
 Value Value::string(std::string s) {
   Value r;
   r.type_ = Type::String;
@@ -141,6 +152,7 @@ bool Value::isNumeric() const {
   case Type::Single:
   case Type::Double:
   case Type::Picture:
+  case Type::Date:
   case Type::Empty: return true;
   default: return false;
   }
@@ -153,7 +165,8 @@ double Value::toDouble() const {
   case Type::Long:
   case Type::Picture: return static_cast<double>(integer_);
   case Type::Single:
-  case Type::Double: return real_;
+  case Type::Double:
+  case Type::Date: return real_;
   case Type::String: {
     double d = 0;
     if (!parseNumeric(text_, d))
@@ -183,6 +196,7 @@ std::string Value::toString() const {
   case Type::Empty: return "";
   case Type::String: return text_;
   case Type::Object: raise(13);
+  case Type::Date: return generalDate(real_);
   default: return formatNumber(*this);
   }
 }

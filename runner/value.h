@@ -9,7 +9,7 @@
 
 namespace basic {
 
-enum class Type { Empty, Integer, Long, Single, Double, String, Object, Picture, Variant };
+enum class Type { Empty, Integer, Long, Single, Double, String, Object, Picture, Variant, Date };
 
 // A run-time error as Basic sees it: a number and its message; subject names
 // what it concerns (the file of a 53), and the place is the statement that
@@ -38,6 +38,7 @@ public:
   static Value dbl(double v);
   static Value boolean(bool b) { return integer(b ? -1 : 0); }
   static Value string(std::string s);
+  static Value date(double serial); // days since 30 December 1899; 6 outside 100..9999
   static Value object(std::string name);
   // A picture handle; keep holds the reference that keeps it alive, if any.
   static Value picture(int handle, std::shared_ptr<void> keep = nullptr);

@@ -1,0 +1,257 @@
+// The everyday Basic of small programs: Format$, the clock, Rnd, Tab and Spc,
+// the number functions, arrays that change size, Static variables, and the
+// names checked when a program loads.
+#include <gtest/gtest.h>
+
+#include "case_names.h"
+
+#include "accounted_test.h"
+#include "basic_harness.h"
+
+using basic_test::runLines;
+using basic_test::runMain;
+
+namespace {
+
+struct Shown {
+  const char *statement;
+  const char *output;
+};
+void PrintTo(const Shown &c, std::ostream *os) {
+  *os << c.statement;
+}
+
+class Everyday : public AccountedTest, public ::testing::WithParamInterface<Shown> {};
+
+TEST_P(Everyday, GivesWhatTheHostGives) {
+  auto run = runLines(GetParam().statement);
+  EXPECT_FALSE(run.outcome.failed) << run.outcome.error.number << " " << run.outcome.error.message;
+  EXPECT_EQ(run.output, GetParam().output);
+}
+
+// 33668 is Thursday 5 March 1992, the 65th day of its year; .75 is 6 PM.
+INSTANTIATE_TEST_SUITE_P(
+    Format, Everyday,
+    ::testing::Values(
+        Shown{"Print Format$(5459.4, \"##,##0.00\")", "5,459.40\n"},
+        Shown{"Print Format$(334.9, \"###0.00\")", "334.90\n"},
+        Shown{"Print Format$(5, \"0.00%\")", "500.00%\n"},
+        Shown{"Print Format$(1234.5, \"0.00\"); \"|\"; Format(0, \"#,##0\")", "1234.50|0\n"},
+        Shown{"Print Format$(1234567.891, \"#,##0.00\")", "1,234,567.89\n"},
+        Shown{"Print Format$(2.5, \"0\"); \"|\"; Format$(-2.5, \"0\"); \"|\"; Format$(1.005, "
+              "\"0.00\")",
+              "3|-3|1.01\n"},
+        Shown{"Print Format$(5, \"0.##\"); \"|\"; Format$(0.5, \"#.##\"); \"|\"; Format$(7, "
+              "\"00.0\")",
+              "5.|.5|07.0\n"},
+        Shown{"Print Format$(5551234567#, \"(###) ###-####\")", "(555) 123-4567\n"},
+        Shown{"Print Format$(-5, \"0;(0)\"); \"|\"; Format$(0, \"0;(0);\"\"none\"\"\"); \"|\"; "
+              "Format$(-5, \"0;;z\")",
+              "(5)|none|-5\n"},
+        Shown{"Print Format$(-5, \"$0.00\"); \"|\"; Format$(3, \"\\#0\")", "-$5.00|#3\n"},
+        Shown{"Print Format$(12345.678, \"0.00E+00\"); \"|\"; Format$(0.000123, \"0.0E-00\"); "
+              "\"|\"; Format$(99999, \"0.0E+0\")",
+              "1.23E+04|1.2E-04|1.0E+5\n"},
+        Shown{"Print Format$(1234.5, \"Currency\"); \"|\"; Format$(-1234.5, \"Currency\")",
+              "$1,234.50|($1,234.50)\n"},
+        Shown{"Print Format$(1234.5, \"Fixed\"); \"|\"; Format$(-0.5, \"Fixed\"); \"|\"; "
+              "Format$(1234.5, \"Standard\")",
+              "1234.50|-0.50|1,234.50\n"},
+        Shown{"Print Format$(0.256, \"Percent\"); \"|\"; Format$(12345.678, \"Scientific\")",
+              "25.60%|1.23E+04\n"},
+        Shown{"Print Format$(0, \"Yes/No\"); Format$(-1, \"yes/no\"); Format$(2, \"True/False\"); "
+              "Format$(0, \"On/Off\")",
+              "NoYesTrueOff\n"},
+        Shown{"Print Format$(1234.5, \"General Number\"); \"|\"; Format$(1.5); \"|\"; "
+              "Format$(\"12\", \"0.0\")",
+              "1234.5|1.5|12.0\n"},
+        Shown{"Print Format$(\"AbC\", \">\"); Format$(\"AbC\", \"<\"); \"|\"; Format$(\"ab\", "
+              "\"@@@@\"); \"|\"; Format$(\"ab\", \"!@@@@\"); \"|\"; Format$(\"word\", \"0.00\")",
+              "ABCabc|  ab|ab  |word\n"},
+        Shown{"Print Format$(33668, \"dd/mm/yy\"); \"|\"; Format$(33668, \"m/d/yyyy\"); \"|\"; "
+              "Format$(35000, \"mm-dd-yy\")",
+              "05/03/92|3/5/1992|10-28-95\n"},
+        Shown{"Print Format$(33668.75, \"hh:mm:ss\"); \"|\"; Format$(33668.75, \"h:nn AM/PM\"); "
+              "\"|\"; Format$(33668.25, \"h a/p\")",
+              "18:00:00|6:00 PM|6 a\n"},
+        Shown{"Print Format$(33668, \"Long Date\"); \"|\"; Format$(33668, \"Medium Date\"); "
+              "\"|\"; Format$(33668, \"Short Date\")",
+              "Thursday, March 05, 1992|05-Mar-92|3/5/92\n"},
+        Shown{"Print Format$(0.75, \"Long Time\"); \"|\"; Format$(0.75, \"Medium Time\"); \"|\"; "
+              "Format$(0.75, \"Short Time\")",
+              "6:00:00 PM|06:00 PM|18:00\n"},
+        Shown{"Print Format$(33668.75, \"General Date\"); \"|\"; Format$(33668, \"ddd dddd mmm "
+              "mmmm q y w\")",
+              "3/5/92 6:00:00 PM|Thu Thursday Mar March 1 65 5\n"},
+        Shown{"Print Format$(\"03-05-1992\", \"Long Date\"); \"|\"; Format$(\"3/5/92 6:00 PM\", "
+              "\"dd hh\")",
+              "Thursday, March 05, 1992|05 18\n"},
+        Shown{"Print Len(Format$(1, String$(10000, \"0\"))); Right$(Format$(1, String$(10000, "
+              "\"0\")), 2)",
+              " 10000 01\n"}),
+    CASE_NAMES(statement));
+
+INSTANTIATE_TEST_SUITE_P(
+    Functions, Everyday,
+    ::testing::Values(
+        Shown{"Print Sqr(16); Sqr(2)", " 4  1.4142135623731 \n"},
+        Shown{"Print Sgn(-3); Sgn(0); Sgn(2.5)", "-1  0  1 \n"},
+        Shown{"Print Fix(-2.5); Int(-2.5); Fix(2.5); Int(2.5)", "-2 -3  2  2 \n"},
+        Shown{"Print IsNumeric(\"12\"); IsNumeric(\" 1E3 \"); IsNumeric(\"x\"); IsNumeric(5)",
+              "-1 -1  0 -1 \n"},
+        Shown{"Print CSng(1.5); CDbl(2); CStr(3); \"|\"; Str(4); \"|\"; Str$(-4)",
+              " 1.5  2 3| 4|-4\n"},
+        Shown{"Beep: x = MsgBox(\"Saved\", 0, \"Title\"): Print x", "Saved\n 1 \n"},
+        Shown{"Print Exp(0); Log(1); Atn(0); Cos(0); Sin(0); Tan(0)", " 1  0  0  1  0  0 \n"},
+        // Rnd: the host's generator starts at .7055475; 0 repeats the last
+        // number; a negative one restarts from a seed of its own.
+        Shown{"Print Rnd; Rnd; Rnd(0); Rnd(1) < 1", " .7055475  .533424  .533424 -1 \n"},
+        Shown{"Print Rnd(-1); Rnd(-1); Rnd(0)", " .224007  .224007  .224007 \n"},
+        Shown{"Randomize 5: x = Rnd: Print x >= 0 And x < 1; Rnd(-1)", "-1  .224007 \n"},
+        Shown{"Randomize: Print Rnd >= 0", "-1 \n"}),
+    CASE_NAMES(statement));
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintPositions, Everyday,
+    ::testing::Values(Shown{"Print \"a\"; Tab(10); \"b\"; Spc(3); \"c\"", "a        b   c\n"},
+                      Shown{"Print \"abcdef\"; Tab(3); \"x\"", "abcdef\n  x\n"},
+                      Shown{"Print Tab(-5); \"x\"; Spc(-5); \"y\"", "xy\n"},
+                      Shown{"Print Tab(4) \"x\"; 5", "   x 5 \n"}),
+    CASE_NAMES(statement));
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrays, Everyday,
+    ::testing::Values(
+        Shown{"Dim a(): ReDim a(3): a(3) = 7: ReDim Preserve a(5): Print LBound(a); UBound(a); "
+              "a(3)",
+              " 0  5  7 \n"},
+        Shown{"Dim a() As Integer: ReDim a(2): a(1) = 9: ReDim a(2): Print a(1)", " 0 \n"},
+        Shown{"ReDim b(1 To 3): b(3) = 1: ReDim Preserve b(1 To 2): Print LBound(b); UBound(b)",
+              " 1  2 \n"},
+        Shown{"ReDim a(0): Print LBound(a); UBound(a)", " 0  0 \n"},
+        Shown{"Dim f(2 To 4): Print LBound(f, 1); UBound(f)", " 2  4 \n"}),
+    CASE_NAMES(statement));
+
+TEST_F(Everyday, StaticVariablesKeepTheirValuesBetweenCalls) {
+  auto run = runMain(R"(
+Sub Count ()
+   Static n As Integer
+   Dim fresh
+   n = n + 1: fresh = fresh + 1
+   Print n; fresh
+End Sub
+Static Sub Total (x)
+   t = t + x
+   Print t
+End Sub
+Sub Main ()
+   Call Count: Count: Count
+   Total 2: Total 3
+End Sub
+)");
+  EXPECT_FALSE(run.outcome.failed) << run.outcome.error.message;
+  EXPECT_EQ(run.output, " 1  1 \n 2  1 \n 3  1 \n 2 \n 5 \n");
+}
+
+struct Failing {
+  const char *statement;
+  int number;
+};
+void PrintTo(const Failing &c, std::ostream *os) {
+  *os << c.statement;
+}
+
+class EverydayErrors : public AccountedTest, public ::testing::WithParamInterface<Failing> {};
+
+TEST_P(EverydayErrors, HaveTheHostsNumbers) {
+  auto run = runLines(GetParam().statement);
+  EXPECT_TRUE(run.outcome.failed) << run.output;
+  EXPECT_EQ(run.outcome.error.number, GetParam().number) << run.outcome.error.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EverydayErrors,
+    ::testing::Values(
+        Failing{"Print Sqr(-1)", 5}, Failing{"Print Log(0)", 5}, Failing{"Print Exp(1000)", 6},
+        Failing{"Print Tab(100000); \"x\"", 6}, Failing{"Print Spc(40000)", 6},
+        Failing{"ReDim a(-1)", 9}, Failing{"ReDim a(1000000)", 9}, Failing{"ReDim a(1 To 0)", 9},
+        Failing{"Dim a(): Print UBound(a)", 9}, Failing{"Dim a(): a(0) = 1", 9},
+        Failing{"Dim a(3): ReDim a(5)", 10}, Failing{"x = 1: ReDim x(2)", 10},
+        Failing{"x = 1: Print UBound(x)", 13}, Failing{"Dim a(3): Print UBound(a, 2)", 9},
+        Failing{"Print Format$(String$(40000, \"x\"), \"@\" & String$(30000, \"-\"))", 14},
+        Failing{"Print Format$(3000000, \"dd/mm/yy\")", 6}),
+    CASE_NAMES(statement));
+
+struct Refused {
+  const char *code;
+  int line;
+  const char *message;
+};
+void PrintTo(const Refused &c, std::ostream *os) {
+  *os << c.message;
+}
+
+class LoadChecks : public AccountedTest, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(LoadChecks, RefuseTheProgramNamingTheLine) {
+  try {
+    basic::parseProgram(GetParam().code, "f.frm", 10, {"Form1", "Quindle1"});
+    ADD_FAILURE() << "accepted";
+  } catch (const basic::SourceError &e) {
+    EXPECT_EQ(e.line, GetParam().line) << e.message;
+    EXPECT_EQ(e.message, GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadChecks,
+    ::testing::Values(
+        Refused{"Option Explicit\nSub A ()\nDim n\nn = 1\nm = 2\nEnd Sub\n", 14,
+                "variable not defined: m"},
+        Refused{"Option Explicit\nSub A ()\nPrint Total + 1\nEnd Sub\n", 12,
+                "variable not defined: Total"},
+        Refused{"Option Explicit\nSub A ()\nFor i = 1 To 2: Next\nEnd Sub\n", 12,
+                "variable not defined: i"},
+        Refused{"Option Explicit\nSub A (x)\nEnd Sub\nSub B ()\nPrint x\nEnd Sub\n", 14,
+                "variable not defined: x"},
+        Refused{"Sub A ()\nPrint Environ$(\"PATH\")\nEnd Sub\n", 11,
+                "Environ$ is not supported here"},
+        Refused{"Sub A ()\nd = Day(Now)\nEnd Sub\n", 11, "Day is not supported here"},
+        Refused{"Sub A ()\nKill \"x.txt\"\nEnd Sub\n", 11, "Kill is not supported here"},
+        Refused{"Sub A ()\nPrint Screen.Width\nEnd Sub\n", 11, "Screen is not supported here"},
+        Refused{"Sub A ()\nSendKeys \"a\"\nEnd Sub\n", 11, "SendKeys is not supported here"},
+        Refused{"Sub A ()\nx = Tab(3)\nEnd Sub\n", 11, "Tab is only allowed in Print"},
+        Refused{"Sub A ()\nLen = 3\nEnd Sub\n", 11, "cannot assign to Len"},
+        Refused{"Sub A ()\nPrint 1\nEnd Sub\nOption Explicit\n", 13,
+                "Option must come before the declarations and procedures"},
+        Refused{"Option Base 1\n", 10, "Option Base is not supported here"},
+        Refused{"Sub Form_Load (x, y As Integer)\nEnd Sub\n", 10,
+                "the parameters of Form_Load do not match the event Load ()"},
+        Refused{"Sub A ()\nReDim a\nEnd Sub\n", 11, "ReDim needs the array's new bounds: a(...)"}),
+    CASE_NAMES(message));
+
+TEST_F(LoadChecks, DeclaredNamesPassUnderOptionExplicit) {
+  const char *code = R"(Option Explicit
+Global Total As Integer
+Const Limit = 3
+Dim Names() As String
+Function Twice (n)
+   Twice = n * 2
+End Function
+Sub A (count As Integer)
+   Dim i As Integer
+   Static calls
+   ReDim Names(Limit)
+   For i = 1 To count
+      Total = Total + Twice(i)
+   Next
+   calls = calls + 1
+   Quindle1.AddItem Format$(Total) & Str$(UBound(Names)) & Date$
+   Form1.Caption = "x"
+   Err = 0
+End Sub
+)";
+  EXPECT_NO_THROW(basic::parseProgram(code, "f.frm", 1, {"Form1", "Quindle1"}));
+}
+
+} // namespace
