@@ -13,7 +13,6 @@ struct Counters {
   std::array<long, static_cast<size_t>(FaultPoint::Count)> nth{};
   long failures = 0;
   bool predicateSet = false;
-  bool traceOn = false;
 };
 constinit Counters counters;
 
@@ -117,11 +116,10 @@ long FaultPlan::failures() {
   return counters.failures;
 }
 
+constinit bool Trace::on_ = false;
+
 void Trace::enable(bool on) {
-  counters.traceOn = on;
-}
-bool Trace::enabled() {
-  return counters.traceOn;
+  on_ = on;
 }
 void Trace::clear() {
   records().trace.clear();

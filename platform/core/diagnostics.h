@@ -80,13 +80,17 @@ struct TraceEntry {
 class Trace {
 public:
   static void enable(bool on);
-  static bool enabled();
+  // Every door call asks: a flag read, not a call.
+  static bool enabled() { return on_; }
   static void clear();
   static const std::vector<TraceEntry> &entries();
   // Returns the entry's index so that the result can be set on return.
   static size_t record(std::string_view door, std::string_view name,
                        std::initializer_list<intptr_t> args);
   static void setResult(size_t index, intptr_t result);
+
+private:
+  static bool on_;
 };
 
 // Resets accounting, fault plan and trace: for a test fixture's start.

@@ -8,18 +8,21 @@
 namespace vbhost {
 namespace {
 
-// The window procedure of every class the host builds on a parent class: the
-// first messages of a new window belong to the instance being created.
+// The first messages of a new window belong to the instance being created.
+[[gnu::noinline]] LRESULT unboundWindowMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  Host *host = currentHost();
+  if (!host || !host->creating)
+    return DefWindowProc(hwnd, msg, wp, lp);
+  host->bindWindow(hwnd, host->creating);
+  return host->creating->windowMessage(hwnd, msg, wp, lp);
+}
+
+// The window procedure of every class the host builds on a parent class.
 LRESULT CALLBACK hostControlWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   Host *host = currentHost();
-  ControlInstance *control = host ? host->controlOfWindow(hwnd) : nullptr;
-  if (!control && host && host->creating) {
-    control = host->creating;
-    host->bindWindow(hwnd, control);
-  }
-  if (!control)
-    return DefWindowProc(hwnd, msg, wp, lp);
-  return control->windowMessage(hwnd, msg, wp, lp);
+  if (ControlInstance *control = host ? host->controlOfWindow(hwnd) : nullptr) [[likely]]
+    return control->windowMessage(hwnd, msg, wp, lp);
+  return unboundWindowMessage(hwnd, msg, wp, lp);
 }
 
 } // namespace
@@ -125,8 +128,10 @@ bool ControlInstance::canTakeFocus() const {
 }
 
 LONG ControlInstance::controlProc(USHORT msg, USHORT wp, LPARAM lp) {
-  HostCall call("ctlproc", {static_cast<intptr_t>(hctl_), hwnd_, msg, wp, lp});
-  return call.returns(model_.model->pctlproc(hctl_, hwnd_, msg, wp, lp));
+  if (!platform::Trace::enabled()) [[likely]]
+    return callModel(msg, wp, lp);
+  return recordedCall("ctlproc", {static_cast<intptr_t>(hctl_), hwnd_, msg, wp, lp},
+                      [=, this] { return callModel(msg, wp, lp); });
 }
 
 LRESULT ControlInstance::windowMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -139,7 +144,7 @@ LRESULT ControlInstance::windowMessage(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
   return controlProc(static_cast<USHORT>(msg), wp, lp);
 }
 
-LONG ControlInstance::defaultProc(USHORT msg, USHORT wp, LPARAM lp) {
+LONG ControlInstance::hostDefault(USHORT msg, USHORT wp, LPARAM lp) {
   switch (msg) {
   case VBM_GETPROPERTY: return defaultGetProperty(wp, lp);
   case VBM_SETPROPERTY: return defaultSetProperty(wp, lp);
@@ -159,12 +164,6 @@ LONG ControlInstance::defaultProc(USHORT msg, USHORT wp, LPARAM lp) {
   if (msg >= VBM__BASE && msg < VBN__BASE + 0x1000)
     return 0; // the host's own messages and reflected notifications: nothing more to do
   return defaultWindowMessage(msg, wp, lp);
-}
-
-LRESULT ControlInstance::passOn(UINT msg, WPARAM wp, LPARAM lp) {
-  if (!model_.parentProc)
-    return DefWindowProc(hwnd_, msg, wp, lp);
-  return CallWindowProc(model_.parentProc, hwnd_, msg, wp, lp);
 }
 
 COLORREF ControlInstance::resolvedColor(COLORREF c) const {

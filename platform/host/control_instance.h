@@ -73,7 +73,13 @@ public:
 
   // ------------------------------------------------------------ the host door
   LONG controlProc(USHORT msg, USHORT wp, LPARAM lp); // the model's procedure
-  LONG defaultProc(USHORT msg, USHORT wp, LPARAM lp); // VBDefControlProc
+  // VBDefControlProc. The parent class's own messages (LB_ and the like) are
+  // its alone.
+  LONG defaultProc(USHORT msg, USHORT wp, LPARAM lp) {
+    if (msg >= WM_USER && msg < VBM__BASE)
+      return passOn(msg, wp, lp);
+    return hostDefault(msg, wp, lp);
+  }
   LPVOID extraData() { return extra_.data(); }
   ERR fireEvent(USHORT idEvent, LPVOID params);
   ERR getForControl(USHORT index, LPVOID out);
@@ -93,6 +99,9 @@ private:
   ControlInstance(HostForm &form, ModelEntry &model, const ControlPlacement &placement);
   Host &host() const;
   const Schema &schema() const { return model_.schema; }
+  LONG callModel(USHORT msg, USHORT wp, LPARAM lp) {
+    return model_.model->pctlproc(hctl_, hwnd_, msg, wp, lp);
+  }
 
   // Properties (control_properties.cpp).
   // Check::Skip: a value restored from a saved form, not a new one.
@@ -119,8 +128,13 @@ private:
   void invoke(const EventSlot &slot, EventArgs &args);
   // In automatic drag mode a left button down starts a drag and reaches no further.
   bool startsDrag(UINT msg) const;
+  LONG hostDefault(USHORT msg, USHORT wp, LPARAM lp);
   LRESULT defaultWindowMessage(UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT passOn(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT passOn(UINT msg, WPARAM wp, LPARAM lp) {
+    if (!model_.parentProc)
+      return DefWindowProc(hwnd_, msg, wp, lp);
+    return model_.parentProc(hwnd_, msg, wp, lp);
+  }
 
   // Methods (control_methods.cpp).
   LONG defaultMethod(USHORT number, LPARAM lp);

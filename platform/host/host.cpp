@@ -109,14 +109,19 @@ HCTL Host::enroll(ControlInstance *control) {
 }
 
 void Host::withdraw(HCTL hctl) {
+  if (lastFound_.first == hctl)
+    lastFound_ = {0, nullptr};
   auto it = findControl(controls_, hctl);
   if (it != controls_.end() && it->first == hctl)
     controls_.erase(it);
 }
 
-ControlInstance *Host::control(HCTL hctl) const {
+ControlInstance *Host::search(HCTL hctl) const {
   auto it = findControl(controls_, hctl);
-  return it != controls_.end() && it->first == hctl ? it->second : nullptr;
+  if (it == controls_.end() || it->first != hctl)
+    return nullptr;
+  lastFound_ = *it;
+  return it->second;
 }
 
 ControlInstance *Host::controlOfWindow(HWND hwnd) const {

@@ -56,7 +56,9 @@ public:
   // Live instances.
   HCTL enroll(ControlInstance *control);
   void withdraw(HCTL hctl);
-  ControlInstance *control(HCTL hctl) const;
+  ControlInstance *control(HCTL hctl) const {
+    return hctl != 0 && lastFound_.first == hctl ? lastFound_.second : search(hctl);
+  }
   ControlInstance *controlOfWindow(HWND hwnd) const;
   void bindWindow(HWND hwnd, ControlInstance *control);
   void unbindWindow(HWND hwnd);
@@ -74,8 +76,13 @@ private:
   // Live instances in ascending HCTL order (each new one is the highest): a
   // look-up is a binary search of a short array.
   std::vector<std::pair<HCTL, ControlInstance *>> controls_;
+  // The instance found last: a control's calls name the same HCTL again and
+  // again. Withdrawing it forgets it.
+  mutable std::pair<HCTL, ControlInstance *> lastFound_{0, nullptr};
   std::vector<ControlInstance *> windows_; // by window handle, grown on binding
   HCTL lastHctl_ = 0;
+
+  ControlInstance *search(HCTL hctl) const;
 };
 
 // The host of the running environment, or null when none runs.

@@ -13,6 +13,12 @@ ControlInstance *instance(HCTL hctl) {
   return host ? host->control(hctl) : nullptr;
 }
 
+LONG defaultControlProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM lp) {
+  ControlInstance *control = instance(hctl);
+  return control ? control->defaultProc(msg, wp, lp)
+                 : static_cast<LONG>(DefWindowProc(hwnd, msg, wp, lp));
+}
+
 } // namespace
 
 extern "C" {
@@ -28,11 +34,10 @@ LPVOID FAR PASCAL VBDerefControl(HCTL hctl) {
 }
 
 LONG FAR PASCAL VBDefControlProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM lp) {
-  HostCall call("VBDefControlProc", {static_cast<intptr_t>(hctl), hwnd, msg, wp, lp});
-  ControlInstance *control = instance(hctl);
-  if (!control)
-    return call.returns(static_cast<LONG>(DefWindowProc(hwnd, msg, wp, lp)));
-  return call.returns(control->defaultProc(msg, wp, lp));
+  if (!platform::Trace::enabled()) [[likely]]
+    return defaultControlProc(hctl, hwnd, msg, wp, lp);
+  return recordedCall("VBDefControlProc", {static_cast<intptr_t>(hctl), hwnd, msg, wp, lp},
+                      [=] { return defaultControlProc(hctl, hwnd, msg, wp, lp); });
 }
 
 ERR FAR PASCAL VBFireEvent(HCTL hctl, USHORT idEvent, LPVOID lpparams) {

@@ -31,4 +31,13 @@ private:
   bool recording_ = false;
 };
 
+// Runs `run` as a recorded call. Kept out of line, so that a door call with
+// the trace off is only the flag test and the call itself.
+template <class F>
+[[gnu::noinline]] auto recordedCall(std::string_view name, std::initializer_list<intptr_t> args,
+                                    const F &run) {
+  HostCall call(name, args);
+  return call.returns(run());
+}
+
 } // namespace vbhost

@@ -42,6 +42,19 @@ TEST_F(WindowTest, MessagesLeftToDefaultProcessingReachTheListBoxUnchanged) {
   EXPECT_STREQ(buffer, "second");
 }
 
+TEST_F(WindowTest, AControlsHandleFindsNothingOnceTheControlIsGone) {
+  start();
+  const HCTL hctl = ctl().hctl();
+  const HWND window = hwnd();
+  ASSERT_NE(VBDerefControl(hctl), nullptr);
+  ASSERT_EQ(VBGetControlHwnd(hctl), window);
+  EXPECT_EQ(VBDefControlProc(hctl, window, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("one")), 0);
+  unloadForm();
+  EXPECT_EQ(VBDerefControl(hctl), nullptr);
+  EXPECT_EQ(VBGetControlHwnd(hctl), 0);
+  EXPECT_EQ(VBDefControlProc(hctl, window, LB_GETCOUNT, 0, 0), 0);
+}
+
 TEST_F(WindowTest, TheFormReflectsItsChildrensRequestsToTheControl) {
   start();
   DRAWITEMSTRUCT dis{};

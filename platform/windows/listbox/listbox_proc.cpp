@@ -72,8 +72,16 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   Descriptor *descriptor = descriptorOf(hwnd);
   if (!descriptor)
     return DefWindowProc(hwnd, msg, wParam, lParam);
-  const Running running(*descriptor);
   ListBox &lb = *descriptor->box;
+  // Reads and stores that call nobody need no count of running routines.
+  switch (msg) {
+  case LB_GETITEMDATA: return lb.getItemData(wParam);
+  case LB_SETITEMDATA: return lb.setItemData(wParam, lParam);
+  case LB_SETITEMHEIGHT: return lb.setItemHeight(wParam, lParam);
+  case LB_GETCOUNT: return lb.count();
+  default: break;
+  }
+  const Running running(*descriptor);
 
   switch (msg) {
   case LB_ADDSTRING: return lb.addString(lParam);
@@ -85,17 +93,13 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   case LB_GETCURSEL: return lb.getCurSel();
   case LB_GETTEXT: return lb.getText(wParam, lParam);
   case LB_GETTEXTLEN: return lb.getTextLength(wParam);
-  case LB_GETCOUNT: return lb.count();
   case LB_SELECTSTRING: return lb.selectString(wParam, lParam);
   case LB_GETTOPINDEX: return lb.getTopIndex();
   case LB_FINDSTRING: return lb.findString(wParam, lParam);
   case LB_SETTOPINDEX: return lb.setTopIndex(wParam);
   case LB_GETITEMRECT: return lb.getItemRect(wParam, lParam);
-  case LB_GETITEMDATA: return lb.getItemData(wParam);
-  case LB_SETITEMDATA: return lb.setItemData(wParam, lParam);
   case LB_SETCARETINDEX: return lb.setCaretIndex(wParam);
   case LB_GETCARETINDEX: return lb.getCaretIndex();
-  case LB_SETITEMHEIGHT: return lb.setItemHeight(wParam, lParam);
   case LB_GETITEMHEIGHT: return lb.getItemHeight(wParam);
 
   case WM_SIZE: return lb.onSize();
