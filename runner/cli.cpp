@@ -21,6 +21,16 @@ bool parseItem(const std::string &text, int &item) {
   return item <= 32767;
 }
 
+// Wheel notches: -32767 to 32767, negative upward.
+bool parseNotches(const std::string &text, int &notches) {
+  const bool negative = !text.empty() && text[0] == '-';
+  int magnitude = 0;
+  if (!parseItem(negative ? text.substr(1) : text, magnitude))
+    return false;
+  notches = negative ? -magnitude : magnitude;
+  return true;
+}
+
 // The events of --input, split at each ; that is not inside quotes.
 std::vector<std::string> splitEvents(const std::string &text) {
   std::vector<std::string> events(1);
@@ -86,6 +96,10 @@ bool parseEvent(const std::string &one, InputEvent &e) {
     e.kind = InputEvent::Kind::Focus;
     e.name = first;
     return true;
+  }
+  if (verb == "wheel") {
+    e.kind = InputEvent::Kind::Wheel;
+    return parseNotches(first, e.notches);
   }
   return false;
 }

@@ -9,8 +9,9 @@
 namespace quindle {
 
 struct InputEvent {
-  enum class Kind { Click, DblClick, Key, Type, Focus } kind = Kind::Click;
+  enum class Kind { Click, DblClick, Key, Type, Focus, Wheel } kind = Kind::Click;
   int item = -1;    // Click, DblClick: the item; -1: the middle of the control
+  int notches = 0;  // Wheel: negative upward
   std::string name; // Key: its name; Click, DblClick ("" the focused list), Focus: a control
   std::string text; // Type: the characters
 };

@@ -55,10 +55,14 @@ void press(POINT p, int times) {
   }
 }
 
+// The control with the focus, or the form's first when none has it.
+vbhost::Control *focusedOrFirst(vbhost::Form &form) {
+  vbhost::Control *c = focusedControl(form);
+  return c || form.controls().empty() ? c : form.controls().front();
+}
+
 bool click(const InputEvent &e, vbhost::Form &form, std::string &error) {
-  vbhost::Control *c = e.name.empty() ? focusedControl(form) : form.control(e.name);
-  if (!c && e.name.empty() && !form.controls().empty())
-    c = form.controls().front();
+  vbhost::Control *c = e.name.empty() ? focusedOrFirst(form) : form.control(e.name);
   if (!c) {
     error = "no control " + e.name + " to click";
     return false;
@@ -130,6 +134,16 @@ bool replayInput(const std::vector<InputEvent> &events, vbhost::Environment &env
       break;
     }
     case InputEvent::Kind::Type: type(e.text, environment); break;
+    case InputEvent::Kind::Wheel: {
+      vbhost::Control *c = focusedOrFirst(form);
+      if (!c) {
+        error = "no list to turn the wheel over";
+        return false;
+      }
+      const POINT p = middleOf(c->hwnd());
+      win16::mouseWheel(p.x, p.y, e.notches);
+      break;
+    }
     case InputEvent::Kind::Focus: {
       vbhost::Control *c = form.control(e.name);
       if (!c) {

@@ -19,6 +19,12 @@ namespace win16 {
 void mouseMove(int screenX, int screenY);
 void mouseButton(int screenX, int screenY, bool down, bool rightButton = false);
 
+// The mouse wheel, which this system's windows know only by their scroll
+// bars: each notch (positive downward) is three line steps of the vertical
+// scroll bar of the window under the point, or of its nearest parent that has
+// one, ended as a press on the bar ends.
+void mouseWheel(int screenX, int screenY, int notches);
+
 // Keyboard: a key down or up for the window with the focus. TranslateMessage
 // in the pump turns key downs that have a character into WM_CHAR.
 void keyEvent(UINT virtualKey, bool down);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "desktop.h"
@@ -179,6 +180,18 @@ private:
                          e.button.button == SDL_BUTTON_RIGHT);
       return true;
     }
+    case SDL_MOUSEWHEEL: {
+      // Turning away from the user scrolls up; a flipped wheel says the opposite.
+      const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y;
+      if (notches == 0)
+        return false;
+      catchUp(e.wheel.timestamp);
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      POINT p = screenPoint(x, y);
+      win16::mouseWheel(p.x, p.y, notches);
+      return true;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       UINT key = virtualKeyOf(e.key.keysym.sym);
@@ -259,8 +272,27 @@ quindleOpenLiveWindow(std::string *why) {
   // The stand-in's pixels go to the screen as they are: a plain framebuffer,
   // no graphics driver between.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The one window system the environment names, and no other: with DISPLAY
+  // alone, X, so that a display that is not there is told as such.
+  const bool onlyX = !(driver && *driver) && (x && *x) && !(wayland && *wayland);
+  if (onlyX)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    *why = std::string("no display: ") + SDL_GetError();
+    *why = onlyX ? std::string("cannot open the display ") + x + " (" + SDL_GetError() + ")"
+                 : std::string("no display: ") + SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that draw nowhere: a window
+  // nobody can see would wait for a user who is not there.
+  const char *used = SDL_GetCurrentVideoDriver();
+  const std::string name = used ? used : "";
+  if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
+    if (x && *x)
+      *why = std::string("cannot open the display ") + x;
+    else
+      *why = "no display (only SDL's " + (name.empty() ? std::string("?") : name) +
+             " driver, which shows nothing)";
     SDL_Quit();
     return nullptr;
   }

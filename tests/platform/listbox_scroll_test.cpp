@@ -108,4 +108,27 @@ TEST_F(ListBoxScroll, ClicksOnTheScrollBarScrollTheList) {
   EXPECT_EQ(send(LB_GETTOPINDEX), 0);
 }
 
+// The wheel turns into line steps of the bar of the window under the mouse:
+// three a notch, the last page kept full.
+TEST_F(ListBoxScroll, EachWheelNotchIsThreeLineSteps) {
+  struct Turn {
+    int notches;
+    LRESULT top;
+  } turns[] = {{1, 3}, {-1, 0}, {2, 6}, {1, 7}, {-2, 1}, {-1, 0}, {0, 0}, {300, 7}};
+  RECT window{};
+  GetWindowRect(list_, &window);
+  for (const Turn &t : turns) {
+    SCOPED_TRACE(t.notches);
+    win16::mouseWheel(window.left + 20, window.top + 10, t.notches);
+    win16::pumpMessages();
+    EXPECT_EQ(send(LB_GETTOPINDEX), t.top);
+  }
+  // Beside the list the list does not scroll; over a window without a bar of
+  // its own or a parent with one, nothing does.
+  win16::mouseWheel(window.right + 20, window.top + 10, -1);
+  win16::mouseWheel(window.left - 200, window.top - 200, -1);
+  win16::pumpMessages();
+  EXPECT_EQ(send(LB_GETTOPINDEX), 7);
+}
+
 } // namespace

@@ -253,12 +253,37 @@ TEST_F(RunCommand, EventsFarApartAreNeverOneDoubleClick) {
                        "Click 0 \nDblClick 0 \nItemUnchecked 0 \n");
 }
 
+// Each notch of the wheel is three line steps of the list's scroll bar.
+TEST_F(RunCommand, TheWheelScrollsTheFocusedListThreeLinesANotch) {
+  std::string form = writeFile("wheel.frm", formText({}, R"(
+Sub Form_Load ()
+   For i = 0 To 39: Quindle1.AddItem "item" + Str$(i): Next
+End Sub
+Sub Quindle1_KeyDown (KeyCode As Integer, Shift As Integer)
+   Print Quindle1.TopIndex
+End Sub
+)"));
+  struct Case {
+    const char *input;
+    const char *top;
+  } cases[] = {
+      {"wheel 1", " 3 \n"},  {"wheel 2", " 6 \n"}, {"wheel 3; wheel -2", " 3 \n"},
+      {"wheel -1", " 0 \n"}, {"wheel 0", " 0 \n"},
+  };
+  for (const Case &c : cases) {
+    auto r = quindle({"run", form, "--input", std::string(c.input) + "; key A"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.top) << c.input;
+  }
+}
+
 TEST_F(RunCommand, BadInputIsRefused) {
   std::string form = writeFile("input.frm", formText({}, kEventCode));
   const char *const inputs[] = {
-      "click",    "key NOPE", "press 1",    "click 1 2", "dblclick Quindle1",
-      "type abc", "type \"a", "key SHIFT+", "key F13",   "key CTRL+NOPE",
-      "focus"};
+      "click",     "key NOPE", "press 1",    "click 1 2",   "dblclick Quindle1",
+      "type abc",  "type \"a", "key SHIFT+", "key F13",     "key CTRL+NOPE",
+      "focus",     "wheel",    "wheel x",    "wheel 40000", "wheel -",
+      "wheel 1 2", "wheel --1"};
   for (const char *input : inputs) {
     auto r = quindle({"run", form, "--input", input});
     EXPECT_EQ(r.status, 2) << input;

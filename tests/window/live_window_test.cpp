@@ -1,12 +1,17 @@
 // `quindle run|design FORM.frm --window` on a display of the test's own: the
 // real window system's mouse and keyboard (xdotool) against the same input
 // given with --input, the window's own pixels against the stand-in's.
+#include <chrono>
+#include <csignal>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "accounted_test.h"
 #include "quindle_fixture.h"
@@ -186,6 +191,38 @@ INSTANTIATE_TEST_SUITE_P(Ways, ProgramEnds,
                                                   "Quindle1 item 1: checked=0 text=\"Two\"\n"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// A notch of the real wheel over the list scrolls it as `wheel 1` does.
+TEST_F(WindowCommand, AWheelNotchScrollsTheListUnderThePointer) {
+  const std::string form = outputFile("wheel.frm");
+  std::ofstream(form) << "VERSION 2.00\nBegin Form Form1\n   Caption = \"Wheel\"\n"
+                         "   ClientHeight = 1800\n   ClientWidth = 2400\n"
+                         "   Begin Quindle Quindle1\n      Height = 1500\n      Left = 120\n"
+                         "      Top = 120\n      Width = 2100\n   End\nEnd\n"
+                         "Sub Form_Load ()\n   For i = 0 To 39: Quindle1.AddItem \"item\" + Str$(i)"
+                         ": Next\nEnd Sub\n";
+  const std::string still = outputFile("still.png"), scrolled = outputFile("scrolled.png");
+  ASSERT_EQ(quindle({"run", form, "--screenshot", still}).status, 0);
+  Result expected = quindle({"run", form, "--input", "wheel 1", "--screenshot", scrolled});
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  Image before, after;
+  ASSERT_TRUE(readPng(still, before));
+  ASSERT_TRUE(readPng(scrolled, after));
+  ASSERT_FALSE(before == after) << "wheel 1 scrolled nothing";
+
+  bool shown = false;
+  Result live;
+  bool found = withUser(
+      {"run", form, "--window"}, "Wheel",
+      [&](WindowSystem &x, unsigned long w) {
+        xdotool("mousemove --window " + std::to_string(w) + " 60 40 click 5");
+        shown = x.waitForPicture(w, after, outputFile("shown.png"));
+      },
+      live);
+  ASSERT_TRUE(found) << live.err;
+  EXPECT_TRUE(shown) << "the list in the window did not scroll as wheel 1 does: see shown.png";
+  EXPECT_EQ(live.status, 0) << live.err;
+}
+
 // ---------------------------------------------------------------- design mode
 TEST_F(WindowCommand, DesignKeysAskHelpAndOpenTheAboutBox) {
   const std::string about = outputFile("about.png"), form = outputFile("form.png");
@@ -254,6 +291,74 @@ TEST_P(WithoutDisplay, FailsBeforeTheFormLoads) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, WithoutDisplay, ::testing::Values("run", "design"),
                          [](const auto &info) { return std::string(info.param); });
+
+// The command as a program of its own, given two seconds: its status, or -1
+// when it was still running then (and was stopped).
+int runWithin2Seconds(const std::vector<std::string> &args, const std::string &errFile) {
+  const std::string program = builtModulePath("quindle-bin");
+  pid_t child = fork();
+  if (child == 0) {
+    int quiet = open("/dev/null", O_WRONLY);
+    int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(quiet, 1);
+    dup2(err, 2);
+    std::vector<char *> argv{const_cast<char *>(program.c_str())};
+    for (const std::string &a : args)
+      argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(child, &status, WNOHANG) == child)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return -1;
+}
+
+// A display that is named but cannot be opened, or a window system that
+// would draw nowhere: the command says so at once, before the form loads.
+class DisplayNotThere : public AccountedTest {};
+
+TEST_F(DisplayNotThere, StopsWithStatus2AtOnce) {
+  int number = 4242;
+  while (access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0)
+    ++number;
+  const std::string display = ":" + std::to_string(number);
+  struct Case {
+    const char *name;
+    std::string display, driver, message;
+  } cases[] = {
+      {"no server", display, "", "quindle: --window: cannot open the display " + display},
+      {"off-screen driver", "", "offscreen",
+       "quindle: --window: no display (only SDL's offscreen driver, which shows nothing)"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    unsetenv("WAYLAND_DISPLAY");
+    if (c.display.empty())
+      unsetenv("DISPLAY");
+    else
+      setenv("DISPLAY", c.display.c_str(), 1);
+    if (c.driver.empty())
+      unsetenv("SDL_VIDEODRIVER");
+    else
+      setenv("SDL_VIDEODRIVER", c.driver.c_str(), 1);
+    const std::string errFile = outputFile("err.txt");
+    EXPECT_EQ(runWithin2Seconds({"run", kGroceries, "--window"}, errFile), 2);
+    std::ifstream in(errFile);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first.substr(0, c.message.size()), c.message);
+  }
+  unsetenv("DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+}
 
 // Every other mode runs without the window module or the window library.
 class WindowModule : public AccountedTest {

@@ -273,6 +273,24 @@ void mouseButton(int screenX, int screenY, bool down, bool rightButton) {
   postInput({target, msg, mouseKeys(), clientPoint(target, pt), pt});
 }
 
+void mouseWheel(int screenX, int screenY, int notches) {
+  const POINT pt{static_cast<int16_t>(screenX), static_cast<int16_t>(screenY)};
+  state().cursor = pt;
+  HWND target = windowAt(pt);
+  while (Window *w = findWindow(target)) {
+    if (w->style & WS_VSCROLL)
+      break;
+    target = w->parent;
+  }
+  if (target == 0 || notches == 0)
+    return;
+  // A list holds at most 0xFFFF items: no more steps can change anything.
+  const int steps = std::min(3 * std::abs(notches), 0xFFFF);
+  for (int i = 0; i < steps; ++i)
+    postScroll(target, notches > 0 ? SB_LINEDOWN : SB_LINEUP, 0, pt);
+  postScroll(target, SB_ENDSCROLL, 0, pt);
+}
+
 void keyEvent(UINT virtualKey, bool down) {
   InputState &s = state();
   s.keys[virtualKey & 0xFF] = down;
