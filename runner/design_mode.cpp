@@ -99,6 +99,15 @@ void openAbout(vbhost::Form &form, vbhost::Environment &environment, const std::
     err << "quindle: the About box did not open: error " << s.number << "\n";
 }
 
+// A value as one sheet line: one with a line break (or another control
+// character) is escaped as the list escapes its texts.
+std::string sheetText(const std::string &value) {
+  for (char c : value)
+    if (static_cast<unsigned char>(c) < 0x20)
+      return escapedForList(value);
+  return value;
+}
+
 // KIND:INDEX, or the name of a property or event of the control, or the
 // control's class name; false when it is none of them.
 bool helpRequest(const std::string &argument, vbhost::Control &c, unsigned &kind, unsigned &index) {
@@ -172,15 +181,13 @@ bool askHelp(const std::string &argument, vbhost::Form &form, vbhost::Environmen
   return true;
 }
 
-bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
-          PictureStore &pictures, std::ostream &err) {
-  SavedForm saved;
-  saved.name = loaded.form.name;
-  saved.caption = loaded.settings.caption;
-  saved.clientWidth = loaded.settings.clientWidth;
-  saved.clientHeight = loaded.settings.clientHeight;
-  saved.code = loaded.form.code;
+// The controls whose window is inside `parent` (the form's, or a
+// container's), each with what it holds, in creation order.
+std::vector<SavedControl> savedControls(vbhost::Form &form, HWND parent) {
+  std::vector<SavedControl> list;
   for (vbhost::Control *c : form.controls()) {
+    if (GetParent(c->hwnd()) != parent)
+      continue;
     SavedControl control{c->className(), c->name(), c->savedProperties()};
     const std::vector<vbhost::PropertyDescription> properties = c->properties();
     for (const auto &[name, value] : control.values) {
@@ -190,8 +197,21 @@ bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
           type = p.dataType;
       control.dataTypes.push_back(type);
     }
-    saved.controls.push_back(std::move(control));
+    control.children = savedControls(form, c->hwnd());
+    list.push_back(std::move(control));
   }
+  return list;
+}
+
+bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
+          PictureStore &pictures, std::ostream &err) {
+  SavedForm saved;
+  saved.name = loaded.form.name;
+  saved.caption = loaded.settings.caption;
+  saved.clientWidth = loaded.settings.clientWidth;
+  saved.clientHeight = loaded.settings.clientHeight;
+  saved.code = loaded.form.code;
+  saved.controls = savedControls(form, form.hwnd());
   std::string base = path.size() > 4 && strcasecmp(path.c_str() + path.size() - 4, ".frm") == 0
                          ? path.substr(0, path.size() - 4)
                          : path;
@@ -286,7 +306,7 @@ int runDesign(const CommandLine &command, const LoadedForm &loaded,
         status = kUnusable;
       } else if (c) {
         for (const auto &[name, value] : c->sheet())
-          out << name << " = " << value << "\n";
+          out << name << " = " << sheetText(value) << "\n";
       }
       break;
     }

@@ -62,6 +62,49 @@ std::string textValue(WrittenForm &out, const std::string &sideFileName, const s
   return sideReference(out, sideFileName, text);
 }
 
+// A control's block, and inside it the blocks of the controls it holds;
+// false with the reason when a picture cannot be saved.
+bool writeControl(const SavedControl &c, const std::string &indent, WrittenForm &out,
+                  const std::string &sideFileName,
+                  const std::function<std::optional<std::string>(HPIC)> &pictureBytes,
+                  std::string &error) {
+  const std::string inner = indent + "   ";
+  std::string &t = out.text;
+  t += indent + "Begin " + c.className + " " + c.name + "\n";
+  for (size_t i = 0; i < c.values.size(); ++i) {
+    const auto &[name, value] = c.values[i];
+    const int type = i < c.dataTypes.size() ? c.dataTypes[i] : 0;
+    std::string text;
+    if (const auto *n = std::get_if<int64_t>(&value)) {
+      text = numberText(*n, type);
+    } else if (const auto *d = std::get_if<double>(&value)) {
+      char buf[40];
+      // Single precision: what the host keeps of a real number.
+      std::snprintf(buf, sizeof buf, "%.7G", *d);
+      text = buf;
+    } else if (const auto *s = std::get_if<std::string>(&value)) {
+      text = textValue(out, sideFileName, inner, name, *s);
+    } else if (const auto *p = std::get_if<vbhost::PictureValue>(&value)) {
+      if (p->hpic == 0)
+        continue; // the empty picture is not written
+      std::optional<std::string> bytes = pictureBytes(p->hpic);
+      if (!bytes) {
+        error = "cannot save the picture of " + c.name + "." + name;
+        return false;
+      }
+      text = sideReference(out, sideFileName, *bytes);
+    } else {
+      continue;
+    }
+    t += propertyLine(inner, name, text);
+  }
+  for (const SavedControl &child : c.children)
+    if (!writeControl(child, inner, out, sideFileName, pictureBytes, error))
+      return false;
+  t += indent + "End\n";
+  return true;
+}
+
 } // namespace
 
 std::optional<WrittenForm>
@@ -74,37 +117,9 @@ writeForm(const SavedForm &form, const std::string &sideFileName,
   t += propertyLine("   ", "Caption", textValue(out, sideFileName, "   ", "Caption", form.caption));
   t += propertyLine("   ", "ClientHeight", std::to_string(form.clientHeight));
   t += propertyLine("   ", "ClientWidth", std::to_string(form.clientWidth));
-  for (const SavedControl &c : form.controls) {
-    t += "   Begin " + c.className + " " + c.name + "\n";
-    for (size_t i = 0; i < c.values.size(); ++i) {
-      const auto &[name, value] = c.values[i];
-      const int type = i < c.dataTypes.size() ? c.dataTypes[i] : 0;
-      std::string text;
-      if (const auto *n = std::get_if<int64_t>(&value)) {
-        text = numberText(*n, type);
-      } else if (const auto *d = std::get_if<double>(&value)) {
-        char buf[40];
-        // Single precision: what the host keeps of a real number.
-        std::snprintf(buf, sizeof buf, "%.7G", *d);
-        text = buf;
-      } else if (const auto *s = std::get_if<std::string>(&value)) {
-        text = textValue(out, sideFileName, "      ", name, *s);
-      } else if (const auto *p = std::get_if<vbhost::PictureValue>(&value)) {
-        if (p->hpic == 0)
-          continue; // the empty picture is not written
-        std::optional<std::string> bytes = pictureBytes(p->hpic);
-        if (!bytes) {
-          error = "cannot save the picture of " + c.name + "." + name;
-          return std::nullopt;
-        }
-        text = sideReference(out, sideFileName, *bytes);
-      } else {
-        continue;
-      }
-      t += propertyLine("      ", name, text);
-    }
-    t += "   End\n";
-  }
+  for (const SavedControl &c : form.controls)
+    if (!writeControl(c, "   ", out, sideFileName, pictureBytes, error))
+      return std::nullopt;
   t += "End\n";
   t += form.code;
   return out;

@@ -21,6 +21,7 @@ struct SavedControl {
   // The DT_ type of each value, as the host writes it: colours in
   // hexadecimal, Booleans with their name. Values beyond it are plain.
   std::vector<int> dataTypes = {};
+  std::vector<SavedControl> children = {}; // the controls it holds (a Frame's)
 };
 
 struct SavedForm {

@@ -148,6 +148,72 @@ TEST_F(FormSaving, AFormWithEverySavedPropertySetSavesLoadsAndSavesTheSame) {
   EXPECT_NE(saved.find("PictureHeight   =   256\n"), std::string::npos) << saved;
 }
 
+// The standard controls beside a Quindle, one inside a Frame: saved inside
+// its Frame's block, and a Caption with a line break in the side file.
+TEST_F(FormSaving, StandardControlsAndWhatAFrameHoldsSaveLoadAndSaveTheSame) {
+  std::string form = writeFile("std.frm", "VERSION 2.00\n"
+                                          "Begin Form Form1\n"
+                                          "   Caption         =   \"Std\"\n"
+                                          "   ClientHeight    =   3600\n"
+                                          "   ClientWidth     =   4800\n"
+                                          "   Begin Frame Box\n"
+                                          "      Caption         =   \"Box\"\n"
+                                          "      Left            =   120\n"
+                                          "      Top             =   120\n"
+                                          "      Width           =   2000\n"
+                                          "      Height          =   1500\n"
+                                          "      Begin CheckBox Check1\n"
+                                          "         Caption         =   \"Check\"\n"
+                                          "         Left            =   120\n"
+                                          "         Top             =   240\n"
+                                          "         Width           =   1500\n"
+                                          "         Height          =   300\n"
+                                          "         Value           =   1\n"
+                                          "      End\n"
+                                          "   End\n"
+                                          "   Begin Label Label1\n"
+                                          "      Caption         =   \"Hello\"\n"
+                                          "      Left            =   2400\n"
+                                          "      Top             =   120\n"
+                                          "      Width           =   1500\n"
+                                          "      Height          =   300\n"
+                                          "   End\n"
+                                          "   Begin TextBox Text1\n"
+                                          "      Text            =   \"typed\"\n"
+                                          "      Left            =   2400\n"
+                                          "      Top             =   600\n"
+                                          "      Width           =   1500\n"
+                                          "      Height          =   300\n"
+                                          "      MaxLength       =   20\n"
+                                          "   End\n"
+                                          "   Begin CommandButton Command1\n"
+                                          "      Caption         =   \"Add\"\n"
+                                          "      Default         =   -1  'True\n"
+                                          "      Left            =   2400\n"
+                                          "      Top             =   1000\n"
+                                          "      Width           =   1500\n"
+                                          "      Height          =   400\n"
+                                          "   End\n"
+                                          "   Begin Quindle Quindle1\n"
+                                          "      Left            =   120\n"
+                                          "      Top             =   1800\n"
+                                          "      Width           =   3000\n"
+                                          "      Height          =   1500\n"
+                                          "   End\n"
+                                          "End\n");
+  roundTrip(form, "std", {"--set", "Label1.Caption=two\r\nlines"});
+  std::string saved = readBack(command_test::testFolder() + "/one/std.frm");
+  EXPECT_NE(saved.find("      TabIndex        =   0\n      Begin CheckBox Check1\n"),
+            std::string::npos)
+      << "the check box inside its frame:\n"
+      << saved;
+  EXPECT_NE(saved.find("      Caption         =   \"std.frx\":0000\n"), std::string::npos) << saved;
+  auto list = quindle({"run", command_test::testFolder() + "/two/std.frm", "--list"});
+  EXPECT_EQ(list.status, 0) << list.err;
+  EXPECT_NE(list.out.find("Label1 caption=\"two\\r\\nlines\"\n"), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("Check1 value=1\n"), std::string::npos) << list.out;
+}
+
 TEST_F(FormSaving, LongAndMultiLineTextsGoToTheSideFileAndComeBack) {
   const std::string long1010(1010, 'x');
   std::string form = writeFile(
@@ -165,6 +231,12 @@ TEST_F(FormSaving, LongAndMultiLineTextsGoToTheSideFileAndComeBack) {
     }
     EXPECT_LE(longest, 1023u) << "no line too long to load";
     EXPECT_NE(saved.find("Tag             =   \"texts.frx\":"), std::string::npos) << saved;
+    if (tag.size() < 10) {
+      auto sheet = quindle({"design", command_test::testFolder() + "/one/texts.frm", "--sheet"});
+      EXPECT_NE(sheet.out.find("\nTag = a\\r\\nb\n"), std::string::npos)
+          << "one sheet line, escaped:\n"
+          << sheet.out;
+    }
     auto run = quindle({"run", command_test::testFolder() + "/one/texts.frm"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, tag.size() == 1010 ? " 1010  120  120 \n" : " 4  13  10 \n");
