@@ -29,7 +29,7 @@ TEST_F(DialogTest, ClientAreaIsTheTemplateSizeInDialogUnits) {
        },
        press(VK_ESCAPE)});
   // One horizontal unit is a quarter of the font's average width, a vertical
-  // one an eighth of its height: "MS Sans Serif" 8 is about 6 x 13 at 96 dpi.
+  // one an eighth of its height: bold "MS Sans Serif" 8 is 7 x 13 at 96 dpi.
   EXPECT_GE(unit.right, 5);
   EXPECT_LE(unit.right, 8);
   EXPECT_GE(unit.bottom, 11);
@@ -56,10 +56,13 @@ TEST_F(DialogTest, ControlsSitWhereTheTemplatePutsThem) {
   EXPECT_EQ(ok.bottom - ok.top, okUnits.bottom - okUnits.top);
 }
 
+// The system font's alphabet is 429 pixels wide, so its average is
+// (429 / 26 + 1) / 2 = 8 across (not its tmAveCharWidth, 7), and 16 high, as
+// the real system answers.
 TEST_F(DialogTest, GetDialogBaseUnitsAreThoseOfTheSystemFont) {
-  LONG units = GetDialogBaseUnits();
-  EXPECT_GT(LOWORD(units), 0);
-  EXPECT_GT(HIWORD(units), LOWORD(units));
+  const LONG units = GetDialogBaseUnits();
+  EXPECT_EQ(LOWORD(units), 8);
+  EXPECT_EQ(HIWORD(units), 16);
 }
 
 // While a system-modal dialog is open no other window gets input.

@@ -191,6 +191,40 @@ TEST_F(GdiFontMetrics, RasterBoldIsTheGlyphDrawnAgainOnePixelRight) {
   }
 }
 
+// Italic on a raster face shears the strike's glyphs, top rows to the right,
+// and leaves every advance as it was.
+TEST_F(GdiFontMetrics, RasterItalicShearsWithoutWideningTheText) {
+  LOGFONT lf{};
+  lf.lfHeight = -11;
+  lf.lfItalic = 1;
+  std::strcpy(lf.lfFaceName, "MS Sans Serif");
+  const HFONT italic = keep(CreateFontIndirect(&lf)), regular = font("MS Sans Serif", -11);
+  const auto leftmostInk = [&](HFONT f, int row) {
+    HDC dc = canvas(20, 20);
+    HGDIOBJ old = SelectObject(dc, f);
+    TextOut(dc, 2, 0, "l", 1);
+    SelectObject(dc, old);
+    for (int x = 0; x < 20; ++x)
+      if (GetPixel(dc, x, row) == kInk)
+        return x;
+    return -1;
+  };
+  // "l" is one upright column from its top (row 2) to the baseline (row 10).
+  EXPECT_EQ(leftmostInk(regular, 2), leftmostInk(regular, 10));
+  EXPECT_GT(leftmostInk(italic, 2), leftmostInk(italic, 10));
+  EXPECT_EQ(leftmostInk(italic, 10), leftmostInk(regular, 10));
+  HDC dc = canvas(4, 4);
+  HGDIOBJ old = SelectObject(dc, regular);
+  const DWORD upright = GetTextExtent(dc, "The quick brown fox", 19);
+  SelectObject(dc, italic);
+  EXPECT_EQ(GetTextExtent(dc, "The quick brown fox", 19), upright);
+  TEXTMETRIC tm{};
+  GetTextMetrics(dc, &tm);
+  EXPECT_TRUE(tm.tmItalic);
+  EXPECT_GT(tm.tmOverhang, 0) << "the top sheared past the bottom";
+  SelectObject(dc, old);
+}
+
 // A tab, or any character outside the font's range, is the default character
 // (truth rows tab_extent and drawtext_tab, MS Sans Serif 8 bold).
 TEST_F(GdiFontMetrics, CharactersOutsideTheRangeAreTheDefaultCharacter) {

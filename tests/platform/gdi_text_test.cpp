@@ -119,17 +119,29 @@ TEST_F(GdiText, ExtentsOfCountsAndLongText) {
 }
 
 TEST_F(GdiText, TextIsDrawnCrispInTheTextColour) {
-  HDC dc = page(120, 24, font(-11, FW_BOLD));
-  SetBkMode(dc, TRANSPARENT);
-  ASSERT_TRUE(TextOut(dc, 4, 4, "Quindle &Check", 14));
-  const RECT box = inkBox(dc, 120, 24);
-  EXPECT_GE(box.left, 4);
-  EXPECT_GE(box.top, 4);
-  EXPECT_LE(box.bottom, 4 + 13 + 1);
-  EXPECT_GT(countColor(dc, RECT{0, 0, 120, 24}, kInk), 60);
-  EXPECT_EQ(countColor(dc, RECT{0, 0, 120, 24}, kInk) + countColor(dc, RECT{0, 0, 120, 24}, kWhite),
-            120 * 24)
-      << "no shades between ink and paper";
+  // A raster face with simulated bold, and outline faces drawn without
+  // anti-aliasing.
+  struct Case {
+    const char *face;
+    int lfHeight, weight, height;
+  };
+  const Case cases[] = {{"MS Sans Serif", -11, FW_BOLD, 13},
+                        {"Arial", -13, FW_NORMAL, 15},
+                        {"Times New Roman", -16, FW_BOLD, 17}};
+  for (const Case &c : cases) {
+    HDC dc = page(120, 24, font(c.lfHeight, c.weight, c.face));
+    SetBkMode(dc, TRANSPARENT);
+    ASSERT_TRUE(TextOut(dc, 4, 4, "Quindle &Check", 14));
+    const RECT box = inkBox(dc, 120, 24);
+    EXPECT_GE(box.left, 4) << c.face;
+    EXPECT_GE(box.top, 4) << c.face;
+    EXPECT_LE(box.bottom, 4 + c.height) << c.face;
+    EXPECT_GT(countColor(dc, RECT{0, 0, 120, 24}, kInk), 60) << c.face;
+    EXPECT_EQ(countColor(dc, RECT{0, 0, 120, 24}, kInk) +
+                  countColor(dc, RECT{0, 0, 120, 24}, kWhite),
+              120 * 24)
+        << c.face << ": no shades between ink and paper";
+  }
 }
 
 TEST_F(GdiText, OpaqueFillsTheCellsTransparentDoesNot) {
