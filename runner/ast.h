@@ -21,6 +21,7 @@ struct Expr {
     Unary,   // op, args[0]
     Binary,  // op, args[0], args[1]
     Paren,   // args[0]: a value in parentheses (passed ByVal)
+    TypeOf,  // TypeOf args[0] Is name
   };
   Kind kind = Kind::Literal;
   int line = 0;
@@ -81,6 +82,7 @@ struct Stmt {
   std::vector<char> separators; // Print: after each expr: ';', ',' or 0
   std::vector<char> positions;  // Print: 'T' Tab(expr), 'S' Spc(expr), 0 a value
   bool debug = false;
+  bool isSet = false; // Assign: Set, an object reference
   std::vector<Block> blocks;
   std::vector<Declaration> decls;
   std::vector<CaseClause> cases;

@@ -64,10 +64,28 @@ bool parseQuoted(const std::string &s, std::string &text) {
   return true;
 }
 
+// drag CTL [N] to CTL2
+bool parseDrag(std::stringstream &words, InputEvent &e) {
+  std::vector<std::string> rest;
+  for (std::string w; rest.size() <= 4 && words >> w;)
+    rest.push_back(w);
+  e.kind = InputEvent::Kind::Drag;
+  e.item = -1;
+  if (rest.size() == 4 && !parseItem(rest[1], e.item))
+    return false;
+  if (rest.size() < 3 || rest.size() > 4 || rest[rest.size() - 2] != "to")
+    return false;
+  e.name = rest.front();
+  e.target = rest.back();
+  return true;
+}
+
 bool parseEvent(const std::string &one, InputEvent &e) {
   std::stringstream words(one);
   std::string verb, first, second, extra;
   words >> verb;
+  if (verb == "drag")
+    return parseDrag(words, e);
   if (verb == "type") {
     e.kind = InputEvent::Kind::Type;
     return parseQuoted(one.substr(one.find("type") + 4), e.text);

@@ -9,11 +9,12 @@
 namespace quindle {
 
 struct InputEvent {
-  enum class Kind { Click, DblClick, Key, Type, Focus, Wheel } kind = Kind::Click;
-  int item = -1;    // Click, DblClick: the item; -1: the middle of the control
+  enum class Kind { Click, DblClick, Key, Type, Focus, Wheel, Drag } kind = Kind::Click;
+  int item = -1;    // Click, DblClick, Drag: the item; -1: the middle of the control
   int notches = 0;  // Wheel: negative upward
-  std::string name; // Key: its name; Click, DblClick ("" the focused list), Focus: a control
+  std::string name; // Key: its name; Click, DblClick ("" the focused list), Focus, Drag: a control
   std::string text; // Type: the characters
+  std::string target; // Drag: the control (or form) it is dropped on
 };
 
 // A design-mode step, done in the order given (run mode does --list, then

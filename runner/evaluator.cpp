@@ -342,10 +342,16 @@ void Evaluator::assignTo(Slot &slot, Value &place, const Value &v) {
     raise(5, "Cannot assign to a constant");
   if (v.type() == Type::Object)
     raise(13);
+  if (slot.type == Type::Object)
+    raise(91); // an object variable takes a reference only with Set
   place = v.convertTo(slot.type);
 }
 
 void Evaluator::execAssign(const Stmt &s) {
+  if (s.isSet) {
+    execSet(s);
+    return;
+  }
   const Expr &t = *s.target;
   if (t.kind == Expr::Kind::Member) {
     const std::string &object = objectName(*t.object);
@@ -380,6 +386,21 @@ void Evaluator::execAssign(const Stmt &s) {
     raise(35);
   Value v = eval(*s.exprs[0]);
   assignTo(*slot, slot->value, v);
+}
+
+// Set: a variable refers to an object, which only Control and Variant variables hold.
+void Evaluator::execSet(const Stmt &s) {
+  const Expr &t = *s.target;
+  if (t.kind != Expr::Kind::Name || !t.args.empty() ||
+      (objects_.hasObject(t.name) && !lookup(t.name, false)))
+    raise(5, "Invalid assignment target");
+  Value v = eval(*s.exprs[0]);
+  if (v.type() != Type::Object)
+    raise(424);
+  SlotPtr slot = lookup(t.name, true);
+  if (slot->isArray || slot->isConst || (slot->type != Type::Object && slot->type != Type::Variant))
+    raise(13);
+  slot->value = v;
 }
 
 void Evaluator::execCall(const Expr &target) {
@@ -497,14 +518,34 @@ Value Evaluator::eval(const Expr &e) {
   case Expr::Kind::Paren: return eval(*e.args[0]);
   case Expr::Kind::Unary: return applyUnary(e.name, eval(*e.args[0]));
   case Expr::Kind::Binary: {
+    if (e.name == "Is")
+      return evalIs(e);
     Value a = eval(*e.args[0]);
     Value b = eval(*e.args[1]);
     return applyBinary(e.name, a, b);
   }
   case Expr::Kind::Name: return evalName(e);
   case Expr::Kind::Member: return evalMember(e);
+  case Expr::Kind::TypeOf: return evalTypeOf(e);
   }
   raise(5);
+}
+
+// Two references to one object; objects are known by their names.
+Value Evaluator::evalIs(const Expr &e) {
+  Value a = eval(*e.args[0]);
+  Value b = eval(*e.args[1]);
+  if (a.type() != Type::Object || b.type() != Type::Object)
+    raise(13);
+  return Value::boolean(canonicalName(a.text()) == canonicalName(b.text()));
+}
+
+// TypeOf x Is Quindle: the object's own class, or Control for any control.
+Value Evaluator::evalTypeOf(const Expr &e) {
+  const std::string object = objectName(*e.args[0]);
+  const std::string cls = canonicalName(objects_.className(object));
+  const std::string asked = canonicalName(e.name);
+  return Value::boolean(cls == asked || (asked == "CONTROL" && !cls.empty() && cls != "FORM"));
 }
 
 Value Evaluator::evalName(const Expr &e) {
@@ -591,8 +632,18 @@ std::optional<int> Evaluator::propertyIndex(const std::vector<ExprPtr> &args) {
   return eval(*args[0]).toInteger();
 }
 
-const std::string &Evaluator::objectName(const Expr &object) {
-  if (object.kind == Expr::Kind::Name && object.args.empty() && objects_.hasObject(object.name))
+// The object an expression names: a control or form, or a variable that
+// refers to one (an unset Control variable is error 91).
+std::string Evaluator::objectName(const Expr &object) {
+  if (object.kind != Expr::Kind::Name || !object.args.empty())
+    raise(424);
+  if (SlotPtr slot = lookup(object.name, false); slot && !slot->isArray) {
+    if (slot->value.type() == Type::Object)
+      return slot->value.text();
+    if (slot->type == Type::Object)
+      raise(91);
+  }
+  if (objects_.hasObject(object.name))
     return object.name;
   raise(424);
 }

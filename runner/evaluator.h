@@ -81,7 +81,10 @@ private:
   SlotPtr lookup(const std::string &name, bool create);
   Value &element(Slot &slot, const std::vector<ExprPtr> &args);
   std::optional<int> propertyIndex(const std::vector<ExprPtr> &args);
-  const std::string &objectName(const Expr &object);
+  std::string objectName(const Expr &object);
+  Value evalIs(const Expr &e);
+  Value evalTypeOf(const Expr &e);
+  void execSet(const Stmt &s);
   void assignTo(Slot &slot, Value &place, const Value &v);
   void afterHost();
   void setError(const BasicError &e);

@@ -62,6 +62,8 @@ basic::Value fromHost(const vbhost::Value &v, int dataType) {
     return basic::Value::string(*s);
   if (const auto *p = std::get_if<vbhost::PictureValue>(&v))
     return heldPicture(p->hpic);
+  if (const auto *c = std::get_if<vbhost::ControlRef>(&v); c && c->control)
+    return basic::Value::object(c->control->name());
   return basic::Value();
 }
 
@@ -81,6 +83,12 @@ vbhost::Control *HostObjects::findControl(const std::string &name) const {
 
 bool HostObjects::hasObject(const std::string &name) const {
   return isForm(name) || findControl(name);
+}
+
+std::string HostObjects::className(const std::string &object) const {
+  if (isForm(object))
+    return "Form";
+  return control(object).className();
 }
 
 vbhost::Control &HostObjects::control(const std::string &name) const {

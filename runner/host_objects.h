@@ -21,6 +21,7 @@ public:
   HostObjects(vbhost::Environment &environment, vbhost::Form &form, std::string folder);
 
   bool hasObject(const std::string &name) const override;
+  std::string className(const std::string &object) const override;
   basic::Value getProperty(const std::string &object, const std::string &property,
                            std::optional<int> index) override;
   void setProperty(const std::string &object, const std::string &property, std::optional<int> index,

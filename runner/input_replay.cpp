@@ -46,6 +46,53 @@ POINT middleOf(HWND hwnd) {
                static_cast<int16_t>((r.top + r.bottom) / 2)};
 }
 
+// The middle of a control's window, or of the form's client area by its name.
+bool controlMiddle(vbhost::Form &form, const std::string &name, POINT &point) {
+  if (vbhost::Control *c = form.control(name)) {
+    point = middleOf(c->hwnd());
+    return true;
+  }
+  if (strcasecmp(name.c_str(), form.name().c_str()) != 0)
+    return false;
+  RECT client{};
+  GetClientRect(form.hwnd(), &client);
+  point = POINT{static_cast<int16_t>(client.right / 2), static_cast<int16_t>(client.bottom / 2)};
+  ClientToScreen(form.hwnd(), &point);
+  return true;
+}
+
+// Moves between the button's press and release, each one processed.
+constexpr int kDragSteps = 8;
+
+bool replayDrag(const InputEvent &e, vbhost::Environment &environment, vbhost::Form &form,
+                std::string &error) {
+  vbhost::Control *source = form.control(e.name);
+  POINT from{}, to{};
+  if (!source || (e.item >= 0 ? !itemPoint(source->hwnd(), e.item, from)
+                              : !controlMiddle(form, e.name, from))) {
+    error = e.item >= 0 ? "no item " + std::to_string(e.item) + " of " + e.name + " to drag"
+                        : "no control " + e.name + " to drag";
+    return false;
+  }
+  if (!controlMiddle(form, e.target, to)) {
+    error = "no control " + e.target + " to drop on";
+    return false;
+  }
+  win16::mouseMove(from.x, from.y);
+  environment.pumpMessages();
+  win16::mouseButton(from.x, from.y, true);
+  environment.pumpMessages();
+  for (int i = 1; i <= kDragSteps; ++i) {
+    win16::advanceTime(10);
+    win16::mouseMove(from.x + (to.x - from.x) * i / kDragSteps,
+                     from.y + (to.y - from.y) * i / kDragSteps);
+    environment.pumpMessages();
+  }
+  win16::advanceTime(10);
+  win16::mouseButton(to.x, to.y, false);
+  return true;
+}
+
 void press(POINT p, int times) {
   for (int i = 0; i < times; ++i) {
     win16::mouseButton(p.x, p.y, true);
@@ -144,6 +191,10 @@ bool replayInput(const std::vector<InputEvent> &events, vbhost::Environment &env
       win16::mouseWheel(p.x, p.y, e.notches);
       break;
     }
+    case InputEvent::Kind::Drag:
+      if (!replayDrag(e, environment, form, error))
+        return false;
+      break;
     case InputEvent::Kind::Focus: {
       vbhost::Control *c = form.control(e.name);
       if (!c) {

@@ -16,6 +16,11 @@ public:
   virtual ~ObjectModel() = default;
   // True for the name of a control or form the program can use.
   virtual bool hasObject(const std::string &name) const = 0;
+  // The class of an object ("Quindle", "Form"), as TypeOf tests it.
+  virtual std::string className(const std::string &object) const {
+    (void)object;
+    return "";
+  }
   // Each raises a BasicError with the host's number and message on failure.
   virtual Value getProperty(const std::string &object, const std::string &property,
                             std::optional<int> index) = 0;

@@ -13,16 +13,17 @@ namespace {
 constexpr int kMaxNesting = 64;
 constexpr int kMaxExpressionDepth = 100;
 
-const char *const kTypeNames[] = {"Integer", "Long", "Single", "Double", "String", "Variant"};
-const Type kTypes[] = {Type::Integer, Type::Long,   Type::Single,
-                       Type::Double,  Type::String, Type::Variant};
+const char *const kTypeNames[] = {"Integer", "Long",    "Single", "Double",
+                                  "String",  "Variant", "Control"};
+const Type kTypes[] = {Type::Integer, Type::Long,    Type::Single, Type::Double,
+                       Type::String,  Type::Variant, Type::Object};
 
 // Words that begin a statement, so that "Word:" is not read as a label.
 const char *const kStatementWords[] = {
     "Dim",      "Global",   "Const", "Let",    "Print",  "If",   "For",  "Do",
     "Loop",     "Wend",     "While", "Select", "Case",   "Exit", "Call", "On",
     "Resume",   "Error",    "End",   "Else",   "ElseIf", "Next", "GoTo", "Sub",
-    "Function", "DoEvents", "ReDim", "Static", "Option"};
+    "Function", "DoEvents", "ReDim", "Static", "Option", "Set"};
 
 Type typeFromSuffix(const std::string &name) {
   switch (name.empty() ? 0 : name.back()) {
@@ -295,6 +296,12 @@ private:
       advance();
       return assignment(line);
     }
+    if (t.is("Set")) {
+      advance();
+      auto s = assignment(line);
+      s->isSet = true;
+      return s;
+    }
     if (t.is("Print"))
       return print(false);
     if (t.is("Debug") && peek(1).is(".") && peek(2).is("Print")) {
@@ -362,11 +369,10 @@ private:
     for (const char *w : {"Else", "ElseIf", "Next", "Loop", "Wend", "Case", "Sub", "Function"})
       if (t.is(w))
         fail(line, std::string(w) + " without a block to close");
-    for (const char *w :
-         {"GoSub",  "Return", "Open",   "Close",  "Input", "Line", "Type",   "Declare",
-          "Option", "Set",    "With",   "Erase",  "Stop",  "Lock", "Unlock", "Get",
-          "Put",    "Write",  "Seek",   "Name",   "LSet",  "RSet", "DefInt", "DefLng",
-          "DefSng", "DefDbl", "DefStr", "DefVar", "DefCur"})
+    for (const char *w : {"GoSub",   "Return", "Open",   "Close",  "Input",  "Line",   "Type",
+                          "Declare", "Option", "With",   "Erase",  "Stop",   "Lock",   "Unlock",
+                          "Get",     "Put",    "Write",  "Seek",   "Name",   "LSet",   "RSet",
+                          "DefInt",  "DefLng", "DefSng", "DefDbl", "DefStr", "DefVar", "DefCur"})
       if (t.is(w))
         fail(line, std::string(w) + " is not supported here");
     return assignmentOrCall(line);
@@ -694,18 +700,19 @@ private:
   }
 
   ExprPtr level(int n) {
-    static const std::vector<std::vector<const char *>> ops = {{"Imp"},
-                                                               {"Eqv"},
-                                                               {"Xor"},
-                                                               {"Or"},
-                                                               {"And"},
-                                                               {/*Not*/},
-                                                               {"=", "<>", "<", ">", "<=", ">="},
-                                                               {"&"},
-                                                               {"+", "-"},
-                                                               {"Mod"},
-                                                               {"\\"},
-                                                               {"*", "/"}};
+    static const std::vector<std::vector<const char *>> ops = {
+        {"Imp"},
+        {"Eqv"},
+        {"Xor"},
+        {"Or"},
+        {"And"},
+        {/*Not*/},
+        {"=", "<>", "<", ">", "<=", ">=", "Is"},
+        {"&"},
+        {"+", "-"},
+        {"Mod"},
+        {"\\"},
+        {"*", "/"}};
     if (n == static_cast<int>(ops.size()))
       return negation();
     if (ops[n].empty()) {
@@ -784,6 +791,14 @@ private:
     }
     if (t.is("True") || t.is("False")) {
       e->value = Value::boolean(advance().is("True"));
+      return e;
+    }
+    if (t.is("TypeOf")) {
+      advance();
+      e->kind = Expr::Kind::TypeOf;
+      e->args.push_back(postfix());
+      expect("Is");
+      e->name = identifier("a class name");
       return e;
     }
     if (t.kind != Tok::Identifier || isReserved(t))

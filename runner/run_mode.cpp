@@ -11,46 +11,73 @@ namespace quindle {
 
 namespace {
 
-// Connects CTLNAME_EVENT procedures to the host's events; a procedure whose
-// parameters do not match its event makes the form unusable.
+// A handler that runs a Basic procedure with the event's parameters, copying
+// back what it changed.
+vbhost::EventHandler procedureHandler(basic::Evaluator &evaluator, const basic::Procedure *proc,
+                                      const std::shared_ptr<bool> &active) {
+  return [&evaluator, proc, active](vbhost::EventArgs &args) {
+    if (!*active || evaluator.stopped())
+      return;
+    std::vector<basic::SlotPtr> slots;
+    try {
+      for (size_t i = 0; i < proc->params.size(); ++i) {
+        auto slot = std::make_shared<basic::Slot>();
+        slot->type = proc->params[i].type;
+        slot->value = fromHost(i < args.params.size() ? args.params[i] : vbhost::Value{}, DT_SHORT)
+                          .convertTo(slot->type);
+        slots.push_back(slot);
+      }
+    } catch (const basic::BasicError &) {
+      return;
+    }
+    evaluator.run(proc->name, slots);
+    for (size_t i = 0; i < slots.size() && i < args.params.size(); ++i) {
+      if (std::holds_alternative<vbhost::ControlRef>(args.params[i]))
+        continue; // a control handed over stays the same control
+      try {
+        args.params[i] = toHost(slots[i]->value);
+      } catch (const basic::BasicError &) {
+      }
+    }
+  };
+}
+
+const basic::Procedure *eventProcedure(const basic::Program &program, const std::string &name,
+                                       const std::string &event, size_t parameters,
+                                       const std::string &profile) {
+  const basic::Procedure *proc = program.find(name);
+  if (proc && proc->params.size() != parameters)
+    throw basic::SourceError{program.file, proc->line,
+                             "the parameters of " + proc->name + " do not match the event " +
+                                 event + " (" + profile + ")"};
+  return proc;
+}
+
+// The form's own events the host raises, as Form_EVENT procedures.
+struct FormEvent {
+  const char *name;
+  size_t parameters;
+  const char *profile;
+};
+constexpr FormEvent kFormEvents[] = {
+    {"DragDrop", 3, "Source As Control, X As Single, Y As Single"},
+    {"DragOver", 4, "Source As Control, X As Single, Y As Single, State As Integer"},
+};
+
+// Connects CTLNAME_EVENT and Form_EVENT procedures to the host's events; a
+// procedure whose parameters do not match its event makes the form unusable.
 void bindEvents(const basic::Program &program, basic::Evaluator &evaluator, vbhost::Form &form,
                 const std::shared_ptr<bool> &active) {
-  for (vbhost::Control *c : form.controls()) {
-    for (const vbhost::EventDescription &event : c->events()) {
-      std::string name = c->name() + "_" + event.name;
-      const basic::Procedure *proc = program.find(name);
-      if (!proc)
-        continue;
-      if (proc->params.size() != event.parameterTypes.size())
-        throw basic::SourceError{program.file, proc->line,
-                                 "the parameters of " + proc->name + " do not match the event " +
-                                     event.name + " (" + event.parameterProfile + ")"};
-      c->on(event.name, [&evaluator, proc, active](vbhost::EventArgs &args) {
-        if (!*active || evaluator.stopped())
-          return;
-        std::vector<basic::SlotPtr> slots;
-        try {
-          for (size_t i = 0; i < proc->params.size(); ++i) {
-            auto slot = std::make_shared<basic::Slot>();
-            slot->type = proc->params[i].type;
-            slot->value =
-                fromHost(i < args.params.size() ? args.params[i] : vbhost::Value{}, DT_SHORT)
-                    .convertTo(slot->type);
-            slots.push_back(slot);
-          }
-        } catch (const basic::BasicError &) {
-          return;
-        }
-        evaluator.run(proc->name, slots);
-        for (size_t i = 0; i < slots.size() && i < args.params.size(); ++i) {
-          try {
-            args.params[i] = toHost(slots[i]->value);
-          } catch (const basic::BasicError &) {
-          }
-        }
-      });
-    }
-  }
+  for (vbhost::Control *c : form.controls())
+    for (const vbhost::EventDescription &event : c->events())
+      if (const basic::Procedure *proc =
+              eventProcedure(program, c->name() + "_" + event.name, event.name,
+                             event.parameterTypes.size(), event.parameterProfile))
+        c->on(event.name, procedureHandler(evaluator, proc, active));
+  for (const FormEvent &event : kFormEvents)
+    if (const basic::Procedure *proc = eventProcedure(program, std::string("Form_") + event.name,
+                                                      event.name, event.parameters, event.profile))
+      form.on(event.name, procedureHandler(evaluator, proc, active));
 }
 
 // Run-time error 'N': MESSAGE, then where: the procedure and the statement's line.

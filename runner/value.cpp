@@ -215,6 +215,10 @@ Value Value::convertTo(Type t) const {
   case Type::Single: return single(toDouble());
   case Type::Double: return dbl(toDouble());
   case Type::String: return string(toString());
+  case Type::Object:
+    if (type_ != Type::Object)
+      raise(13);
+    return *this;
   default: return *this;
   }
 }
