@@ -9,10 +9,7 @@ namespace {
 // that it is reached without a guard.
 struct Counters {
   Counts counts;
-  std::array<long, static_cast<size_t>(FaultPoint::Count)> calls{};
-  std::array<long, static_cast<size_t>(FaultPoint::Count)> nth{};
   long failures = 0;
-  bool predicateSet = false;
 };
 constinit Counters counters;
 
@@ -79,38 +76,37 @@ std::string_view faultPointName(FaultPoint p) {
   return "?";
 }
 
-bool shouldFail(FaultPoint p) {
-  Counters &s = counters;
-  const auto i = static_cast<size_t>(p);
-  const long call = ++s.calls[i];
-  bool fail = s.nth[i] == call;
-  if (!fail && s.predicateSet)
+constinit FaultCalls faultCalls;
+
+bool plannedFault(FaultPoint p, long call) {
+  bool fail = faultCalls.nth[static_cast<size_t>(p)] == call;
+  if (!fail && faultCalls.predicateSet)
     fail = records().predicate(p, call);
   if (fail)
-    ++s.failures;
+    ++counters.failures;
   return fail;
 }
 
 void FaultPlan::failNth(FaultPoint p, long n) {
   const auto i = static_cast<size_t>(p);
-  counters.nth[i] = counters.calls[i] + n;
+  faultCalls.nth[i] = faultCalls.calls[i] + n;
 }
 
 void FaultPlan::failWhen(std::function<bool(FaultPoint, long)> predicate) {
-  counters.predicateSet = static_cast<bool>(predicate);
+  faultCalls.predicateSet = static_cast<bool>(predicate);
   records().predicate = std::move(predicate);
 }
 
 void FaultPlan::clear() {
-  counters.calls.fill(0);
-  counters.nth.fill(0);
-  counters.predicateSet = false;
+  faultCalls.calls.fill(0);
+  faultCalls.nth.fill(0);
+  faultCalls.predicateSet = false;
   records().predicate = nullptr;
   counters.failures = 0;
 }
 
 long FaultPlan::calls(FaultPoint p) {
-  return counters.calls[static_cast<size_t>(p)];
+  return faultCalls.calls[static_cast<size_t>(p)];
 }
 long FaultPlan::failures() {
   return counters.failures;

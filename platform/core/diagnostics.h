@@ -54,8 +54,22 @@ std::string_view faultPointName(FaultPoint p);
 
 // Each fallible operation calls shouldFail(point) once, before it does
 // anything. The injector counts the calls per point and answers true for the
-// ones a test chose.
-bool shouldFail(FaultPoint p);
+// ones a test chose. Inline, as the hot paths ask: counting the call is all
+// it does unless a test planned this call or set a predicate.
+struct FaultCalls {
+  std::array<long, static_cast<size_t>(FaultPoint::Count)> calls{};
+  std::array<long, static_cast<size_t>(FaultPoint::Count)> nth{};
+  bool predicateSet = false;
+};
+extern FaultCalls faultCalls;
+bool plannedFault(FaultPoint p, long call);
+inline bool shouldFail(FaultPoint p) {
+  const auto i = static_cast<size_t>(p);
+  const long call = ++faultCalls.calls[i];
+  if (faultCalls.nth[i] != call && !faultCalls.predicateSet) [[likely]]
+    return false;
+  return plannedFault(p, call);
+}
 
 class FaultPlan {
 public:

@@ -196,6 +196,30 @@ TEST_F(GdiBitmaps, SavedStatesHoldTheirObjects) {
   EXPECT_FALSE(RestoreDC(dc, -1)) << "nothing left to restore";
 }
 
+// Live and saved states alike hold what they have selected, stock objects
+// or not, and let go of it when they end.
+TEST_F(GdiBitmaps, AnObjectHeldByAnyStateOfADcCannotBeDeleted) {
+  HDC dc = CreateCompatibleDC(0);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  HFONT font = CreateFontIndirect(std::make_unique<LOGFONT>().get());
+  const HGDIOBJ white = GetStockObject(WHITE_BRUSH);
+  const HGDIOBJ system = GetStockObject(SYSTEM_FONT);
+  SelectObject(dc, red);
+  SelectObject(dc, font);
+  SaveDC(dc);
+  EXPECT_EQ(SelectObject(dc, white), red);
+  EXPECT_EQ(SelectObject(dc, system), font);
+  EXPECT_FALSE(DeleteObject(red)) << "the saved state holds the brush";
+  EXPECT_FALSE(DeleteObject(font)) << "the saved state holds the font";
+  SaveDC(dc); // a second saved state, of stock objects only
+  EXPECT_TRUE(RestoreDC(dc, 1));
+  EXPECT_EQ(SelectObject(dc, white), red) << "the first saved state is back";
+  EXPECT_TRUE(DeleteObject(red)) << "nothing holds the brush any more";
+  EXPECT_FALSE(DeleteObject(font)) << "the live state holds the font";
+  ASSERT_TRUE(DeleteDC(dc));
+  EXPECT_TRUE(DeleteObject(font)) << "the DC let go of the font when it ended";
+}
+
 TEST_F(GdiBitmaps, InjectedFailuresAreSeenAsZeroWithNothingLeaked) {
   using platform::FaultPlan;
   using platform::FaultPoint;

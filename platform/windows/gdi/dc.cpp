@@ -22,58 +22,78 @@ RECT bounds(const Pixmap &p) {
   return RECT{0, 0, static_cast<int16_t>(p.width()), static_cast<int16_t>(p.height())};
 }
 
-// Only memory DCs hold a bitmap; handle 0 is never a live object.
 void retainState(const DcState &s) {
-  if (s.bitmap)
+  if (s.held & kHeldBitmap)
     retain(s.bitmap);
-  retain(s.brush);
-  retain(s.pen);
-  retain(s.font);
+  if (s.held & kHeldBrush)
+    retain(s.brush);
+  if (s.held & kHeldPen)
+    retain(s.pen);
+  if (s.held & kHeldFont)
+    retain(s.font);
 }
 
 void releaseState(const DcState &s) {
-  if (s.bitmap)
+  if (s.held & kHeldBitmap)
     release(s.bitmap);
-  release(s.brush);
-  release(s.pen);
-  release(s.font);
+  if (s.held & kHeldBrush)
+    release(s.brush);
+  if (s.held & kHeldPen)
+    release(s.pen);
+  if (s.held & kHeldFont)
+    release(s.font);
+}
+
+// Puts an object into one slot of the state: the new one is held unless it
+// is a stock object, the old one let go if it was held.
+void exchangeHeld(DcState &s, HGDIOBJ &slot, Held bit, HGDIOBJ h, Object &o) {
+  if (!o.stock)
+    ++o.selections;
+  if (s.held & bit)
+    release(slot);
+  s.held = static_cast<uint8_t>(o.stock ? s.held & ~bit : s.held | bit);
+  slot = h;
 }
 
 // Stock handles live as long as the process, so the state a DC starts with
-// is looked up once.
-DcState freshState() {
-  static DcState fresh;
-  if (!fresh.brush || !fresh.pen || !fresh.font) {
-    fresh.brush = stockObject(WHITE_BRUSH);
-    fresh.pen = stockObject(BLACK_PEN);
-    fresh.font = stockObject(SYSTEM_FONT);
-  }
+// is looked up once; it holds nothing.
+const DcState &freshState() {
+  static const DcState fresh = [] {
+    DcState s;
+    s.brush = stockObject(WHITE_BRUSH);
+    s.pen = stockObject(BLACK_PEN);
+    s.font = stockObject(SYSTEM_FONT);
+    return s;
+  }();
   return fresh;
 }
 
+// A new DC starts with stock objects only: there is nothing to retain.
 HDC addDC(std::unique_ptr<DeviceContext> dc) {
-  const DeviceContext &added = *dc;
   const HDC h = dcs().add(std::move(dc));
-  if (h) {
-    retainState(added.state);
-    if (HBITMAP b = added.state.bitmap)
-      if (Object *o = findObject(b); o && !o->stock)
-        o->ownerDC = h;
+  if (h)
     platform::accountCreated(platform::Resource::DeviceContext);
-  }
   return h;
 }
 
 // Ended DCs are kept for the next ones: a window DC is taken and given back
-// around every single measurement.
+// around every single measurement. Whoever takes one sets every field but
+// its target, and finds no saved states.
 constinit std::vector<std::unique_ptr<DeviceContext>> spareDCs;
 constexpr size_t kSpareDCs = 8;
 
-std::unique_ptr<DeviceContext> newDC() {
-  if (spareDCs.empty())
-    return std::make_unique<DeviceContext>();
-  auto dc = std::move(spareDCs.back());
-  spareDCs.pop_back();
+std::unique_ptr<DeviceContext> newDC(bool memory, POINT origin, RECT surfaceClip) {
+  std::unique_ptr<DeviceContext> dc;
+  if (spareDCs.empty()) {
+    dc = std::make_unique<DeviceContext>();
+  } else {
+    dc = std::move(spareDCs.back());
+    spareDCs.pop_back();
+  }
+  dc->memory = memory;
+  dc->origin = origin;
+  dc->surfaceClip = surfaceClip;
+  dc->state = freshState();
   return dc;
 }
 
@@ -86,9 +106,7 @@ void endDC(HDC h) {
   if (spareDCs.size() < kSpareDCs) {
     // A spare keeps its target: the next GetDC of the same window then takes
     // no new reference on the surface.
-    std::shared_ptr<Pixmap> target = std::move(dc->target);
-    *dc = DeviceContext{};
-    dc->target = std::move(target);
+    dc->saved.clear();
     spareDCs.push_back(std::move(dc));
   }
 }
@@ -100,15 +118,13 @@ void useBitmap(DeviceContext &dc, HBITMAP h) {
   dc.state.clip = bounds(*dc.target);
 }
 
-HGDIOBJ selectBitmap(HDC hdc, DeviceContext &dc, HBITMAP h) {
-  Object *o = findObject(h, Kind::Bitmap);
-  if (!dc.memory || (!o->stock && o->ownerDC && o->ownerDC != hdc))
+HGDIOBJ selectBitmap(HDC hdc, DeviceContext &dc, HBITMAP h, Object &o) {
+  if (!dc.memory || (!o.stock && o.ownerDC && o.ownerDC != hdc))
     return 0;
   const HBITMAP old = dc.state.bitmap;
-  retain(h);
-  if (!o->stock)
-    o->ownerDC = hdc;
-  release(old);
+  exchangeHeld(dc.state, dc.state.bitmap, kHeldBitmap, h, o);
+  if (!o.stock)
+    o.ownerDC = hdc;
   useBitmap(dc, h);
   return old;
 }
@@ -131,13 +147,9 @@ namespace win16 {
 HDC createSurfaceDC(const std::shared_ptr<Pixmap> &surface, POINT origin, RECT clip) {
   if (!surface || platform::shouldFail(platform::FaultPoint::DeviceContextGet))
     return 0;
-  auto dc = gdi::newDC();
-  dc->memory = false;
+  auto dc = gdi::newDC(false, origin, clip);
   if (dc->target != surface)
     dc->target = surface;
-  dc->origin = origin;
-  dc->surfaceClip = clip;
-  dc->state = gdi::freshState();
   dc->state.clip = clip;
   return gdi::addDC(std::move(dc));
 }
@@ -160,8 +172,7 @@ extern "C" {
 HDC WINAPI CreateCompatibleDC(HDC hdc) {
   HDC h = 0;
   if ((hdc == 0 || findDC(hdc)) && !platform::shouldFail(platform::FaultPoint::DeviceContextGet)) {
-    auto dc = newDC();
-    dc->state = freshState();
+    auto dc = newDC(true, POINT{0, 0}, RECT{0, 0, 0, 0});
     useBitmap(*dc, stockBitmap());
     h = addDC(std::move(dc));
   }
@@ -210,19 +221,17 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ hgdiobj) {
   Object *o = findObject(hgdiobj);
   HGDIOBJ old = 0;
   if (dc && o) {
-    HGDIOBJ *slot = nullptr;
+    DcState &s = dc->state;
+    const auto select = [&](HGDIOBJ &slot, Held bit) {
+      old = slot;
+      exchangeHeld(s, slot, bit, hgdiobj, *o);
+    };
     switch (o->kind) {
-    case Kind::Bitmap: old = selectBitmap(hdc, *dc, hgdiobj); break;
-    case Kind::Brush: slot = &dc->state.brush; break;
-    case Kind::Pen: slot = &dc->state.pen; break;
-    case Kind::Font: slot = &dc->state.font; break;
+    case Kind::Bitmap: old = selectBitmap(hdc, *dc, hgdiobj, *o); break;
+    case Kind::Brush: select(s.brush, kHeldBrush); break;
+    case Kind::Pen: select(s.pen, kHeldPen); break;
+    case Kind::Font: select(s.font, kHeldFont); break;
     case Kind::Metafile: break;
-    }
-    if (slot) {
-      old = *slot;
-      ++o->selections; // retain, on the object already found
-      release(old);
-      *slot = hgdiobj;
     }
   }
   return traced("SelectObject", {hdc, hgdiobj}, old);

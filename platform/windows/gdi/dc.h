@@ -4,6 +4,7 @@
 // one value.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,11 +13,16 @@
 
 namespace win16::gdi {
 
+// Which selected objects a state holds a reference on: stock objects live
+// for the whole process and are never counted.
+enum Held : uint8_t { kHeldBitmap = 1, kHeldBrush = 2, kHeldPen = 4, kHeldFont = 8 };
+
 struct DcState {
   HBITMAP bitmap = 0; // memory DCs only
   HBRUSH brush = 0;
   HPEN pen = 0;
   HFONT font = 0;
+  uint8_t held = 0; // Held bits
   COLORREF textColor = RGB(0, 0, 0);
   COLORREF bkColor = RGB(255, 255, 255);
   int bkMode = OPAQUE;
