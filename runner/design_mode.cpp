@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <strings.h>
 
+#include "code_page.h"
 #include "desktop.h"
 #include "file_pair.h"
 #include "form_builder.h"
@@ -306,7 +307,7 @@ int runDesign(const CommandLine &command, const LoadedForm &loaded,
         status = kUnusable;
       } else if (c) {
         for (const auto &[name, value] : c->sheet())
-          out << name << " = " << sheetText(value) << "\n";
+          out << name << " = " << basic::utf8FromWindows1252(sheetText(value)) << "\n";
       }
       break;
     }

@@ -7,6 +7,7 @@
 #include <set>
 #include <strings.h>
 
+#include "code_page.h"
 #include "lexer.h"
 
 namespace quindle {
@@ -331,7 +332,16 @@ void collectNames(const std::vector<ControlBlock> &controls, std::vector<std::st
 } // namespace
 
 FormFile readForm(const std::string &bytes, const std::string &file) {
-  return FormReader(bytes, file).read();
+  // A form is Windows-1252; one that starts with UTF-8's byte-order mark is
+  // UTF-8, and each of its characters must have a Windows-1252 byte.
+  if (bytes.compare(0, 3, "\xEF\xBB\xBF") != 0)
+    return FormReader(bytes, file).read();
+  std::string text, why;
+  size_t bad = 0;
+  if (!basic::windows1252FromUtf8(bytes.substr(3), text, bad, why))
+    throw basic::SourceError{
+        file, 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + 3 + bad, '\n')), why};
+  return FormReader(text, file).read();
 }
 
 LoadedForm loadForm(const std::string &bytes, const std::string &file) {

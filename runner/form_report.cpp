@@ -1,5 +1,6 @@
 #include "form_report.h"
 
+#include "code_page.h"
 #include "desktop.h"
 #include "names.h"
 
@@ -79,7 +80,7 @@ std::string escapedForList(const std::string &s) {
       }
     }
   }
-  return out;
+  return basic::utf8FromWindows1252(out);
 }
 
 // The items of every Quindle first, then one line for each other control.

@@ -1,5 +1,7 @@
 #include "printer.h"
 
+#include "code_page.h"
+
 namespace basic {
 
 std::string Printer::show(const Value &v) {
@@ -20,7 +22,7 @@ void Printer::item(const Value &v) {
 }
 
 void Printer::text(const std::string &s) {
-  out_ << s;
+  out_ << utf8FromWindows1252(s); // columns count the program's own characters
   size_t nl = s.rfind('\n');
   column_ = nl == std::string::npos ? column_ + s.size() : s.size() - nl - 1;
 }

@@ -1,5 +1,6 @@
 #include "run_mode.h"
 
+#include "code_page.h"
 #include "evaluator.h"
 #include "form_report.h"
 #include "host_objects.h"
@@ -82,9 +83,9 @@ void bindEvents(const basic::Program &program, basic::Evaluator &evaluator, vbho
 
 // Run-time error 'N': MESSAGE, then where: the procedure and the statement's line.
 void reportRunTimeError(const basic::BasicError &e, const LoadedForm &loaded, std::ostream &err) {
-  err << "Run-time error '" << e.number << "': " << e.message;
+  err << "Run-time error '" << e.number << "': " << basic::utf8FromWindows1252(e.message);
   if (!e.subject.empty())
-    err << ": " << e.subject;
+    err << ": " << basic::utf8FromWindows1252(e.subject);
   err << "\n";
   if (e.line)
     err << "  in " << loaded.form.name << "." << e.procedure << ", at " << loaded.program.file

@@ -4,6 +4,7 @@
 #include <climits>
 #include <unistd.h>
 
+#include "code_page.h"
 #include "design_mode.h"
 #include "form_builder.h"
 #include "form_reader.h"
@@ -52,7 +53,7 @@ bool reportWarnings(const CommandLine &command, std::vector<LoadWarning> &warnin
                    [](const LoadWarning &a, const LoadWarning &b) { return a.line < b.line; });
   for (const LoadWarning &w : warnings)
     err << command.form << ":" << w.line << ": " << (command.strict ? "" : "warning: ") << w.subject
-        << ": " << w.reason << "\n";
+        << ": " << basic::utf8FromWindows1252(w.reason) << "\n";
   if (command.strict)
     return false;
   err << command.form << ": errors during load (" << warnings.size()

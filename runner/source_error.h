@@ -4,13 +4,18 @@
 
 #include <string>
 
+#include "code_page.h"
+
 namespace basic {
 
 struct SourceError {
   std::string file;
   int line = 0;
   std::string message;
-  std::string describe() const { return file + ":" + std::to_string(line) + ": " + message; }
+  // The message quotes the form's own text, Windows-1252, for a UTF-8 terminal.
+  std::string describe() const {
+    return file + ":" + std::to_string(line) + ": " + utf8FromWindows1252(message);
+  }
 };
 
 } // namespace basic
