@@ -268,7 +268,8 @@ TEST_F(UserInput, MetricsAndColoursAreThoseOfTheDisplayAndTheDefaultScheme) {
   } const metrics[] = {{SM_CXICON, 32},     {SM_CYICON, 32},     {SM_CXVSCROLL, 17},
                        {SM_CYCAPTION, 20},  {SM_CXBORDER, 1},    {SM_CXDOUBLECLK, 4},
                        {SM_CYDOUBLECLK, 4}, {SM_CXSCREEN, 1024}, {SM_CYSCREEN, 768},
-                       {SM_CYVSCROLL, 17},  {SM_CXDLGFRAME, 4},  {SM_CYVTHUMB, 17}};
+                       {SM_CYVSCROLL, 17},  {SM_CXDLGFRAME, 4},  {SM_CYVTHUMB, 17},
+                       {SM_CYHSCROLL, 17},  {SM_CYBORDER, 1},    {SM_CYDLGFRAME, 4}};
   for (const Metric &m : metrics)
     EXPECT_EQ(GetSystemMetrics(m.index), m.value) << "metric " << m.index;
   struct Colour {
