@@ -285,6 +285,23 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"IsOfNumbers", "Print 1 Is 1: Print Err", " 13 \n"}),
     CASE_NAMES(name));
 
+TEST_F(DragDropRun, ThePackingExampleMovesAndForgetsItems) {
+  auto r = command_test::quindle(
+      {"run", std::string(QUINDLE_SOURCE_DIR) + "/examples/packing/packing.frm", "--input",
+       "drag Home 1 to Bag; drag Home 0 to Bag; drag Home 2 to Bin; drag Bag 0 to Home", "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Tickets from home to bag\n"
+                   "Passport from home to bag\n"
+                   "forgot Map\n"
+                   "Tickets from bag to home\n"
+                   "Home item 0: checked=0 text=\"Toothbrush\"\n"
+                   "Home item 1: checked=0 text=\"Umbrella\"\n"
+                   "Home item 2: checked=0 text=\"Tickets\"\n"
+                   "Bag item 0: checked=0 text=\"Passport\"\n"
+                   "Packed caption=\"1 packed\"\n"
+                   "Bin caption=\"Drop here to forget an item\"\n");
+}
+
 TEST_F(DragDropRun, AMismatchedDropProcedureRefusesTheForm) {
   std::string form = writeFile("bad.frm", twoLists("", R"(
 Sub Quindle2_DragDrop (Source As Control)
