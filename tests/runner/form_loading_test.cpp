@@ -221,6 +221,7 @@ TEST_F(FormLoading, OnlyRegularFilesOfAtMost16MBAreRead) {
   const std::string big = writeFile("big.frm", formText({}, ""));
   fs::resize_file(big, 16u * 1024 * 1024 + 1);
   const std::string pipe = folder + "/pipe.frm";
+  fs::remove(pipe); // of an earlier run in this folder
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   fs::create_directories(folder + "/folder.frm");
   const std::string exact = writeFile("exact.frx", std::string(16u * 1024 * 1024, '\0'));
