@@ -134,6 +134,31 @@ TEST_F(ListBoxMessages, AHugeTextIsKeptWholeAndCopiedWithoutOverrun) {
   repaintAll(); // drawing a huge text must not fail
 }
 
+// Texts of every length around the short ones an entry holds itself stay
+// whole while the entries before them come and go.
+TEST_F(ListBoxMessages, TextsOfEveryLengthSurviveInsertionsAndDeletionsBeforeThem) {
+  ASSERT_NE(createList(), 0);
+  std::vector<std::string> texts;
+  for (size_t length : {0, 1, 20, 21, 22, 23, 40, 256})
+    texts.push_back(std::string(length, static_cast<char>('a' + texts.size())));
+  for (const std::string &t : texts)
+    EXPECT_EQ(send(LB_INSERTSTRING, 0, text(t.c_str())), 0) << t.size();
+  std::vector<std::string> expected(texts.rbegin(), texts.rend());
+  EXPECT_EQ(send(LB_DELETESTRING, 2), static_cast<LRESULT>(texts.size() - 1));
+  expected.erase(expected.begin() + 2);
+  EXPECT_EQ(send(LB_DELETESTRING, 0), static_cast<LRESULT>(texts.size() - 2));
+  expected.erase(expected.begin());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    std::vector<char> buffer(expected[i].size() + 1 + 16, '#');
+    EXPECT_EQ(send(LB_GETTEXTLEN, i), static_cast<LRESULT>(expected[i].size()));
+    EXPECT_EQ(send(LB_GETTEXT, i, reinterpret_cast<LPARAM>(buffer.data())),
+              static_cast<LRESULT>(expected[i].size()));
+    EXPECT_EQ(std::string(buffer.data()), expected[i]);
+    EXPECT_EQ(buffer[expected[i].size() + 1], '#');
+  }
+  EXPECT_EQ(send(LB_FINDSTRING, 0xFFFF, text(expected[1].c_str())), 1);
+}
+
 TEST_F(ListBoxMessages, InsertionIsMeasuredByTheParentBeforeItsDataIsSet) {
   ASSERT_NE(createList(100, 60), 0);
   addItems({10, 10});

@@ -12,42 +12,60 @@
 namespace win16::kernel {
 namespace {
 
+// A block's record, kept in its table slot: a program's items take one
+// block each, and a record of its own on the heap would cost as much again
+// as a small block's bytes.
 struct Block {
-  // A real heap allocation of exactly the block's size, so that an overrun
-  // is seen by the address sanitizer; null for a resource view.
-  std::unique_ptr<uint8_t[]> owned;
-  const uint8_t *view = nullptr;
-  uint32_t size = 0; // 32 bits keep the record within one small heap chunk
+  // Owned bytes are a real heap allocation of exactly the block's size, so
+  // that an overrun is seen by the address sanitizer; a resource view's are
+  // the resource's own.
+  uint8_t *bytes = nullptr;
+  uint32_t size : 30 = 0;
+  uint32_t inUse : 1 = 0;
+  uint32_t view : 1 = 0;
   int32_t locks = 0;
 
-  uint8_t *bytes() const { return owned ? owned.get() : const_cast<uint8_t *>(view); }
+  bool live() const { return inUse; }
 };
+static_assert(sizeof(Block) == 16);
 
-constinit HandleTable<Block> blockTable;
+constexpr size_t kMaxViewSize = (1u << 30) - 1;
+static_assert(kMaxGlobalBlock <= kMaxViewSize);
 
-HandleTable<Block> &blocks() {
+constinit HandleTable<Block, InPlace<Block>> blockTable;
+
+HandleTable<Block, InPlace<Block>> &blocks() {
   return blockTable;
+}
+
+// Frees the block's own bytes and forgets it; false for a bad handle.
+bool freeBlock(HGLOBAL h) {
+  const InPlace<Block> slot = blocks().remove(h);
+  if (!slot)
+    return false;
+  if (!slot.value.view)
+    delete[] slot.value.bytes;
+  return true;
 }
 
 } // namespace
 
 HGLOBAL addResourceView(const void *data, size_t size) {
-  auto block = std::make_unique<Block>();
-  block->view = static_cast<const uint8_t *>(data);
-  block->size = static_cast<uint32_t>(std::min<size_t>(size, UINT32_MAX));
-  return blocks().add(std::move(block));
+  InPlace<Block> slot;
+  slot.value.bytes = static_cast<uint8_t *>(const_cast<void *>(data));
+  slot.value.size = static_cast<uint32_t>(std::min(size, kMaxViewSize));
+  slot.value.inUse = 1;
+  slot.value.view = 1;
+  return blocks().add(slot);
 }
 
 bool isResourceView(HGLOBAL h) {
   const Block *b = blocks().find(h);
-  return b && !b->owned;
+  return b && b->view;
 }
 
 bool removeResourceView(HGLOBAL h) {
-  if (!isResourceView(h))
-    return false;
-  blocks().remove(h);
-  return true;
+  return isResourceView(h) && freeBlock(h);
 }
 
 void *lockBlock(HGLOBAL h) {
@@ -55,7 +73,7 @@ void *lockBlock(HGLOBAL h) {
   if (!b || platform::shouldFail(platform::FaultPoint::GlobalLock))
     return nullptr;
   ++b->locks;
-  return b->bytes();
+  return b->bytes;
 }
 
 bool unlockBlock(HGLOBAL h) {
@@ -65,10 +83,10 @@ bool unlockBlock(HGLOBAL h) {
 
 bool takeBlock(HGLOBAL h, std::vector<uint8_t> &bytes) {
   const Block *b = blocks().find(h);
-  if (!b || !b->owned)
+  if (!b || b->view)
     return false;
-  bytes.assign(b->owned.get(), b->owned.get() + b->size);
-  blocks().remove(h);
+  bytes.assign(b->bytes, b->bytes + b->size);
+  freeBlock(h);
   platform::accountReleased(platform::Resource::GlobalBlock);
   return true;
 }
@@ -84,15 +102,18 @@ HGLOBAL WINAPI GlobalAlloc(UINT fuAlloc, DWORD cbAlloc) {
   HGLOBAL h = 0;
   if (!platform::shouldFail(platform::FaultPoint::GlobalAlloc) && cbAlloc != 0 &&
       cbAlloc <= kMaxGlobalBlock) {
-    auto block = std::make_unique<Block>();
-    block->owned.reset(new (std::nothrow) uint8_t[cbAlloc]);
-    block->size = cbAlloc;
-    if (block->owned) {
+    win16::InPlace<Block> slot;
+    slot.value.bytes = new (std::nothrow) uint8_t[cbAlloc];
+    slot.value.size = cbAlloc;
+    slot.value.inUse = 1;
+    if (slot.value.bytes) {
       if (fuAlloc & GMEM_ZEROINIT)
-        std::memset(block->owned.get(), 0, cbAlloc);
-      h = blocks().add(std::move(block));
+        std::memset(slot.value.bytes, 0, cbAlloc);
+      h = blocks().add(slot);
       if (h)
         platform::accountCreated(platform::Resource::GlobalBlock);
+      else
+        delete[] slot.value.bytes;
     }
   }
   return traced("GlobalAlloc", {fuAlloc, static_cast<intptr_t>(cbAlloc)}, h);
@@ -110,8 +131,8 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL hglb) {
   HGLOBAL result = hglb;
   // A locked block stays: the system refuses to free it, as Windows does.
   if (const Block *b = blocks().find(hglb); b && b->locks == 0) {
-    const bool counted = b->owned != nullptr;
-    blocks().remove(hglb);
+    const bool counted = !b->view;
+    freeBlock(hglb);
     if (counted)
       platform::accountReleased(platform::Resource::GlobalBlock);
     result = 0;

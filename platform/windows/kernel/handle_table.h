@@ -3,6 +3,8 @@
 // is not handed out again soon (a stale handle then finds nothing). A table
 // can be constant-initialised (the slots are made with the first handle), so a
 // registry can be a plain global that every look-up reaches without a call.
+// A slot owns its object through a pointer, or holds it in place (InPlace)
+// where a heap block per object would cost more than the object.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +13,17 @@
 
 namespace win16 {
 
-template <class T> class HandleTable {
+// A slot keeping a small record in place; the record says whether it is live.
+template <class T> struct InPlace {
+  T value{};
+  explicit operator bool() const { return value.live(); }
+  T *get() { return value.live() ? &value : nullptr; }
+  const T *get() const { return value.live() ? &value : nullptr; }
+  T &operator*() { return value; }
+  const T &operator*() const { return value; }
+};
+
+template <class T, class Slot = std::unique_ptr<T>> class HandleTable {
 public:
   static constexpr uint32_t kFirst = 1;
   static constexpr uint32_t kLast = 0xFFFE; // 0 and 0xFFFF are never live
@@ -21,7 +33,7 @@ public:
   constexpr explicit HandleTable(uint32_t first = kFirst) : first_(first), next_(first) {}
 
   // Takes the object and answers its new handle, or 0 when the space is full.
-  uint16_t add(std::unique_ptr<T> object) {
+  uint16_t add(Slot object) {
     if (slots_.empty())
       slots_.resize(kLast + 1);
     for (uint32_t tried = 0; tried < kLast; ++tried) {
@@ -36,13 +48,18 @@ public:
     return 0;
   }
 
-  T *find(uint16_t h) const { return h < slots_.size() ? slots_[h].get() : nullptr; }
+  T *find(uint16_t h) const {
+    return h < slots_.size() ? const_cast<T *>(slots_[h].get()) : nullptr;
+  }
 
-  std::unique_ptr<T> remove(uint16_t h) {
+  // Takes the object out; an empty slot for a handle that names none.
+  Slot remove(uint16_t h) {
     if (h >= slots_.size() || !slots_[h])
-      return nullptr;
+      return Slot{};
     --live_;
-    return std::move(slots_[h]);
+    Slot out = std::move(slots_[h]);
+    slots_[h] = Slot{};
+    return out;
   }
 
   size_t live() const { return live_; }
@@ -58,7 +75,7 @@ public:
   }
 
 private:
-  std::vector<std::unique_ptr<T>> slots_;
+  std::vector<Slot> slots_;
   uint32_t first_;
   uint32_t next_;
   size_t live_ = 0;

@@ -14,29 +14,67 @@
 
 namespace win16::listbox {
 
-// An item's string, a C string in one allocation of its exact size: the
-// entry stays one pointer wide and a long list keeps no spare capacity.
+// An item's string: a short one in the entry itself, a longer one in one
+// allocation of its exact size (its pointer kept where the characters would
+// be), so that a long list of short items takes no heap block per item.
 class ItemText {
 public:
-  ItemText() = default;
-  explicit ItemText(const char *text)
-      : chars_(new char[std::strlen(text) + 1]) { // throws std::bad_alloc
-    std::strcpy(chars_.get(), text);
+  ItemText() { bytes_[0] = '\0'; }
+  explicit ItemText(const char *text) { // throws std::bad_alloc
+    const size_t n = std::strlen(text) + 1;
+    if (n <= kInline) {
+      std::memcpy(bytes_, text, n);
+      return;
+    }
+    char *chars = new char[n];
+    std::memcpy(chars, text, n);
+    std::memcpy(bytes_, &chars, sizeof chars);
+    onHeap_ = true;
   }
-  const char *c_str() const { return chars_ ? chars_.get() : ""; }
+  ItemText(ItemText &&other) noexcept { take(other); }
+  ItemText &operator=(ItemText &&other) noexcept {
+    if (this != &other) {
+      release();
+      take(other);
+    }
+    return *this;
+  }
+  ~ItemText() { release(); }
+
+  const char *c_str() const { return onHeap_ ? heapChars() : bytes_; }
   size_t size() const { return std::strlen(c_str()); }
   std::string_view view() const { return c_str(); }
 
 private:
-  std::unique_ptr<char[]> chars_;
+  static constexpr size_t kInline = 22; // 21 characters and the terminating zero
+  char *heapChars() const {
+    char *chars;
+    std::memcpy(&chars, bytes_, sizeof chars);
+    return chars;
+  }
+  void release() {
+    if (onHeap_)
+      delete[] heapChars();
+    onHeap_ = false;
+  }
+  void take(ItemText &other) {
+    std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+    onHeap_ = other.onHeap_;
+    other.onHeap_ = false;
+    other.bytes_[0] = '\0';
+  }
+
+  char bytes_[kInline];
+  bool onHeap_ = false;
 };
 
 // One entry of the list: what the list box keeps per item and nothing more.
 struct Item {
   ItemText text;   // the item's string (empty for owner draw without strings)
-  DWORD data = 0;  // the 32-bit item datum
   BYTE height = 0; // pixels, 0..255
+  DWORD data = 0;  // the 32-bit item datum
 };
+static_assert(sizeof(Item) == 28);
 
 class ListBox {
 public:
