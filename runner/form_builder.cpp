@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "control_classes.h"
+#include "host_objects.h"
 #include "input_file.h"
 #include "source_error.h"
 
@@ -54,9 +55,7 @@ private:
     warnings_.push_back({line, subject, reason});
   }
 
-  std::string inFolder(const std::string &path) const {
-    return folder_.empty() || path.empty() || path[0] == '/' ? path : folder_ + "/" + path;
-  }
+  std::string inFolder(const std::string &path) const { return resolvePath(folder_, path); }
 
   // A whole number of a line, within [low, high]; the fallback, with a
   // warning, for anything else.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <strings.h>
 
+#include "code_page.h"
 #include "vbapi.h"
 
 namespace quindle {
@@ -30,9 +31,11 @@ basic::Value heldPicture(HPIC hpic) {
 } // namespace
 
 std::string resolvePath(const std::string &folder, const std::string &path) {
-  if (path.empty() || path[0] == '/' || folder.empty())
-    return path;
-  return folder + "/" + path;
+  // The form's text is Windows-1252; the names of files on this system are UTF-8.
+  std::string name = basic::utf8FromWindows1252(path);
+  if (name.empty() || name[0] == '/' || folder.empty())
+    return name;
+  return folder + "/" + name;
 }
 
 vbhost::Value toHost(const basic::Value &v) {

@@ -45,7 +45,8 @@ private:
   std::map<std::string, std::map<std::string, int>> types_; // control -> property -> DT_
 };
 
-// A path as Basic or a form file gives it, relative to the form's folder.
+// A path as Basic or a form file gives it (Windows-1252 text), relative to
+// the form's folder, as this system names the file.
 std::string resolvePath(const std::string &folder, const std::string &path);
 
 } // namespace quindle

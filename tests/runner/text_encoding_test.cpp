@@ -52,6 +52,17 @@ TEST_F(TextEncoding, ErrorsQuoteTheProgramsTextAsUtf8) {
   EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "Run-time error '53': File not found: café.bmp");
 }
 
+TEST_F(TextEncoding, PathsInTheFormNameTheFilesOfThisSystem) {
+  writeFile("caf\xC3\xA9.bmp", command_test::bmpBytes(16, 16, 0x00FF00)); // café.bmp in UTF-8
+  std::string form = writeFile(
+      "paths.frm", formText({"PictureChecked  =   \"caf\xE9.bmp\""},
+                            "Sub Form_Load ()\n   Print LoadPicture(\"caf\xE9.bmp\") > 0; "
+                            "Quindle1.PictureChecked > 0\nEnd Sub\n"));
+  auto r = quindle({"run", form});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "-1 -1 \n");
+}
+
 TEST_F(TextEncoding, TextThatCannotBeReadIsRefusedNamingTheLine) {
   const struct {
     const char *name;
