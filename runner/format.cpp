@@ -195,6 +195,8 @@ std::string formatNumberSection(double value, const std::string &section, bool m
       ++wholeCount;
   }
   double x = std::fabs(value) * std::pow(100.0, percent) / std::pow(1000.0, scale);
+  if (!std::isfinite(x))
+    raise(6);
   int power = 0;
   std::string whole, fraction;
   if (exponent && x != 0) {
@@ -208,23 +210,20 @@ std::string formatNumberSection(double value, const std::string &section, bool m
     decimalDigits(x, fractionCount, whole, fraction);
   }
   // Whole digits fill their placeholders from the right; the first takes the rest.
-  std::vector<std::string> wholeOut;
+  std::vector<NumberToken::Kind> wholeKinds;
+  for (const auto &tok : tokens)
+    if (tok.kind <= NumberToken::Hash && !tok.inFraction && !tok.inExponent)
+      wholeKinds.push_back(tok.kind);
+  std::vector<std::string> wholeOut(wholeKinds.size());
   size_t taken = 0;
-  for (int k = wholeCount; k-- > 0;) {
-    const NumberToken *t = nullptr;
-    int seen = 0;
-    for (const auto &tok : tokens)
-      if (tok.kind <= NumberToken::Hash && !tok.inFraction && !tok.inExponent && seen++ == k)
-        t = &tok;
-    std::string digit;
+  for (size_t k = wholeKinds.size(); k-- > 0;) {
     if (taken < whole.size()) {
       size_t n = k == 0 ? whole.size() - taken : 1;
-      digit = whole.substr(whole.size() - taken - n, n);
+      wholeOut[k] = whole.substr(whole.size() - taken - n, n);
       taken += n;
-    } else if (t->kind == NumberToken::Zero) {
-      digit = "0";
+    } else if (wholeKinds[k] == NumberToken::Zero) {
+      wholeOut[k] = "0";
     }
-    wholeOut.insert(wholeOut.begin(), digit);
   }
   // Trailing zeros of the fraction go where their placeholder is a #.
   std::vector<std::string> fractionOut;

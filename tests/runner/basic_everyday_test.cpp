@@ -88,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
               "Thursday, March 05, 1992|05 18\n"},
         Shown{"Print Len(Format$(1, String$(10000, \"0\"))); Right$(Format$(1, String$(10000, "
               "\"0\")), 2)",
-              " 10000 01\n"}),
+              " 10000 01\n"},
+        Shown{"Print Len(Format$(1, String$(60000, \"0\"))); Len(Format$(1.5, \"0.\" & "
+              "String$(60000, \"#\"))); Len(Format$(33668, \"dddddd\" & Space$(9000)))",
+              " 60000  3  9024 \n"}),
     CASE_NAMES(statement));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"Dim a(3): ReDim a(5)", 10}, Failing{"x = 1: ReDim x(2)", 10},
         Failing{"x = 1: Print UBound(x)", 13}, Failing{"Dim a(3): Print UBound(a, 2)", 9},
         Failing{"Print Format$(String$(40000, \"x\"), \"@\" & String$(30000, \"-\"))", 14},
-        Failing{"Print Format$(3000000, \"dd/mm/yy\")", 6}),
+        Failing{"Print Format$(3000000, \"dd/mm/yy\")", 6},
+        Failing{"Print Format$(1, String$(400, \"%\"))", 6}),
     CASE_NAMES(statement));
 
 struct Refused {
