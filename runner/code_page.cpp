@@ -83,7 +83,7 @@ bool windows1252FromUtf8(const std::string &text, std::string &out, size_t &badO
       if (kHigh[k] == c)
         byte = 0x80 + k;
     if (byte < 0) {
-      char code[16];
+      char code[24];
       std::snprintf(code, sizeof code, "U+%04lX", static_cast<unsigned long>(c));
       badOffset = at;
       why = std::string("the character ") + code + " has no Windows-1252 form";
