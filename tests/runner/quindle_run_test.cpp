@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         CaughtError{"Quindle1.RemoveItem", 449, "Argument not optional"},
         CaughtError{"Quindle1.iPicture(1) = LoadPicture(\"missing.bmp\")", 53, "File not found"},
         CaughtError{"Quindle1.iPicture(1) = LoadPicture(\"junk.bmp\")", 481, "Invalid picture"},
-        CaughtError{"x% = 1 / 0", 11, "Division by zero"}),
+        CaughtError{"x% = 1 / 0", 11, "Division by zero"},
+        // An Integer property's value is an Integer, not a Variant: it overflows.
+        CaughtError{"x = Quindle1.ListCount + 32767", 6, "Overflow"}),
     CASE_NAMES(statement));
 
 TEST_F(RunCommand, AnUnhandledErrorEndsTheProgramWithStatusOne) {
