@@ -211,6 +211,19 @@ bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
   saved.caption = loaded.settings.caption;
   saved.clientWidth = loaded.settings.clientWidth;
   saved.clientHeight = loaded.settings.clientHeight;
+  for (const PropertyLine &line : loaded.form.properties) {
+    const PropertyText &v = line.value;
+    if (v.kind == PropertyText::Kind::SideFile || strcasecmp(line.name.c_str(), "Caption") == 0 ||
+        strcasecmp(line.name.c_str(), "ClientWidth") == 0 ||
+        strcasecmp(line.name.c_str(), "ClientHeight") == 0)
+      continue;
+    if (v.kind == PropertyText::Kind::Text)
+      saved.otherValues.emplace_back(line.name, v.text);
+    else if (v.integral)
+      saved.otherValues.emplace_back(line.name, static_cast<int64_t>(v.number));
+    else
+      saved.otherValues.emplace_back(line.name, v.number);
+  }
   saved.code = loaded.form.code;
   saved.controls = savedControls(form, form.hwnd());
   std::string base = path.size() > 4 && strcasecmp(path.c_str() + path.size() - 4, ".frm") == 0

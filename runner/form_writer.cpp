@@ -62,18 +62,18 @@ std::string textValue(WrittenForm &out, const std::string &sideFileName, const s
   return sideReference(out, sideFileName, text);
 }
 
-// A control's block, and inside it the blocks of the controls it holds;
-// false with the reason when a picture cannot be saved.
-bool writeControl(const SavedControl &c, const std::string &indent, WrittenForm &out,
-                  const std::string &sideFileName,
-                  const std::function<std::optional<std::string>(HPIC)> &pictureBytes,
-                  std::string &error) {
-  const std::string inner = indent + "   ";
-  std::string &t = out.text;
-  t += indent + "Begin " + c.className + " " + c.name + "\n";
-  for (size_t i = 0; i < c.values.size(); ++i) {
-    const auto &[name, value] = c.values[i];
-    const int type = i < c.dataTypes.size() ? c.dataTypes[i] : 0;
+using PictureBytes = std::function<std::optional<std::string>(HPIC)>;
+
+// The property lines of a block; false with the reason when a picture
+// cannot be saved.
+bool writeValues(const std::string &owner,
+                 const std::vector<std::pair<std::string, vbhost::Value>> &values,
+                 const std::vector<int> &dataTypes, const std::string &indent, WrittenForm &out,
+                 const std::string &sideFileName, const PictureBytes &pictureBytes,
+                 std::string &error) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    const auto &[name, value] = values[i];
+    const int type = i < dataTypes.size() ? dataTypes[i] : 0;
     std::string text;
     if (const auto *n = std::get_if<int64_t>(&value)) {
       text = numberText(*n, type);
@@ -83,21 +83,33 @@ bool writeControl(const SavedControl &c, const std::string &indent, WrittenForm 
       std::snprintf(buf, sizeof buf, "%.7G", *d);
       text = buf;
     } else if (const auto *s = std::get_if<std::string>(&value)) {
-      text = textValue(out, sideFileName, inner, name, *s);
+      text = textValue(out, sideFileName, indent, name, *s);
     } else if (const auto *p = std::get_if<vbhost::PictureValue>(&value)) {
       if (p->hpic == 0)
         continue; // the empty picture is not written
       std::optional<std::string> bytes = pictureBytes(p->hpic);
       if (!bytes) {
-        error = "cannot save the picture of " + c.name + "." + name;
+        error = "cannot save the picture of " + owner + "." + name;
         return false;
       }
       text = sideReference(out, sideFileName, *bytes);
     } else {
       continue;
     }
-    t += propertyLine(inner, name, text);
+    out.text += propertyLine(indent, name, text);
   }
+  return true;
+}
+
+// A control's block, and inside it the blocks of the controls it holds.
+bool writeControl(const SavedControl &c, const std::string &indent, WrittenForm &out,
+                  const std::string &sideFileName, const PictureBytes &pictureBytes,
+                  std::string &error) {
+  const std::string inner = indent + "   ";
+  std::string &t = out.text;
+  t += indent + "Begin " + c.className + " " + c.name + "\n";
+  if (!writeValues(c.name, c.values, c.dataTypes, inner, out, sideFileName, pictureBytes, error))
+    return false;
   for (const SavedControl &child : c.children)
     if (!writeControl(child, inner, out, sideFileName, pictureBytes, error))
       return false;
@@ -117,6 +129,8 @@ writeForm(const SavedForm &form, const std::string &sideFileName,
   t += propertyLine("   ", "Caption", textValue(out, sideFileName, "   ", "Caption", form.caption));
   t += propertyLine("   ", "ClientHeight", std::to_string(form.clientHeight));
   t += propertyLine("   ", "ClientWidth", std::to_string(form.clientWidth));
+  if (!writeValues(form.name, form.otherValues, {}, "   ", out, sideFileName, pictureBytes, error))
+    return std::nullopt;
   for (const SavedControl &c : form.controls)
     if (!writeControl(c, "   ", out, sideFileName, pictureBytes, error))
       return std::nullopt;

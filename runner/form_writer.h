@@ -28,6 +28,8 @@ struct SavedForm {
   std::string name;
   std::string caption;
   int clientWidth = 0, clientHeight = 0; // twips
+  // The form's other lines (its window's place, LinkTopic, ...), kept as read.
+  std::vector<std::pair<std::string, vbhost::Value>> otherValues = {};
   std::vector<SavedControl> controls;
   std::string code; // the Basic, written after the form block as it was
 };

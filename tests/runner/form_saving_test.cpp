@@ -214,6 +214,27 @@ TEST_F(FormSaving, StandardControlsAndWhatAFrameHoldsSaveLoadAndSaveTheSame) {
   EXPECT_NE(list.out.find("Check1 value=1\n"), std::string::npos) << list.out;
 }
 
+// A form the host wrote has its window's place and other lines of its own:
+// the loader takes them without a warning and a save keeps them.
+TEST_F(FormSaving, TheFormsOwnLinesAreKept) {
+  std::string text = formText({}, "");
+  text.insert(text.find("   Begin"), "   Left            =   1035\n"
+                                     "   LinkTopic       =   \"Form1\"\n"
+                                     "   ScaleHeight     =   3600\n"
+                                     "   Top             =   1140\n");
+  std::string form = writeFile("own.frm", text);
+  roundTrip(form, "own");
+  std::string saved = readBack(command_test::testFolder() + "/one/own.frm");
+  EXPECT_NE(saved.find("   ClientWidth     =   4800\n"
+                       "   Left            =   1035\n"
+                       "   LinkTopic       =   \"Form1\"\n"
+                       "   ScaleHeight     =   3600\n"
+                       "   Top             =   1140\n"
+                       "   Begin Quindle"),
+            std::string::npos)
+      << saved;
+}
+
 TEST_F(FormSaving, LongAndMultiLineTextsGoToTheSideFileAndComeBack) {
   const std::string long1010(1010, 'x');
   std::string form = writeFile(
