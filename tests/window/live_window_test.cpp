@@ -140,6 +140,36 @@ TEST_P(RunInWindow, MouseAndKeyboardActAsTheSameInputReplayed) {
 INSTANTIATE_TEST_SUITE_P(Scales, RunInWindow, ::testing::Values(1, 2),
                          [](const auto &info) { return "Scale" + std::to_string(info.param); });
 
+// Dragging with the real mouse: pressed on the first item of Home (5 pixels
+// into it at (84, 11)), moved, and released in the middle of Bag (252, 80).
+TEST_F(WindowCommand, TheMouseDragsAnItemAsTheDragInputDoes) {
+  const std::string packing = std::string(QUINDLE_SOURCE_DIR) + "/examples/packing/packing.frm";
+  const std::string replayed = outputFile("replayed.png");
+  Result expected = quindle(
+      {"run", packing, "--input", "drag Home 0 to Bag", "--list", "--screenshot", replayed});
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  ASSERT_NE(expected.out.find("Passport from home to bag"), std::string::npos) << expected.out;
+  Image picture;
+  ASSERT_TRUE(readPng(replayed, picture));
+  bool shown = false;
+  Result live;
+  bool found = withUser(
+      {"run", packing, "--window", "--list"}, "Packing",
+      [&](WindowSystem &x, unsigned long w) {
+        const std::string in = "mousemove --window " + std::to_string(w) + " ";
+        xdotool(in + "84 11 mousedown 1");
+        for (const char *step : {"120 30", "170 50", "210 60", "252 80"})
+          xdotool(in + step + " sleep 0.05");
+        xdotool("mouseup 1");
+        shown = x.waitForPicture(w, picture, outputFile("shown.png"));
+      },
+      live);
+  ASSERT_TRUE(found) << live.err;
+  EXPECT_TRUE(shown) << "the window never showed the replayed drag's picture: see shown.png";
+  EXPECT_EQ(live.status, 0) << live.err;
+  EXPECT_EQ(live.out, expected.out);
+}
+
 // A program that ends by itself closes its window: an End, or an error no
 // On Error takes, which the terminal shows, with the list as it stopped.
 struct Ending {
