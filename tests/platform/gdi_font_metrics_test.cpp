@@ -27,7 +27,7 @@ std::ostream &operator<<(std::ostream &out, const Measured &m) {
              << " fox=" << m.fox;
 }
 
-// The rest of a truth row's text metrics.
+// The rest of the text metrics the real system reports.
 struct Details {
   int internalLeading, externalLeading, maxWidth, weight, pitchAndFamily;
   int first, last, defaultChar, breakChar;
@@ -76,7 +76,7 @@ protected:
   }
 };
 
-// The 96 dpi rows are the real system's answers (the truth table); the 120
+// The 96 dpi rows are the real system's answers as measured; the 120
 // dpi rows are the packaged strikes and outline faces measured on their own.
 TEST_F(GdiFontMetrics, FacesGiveTheRealMetricsAndWidthsAtBothResolutions) {
   struct Case {
@@ -118,7 +118,7 @@ TEST_F(GdiFontMetrics, FacesGiveTheRealMetricsAndWidthsAtBothResolutions) {
   }
 }
 
-// The rest of each truth row: leading, widths, weight, pitch and family and
+// The rest of each font's measured metrics: leading, widths, weight, pitch and family and
 // the character range.
 TEST_F(GdiFontMetrics, TextMetricsCarryTheFontsOwnValues) {
   struct Case {
@@ -226,7 +226,7 @@ TEST_F(GdiFontMetrics, RasterItalicShearsWithoutWideningTheText) {
 }
 
 // A tab, or any character outside the font's range, is the default character
-// (truth rows tab_extent and drawtext_tab, MS Sans Serif 8 bold).
+// (MS Sans Serif 8 bold, as the real system measures and draws them).
 TEST_F(GdiFontMetrics, CharactersOutsideTheRangeAreTheDefaultCharacter) {
   HDC dc = canvas(100, 20);
   HGDIOBJ old = SelectObject(dc, font("MS Sans Serif", -11, FW_BOLD));
@@ -286,7 +286,7 @@ TEST_F(GdiFontMetrics, AnyNameAndSizeMakesAFont) {
     SCOPED_TRACE(name);
     EXPECT_EQ(measure(font(name, -11)), unknown);
   }
-  // No name is the mapper's MS Sans Serif (truth row drawtext_prefix: the
+  // No name is the mapper's MS Sans Serif (as the real system measures it: the
   // 10-point strike, bold simulated).
   HDC dc = canvas(4, 4);
   HGDIOBJ old = SelectObject(dc, font("", 0, FW_BOLD));
