@@ -112,6 +112,23 @@ long FaultPlan::failures() {
   return counters.failures;
 }
 
+// The plan is put aside and given back whole, so that what ran meanwhile is
+// neither counted nor failed; the hot path stays as it is.
+void FaultPlan::suspend(bool on) {
+  static FaultCalls kept;
+  static bool suspended = false;
+  if (on == suspended)
+    return;
+  suspended = on;
+  if (on) {
+    kept = faultCalls;
+    faultCalls.nth.fill(0);
+    faultCalls.predicateSet = false;
+  } else {
+    faultCalls = kept;
+  }
+}
+
 constinit bool Trace::on_ = false;
 
 void Trace::enable(bool on) {

@@ -81,6 +81,9 @@ public:
   static void clear();
   static long calls(FaultPoint p); // calls seen since the last clear()
   static long failures();          // failures injected since the last clear()
+  // While suspended, calls are neither counted nor failed: a check a test
+  // makes between the steps it injects into.
+  static void suspend(bool on);
 };
 
 // ---------------------------------------------------------------------- trace

@@ -213,6 +213,59 @@ TEST_F(Toggling, ProgramAssignmentsRaiseTheEventInsideTheStatement) {
   EXPECT_EQ(number("ItemChecked", 2), 1);
 }
 
+// The state is stored before the event: a handler that reads the item it is
+// told about sees the new state, its text and the list as they are, whether
+// the user toggled it with a key or the mouse or the program assigned it.
+enum class Input { Space, Enter, DoubleClick, Assign };
+
+struct ReadInHandlerCase {
+  const char *name;
+  int64_t before;
+  Input input;
+  int64_t assigned; // for Input::Assign
+  const char *event;
+  int64_t seen;
+};
+
+TEST_F(Toggling, AHandlerReadsTheStoredStateOfItsItem) {
+  const ReadInHandlerCase cases[] = {
+      {"Space checks", 0, Input::Space, 0, "ItemChecked", 1},
+      {"Space unchecks", 1, Input::Space, 0, "ItemUnchecked", 0},
+      {"Enter checks", 0, Input::Enter, 0, "ItemChecked", 1},
+      {"Enter unchecks", -1, Input::Enter, 0, "ItemUnchecked", 0},
+      {"double click checks", 0, Input::DoubleClick, 0, "ItemChecked", 1},
+      {"double click unchecks", 1, Input::DoubleClick, 0, "ItemUnchecked", 0},
+      {"assigning True", 0, Input::Assign, -1, "ItemChecked", -1},
+      {"assigning 5", 0, Input::Assign, 5, "ItemChecked", 5},
+      {"assigning False", -1, Input::Assign, 0, "ItemUnchecked", 0},
+  };
+  addItems({"a", "b", "c"});
+  std::vector<std::string> seen;
+  for (const char *event : {"ItemChecked", "ItemUnchecked"}) {
+    ctl().on(event, [this, &seen, event](vbhost::EventArgs &args) {
+      const int i = static_cast<int>(std::get<int64_t>(args.params[0]));
+      seen.push_back(std::string(event) + "(" + std::to_string(i) + ") checked " +
+                     std::to_string(number("ItemChecked", i)) + " text " + text("ItemText", i) +
+                     " count " + std::to_string(number("ListCount")));
+    });
+  }
+  for (const ReadInHandlerCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(set("ListIndex", int64_t{1}), 0);
+    ASSERT_EQ(set("ItemChecked", c.before, 1), 0);
+    seen.clear();
+    switch (c.input) {
+    case Input::Space: key(VK_SPACE); break;
+    case Input::Enter: key(VK_RETURN); break;
+    case Input::DoubleClick: doubleClick(1); break;
+    case Input::Assign: ASSERT_EQ(set("ItemChecked", c.assigned, 1), 0); break;
+    }
+    EXPECT_EQ(seen, std::vector<std::string>{std::string(c.event) + "(1) checked " +
+                                             std::to_string(c.seen) + " text b count 3"});
+    EXPECT_EQ(number("ItemChecked", 1), c.seen);
+  }
+}
+
 // A handler may do anything a program can: the block is already unlocked.
 struct HandlerCase {
   const char *name;

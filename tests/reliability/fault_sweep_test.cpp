@@ -1,7 +1,8 @@
 // Every failure point the scenario reaches, failed on its own: each run must
-// end without a crash or a sanitizer finding, give Basic only the error numbers
-// the control documents for what failed, and leave nothing allocated but what
-// a failed lock during teardown is documented to leave.
+// end without a crash or a sanitizer finding, give Basic at each step only the
+// error numbers that step documents for what failed, end with the list box and
+// the records in step (after one more relayout), and leave nothing allocated
+// but what a failed lock during teardown is documented to leave.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,21 +21,52 @@ namespace {
 using platform::FaultPoint;
 using platform::Resource;
 
-// The numbers a step may give instead of its usual one when something under
-// it failed. Starting, loading, making the form: refused (1). A picture file:
-// out of memory or unreadable. A control the host cannot make: its error. Any other
-// step: out of memory from the host, a missing item or entry, an entry whose
-// block cannot be locked, an index naming an entry that could not be made, a
-// step left out since what it needs could not be made, or a box not shown.
+// The numbers each step may give instead of its usual one when something
+// under it failed, by what the step is (the first rule whose prefix the
+// step's name starts with).
+struct StepFailures {
+  const char *prefix;
+  std::set<int> results;
+};
+
 bool documentedFailure(const std::string &step, int result) {
-  if (step == "start host" || step == "load QUINDLE.VBX" || step == "create form")
-    return result == 1;
-  if (step.rfind("LoadPicture", 0) == 0)
-    return result == 7 || result == 481;
+  static const StepFailures rules[] = {
+      // Starting, loading, making the form: refused.
+      {"start host", {1}},
+      {"load QUINDLE.VBX", {1}},
+      {"create form", {1}},
+      // A picture file: out of memory or unreadable.
+      {"LoadPicture", {7, 481}},
+      // An item's record that cannot be locked; an item that could not be
+      // added; a table entry an item names that could not be made.
+      {"set ItemFontIndex", {380, 381, 20001}},
+      {"set ItemPictureIndex", {380, 381, 20001}},
+      {"set Item", {381, 20001}},
+      {"get ItemText", {7, 381, 20001}},
+      {"get Item", {381, 20001}},
+      // A table entry that could not be made or locked, a font that could not
+      // be made, a picture the host would not take a reference on or could
+      // not describe, a picture left out because it could not be loaded.
+      {"set iPicture(", {kSkipped, 7, 381, 20001}},
+      {"set i", {7, 381, 20001}},
+      {"get iFontName", {7, 381, 20001}},
+      {"get i", {381, 20001}},
+      // A check picture the host could not describe, or could not load.
+      {"set Picture", {kSkipped, 7}},
+      // The record of a new item.
+      {"call AddItem", {7, 20001}},
+      // Item 0's record in the design environment.
+      {"sheet CtlName", {381, 20001}},
+      // The host's own font.
+      {"set Font", {7}},
+      {"About box shown", {kNothingShown}},
+  };
   if (step == "add control")
-    return result != 0;
-  static const std::set<int> results = {kSkipped, kNothingShown, 7, 380, 381, 20001};
-  return results.count(result) != 0;
+    return result != 0; // the host's error for a control it cannot make
+  for (const StepFailures &rule : rules)
+    if (step.rfind(rule.prefix, 0) == 0)
+      return rule.results.count(result) != 0;
+  return false;
 }
 
 std::string serialise(const Outcome &o) {
@@ -79,6 +111,8 @@ std::string failOne(vbhost::Mode mode, FaultPoint point, long n, const Outcome &
   if (platform::FaultPlan::failures() != 1)
     problems << "the failure was not reached (" << platform::FaultPlan::failures() << ")\n";
   platform::FaultPlan::clear();
+  if (!o.invariants.empty())
+    problems << "after the last step: " << o.invariants << "\n";
   for (size_t i = 0; i < o.steps.size() && i < normal.steps.size(); ++i) {
     const Step &got = o.steps[i], &usual = normal.steps[i];
     if (got.name != usual.name)
@@ -149,9 +183,11 @@ TEST_P(FaultSweep, EachFailureAloneIsSurvivedAndLeavesOnlyWhatIsDocumented) {
   lookUpFontsOnce();
   const ChildResult counting = runForked([&] {
     platform::FaultPlan::clear();
-    return serialise(runScenario(c.mode));
+    const Outcome o = runScenario(c.mode);
+    return o.invariants.empty() ? serialise(o) : "!" + o.invariants;
   });
   ASSERT_TRUE(counting.exitedCleanly) << "the run without failures: " << counting.status;
+  ASSERT_NE(counting.output.rfind('!', 0), 0u) << counting.output;
   const Outcome normal = parse(counting.output);
   ASSERT_TRUE(normal.reachedTeardown);
   if (c.mode == vbhost::Mode::Run && c.point == FaultPoint::GlobalLock) {

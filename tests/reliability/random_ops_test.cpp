@@ -14,6 +14,7 @@
 #include <set>
 
 #include "desktop.h"
+#include "list_invariants.h"
 #include "quindle_fixture.h"
 #include "windows.h"
 
@@ -54,7 +55,7 @@ protected:
       pictures_.push_back(vbhost::Picture::load(dir + file, s));
       ASSERT_EQ(s.number, 0) << file;
     }
-    blocksAtStart_ = platform::liveCounts()[platform::Resource::GlobalBlock];
+    baseline_ = reliability::takeBaseline(ctl());
   }
   void TearDown() override {
     win16::setIdleHandler(nullptr);
@@ -205,61 +206,10 @@ protected:
     };
   }
 
-  int measure(int i) {
-    MEASUREITEMSTRUCT mis{};
-    mis.CtlType = ODT_LISTBOX;
-    mis.itemID = static_cast<UINT>(i);
-    mis.itemHeight = 0xBEEF;
-    send(VBN_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
-    return static_cast<int16_t>(mis.itemHeight);
-  }
-  std::vector<int> heights() {
-    std::vector<int> h;
-    for (int i = 0; i < count(); ++i)
-      h.push_back(static_cast<int>(send(LB_GETITEMHEIGHT, static_cast<WPARAM>(i), 0)));
-    return h;
-  }
-  long tableEntries() {
-    long n = 0;
-    vbhost::Value v;
-    for (int16_t key : keys_) {
-      n += ctl().get("iFontSize", v, key).number != 381;
-      n += ctl().get("iPictureWidth", v, key).number != 381;
-    }
-    return n;
-  }
-
-  // Returns what is wrong, or nothing. A measure above 255 is stored as 255,
-  // the tallest the list box takes; with the same items as before, a negative
-  // one the list box refused leaves the height it had.
-  std::string invariants(const std::vector<int> &before, bool sameItems) {
-    const std::vector<int> now = heights();
-    for (size_t i = 0; i < now.size(); ++i) {
-      const int m = measure(static_cast<int>(i));
-      if (m >= 0 ? now[i] != std::min(m, 255)
-                 : (now[i] < 0 || now[i] > 255 ||
-                    (sameItems && i < before.size() && now[i] != before[i])))
-        return "item " + std::to_string(i) + " is " + std::to_string(now[i]) + " high, measured " +
-               std::to_string(m);
-    }
-    vbhost::Value listCount;
-    ctl().get("ListCount", listCount);
-    if (std::get<int64_t>(listCount) != count())
-      return "ListCount differs from the list box";
-    for (int i = 0; i < count(); ++i)
-      if (send(LB_GETITEMDATA, static_cast<WPARAM>(i), 0) == 0)
-        return "entry " + std::to_string(i) + " has no record";
-    const long blocks = platform::liveCounts()[platform::Resource::GlobalBlock] - blocksAtStart_;
-    if (blocks != count() + 2 * tableEntries())
-      return std::to_string(blocks) + " blocks for " + std::to_string(count()) + " records and " +
-             std::to_string(tableEntries()) + " table entries";
-    return {};
-  }
-
   std::vector<vbhost::Picture> pictures_;
   std::set<int16_t> keys_;
   long listChanges_ = 0; // operations that may have added, removed or moved items
-  long blocksAtStart_ = 0;
+  reliability::ListBaseline baseline_;
 };
 
 TEST_P(RandomOperations, KeepEveryHeightEveryRecordAndEveryBlockInStep) {
@@ -270,10 +220,11 @@ TEST_P(RandomOperations, KeepEveryHeightEveryRecordAndEveryBlockInStep) {
   int longest = 0;
   for (long i = 0; i < n; ++i) {
     const Operation &op = ops[static_cast<size_t>(pick(static_cast<int>(ops.size())))];
-    const std::vector<int> before = heights();
+    const std::vector<int> before = reliability::storedHeights(ctl());
     const long changesBefore = listChanges_;
     op.run();
-    const std::string wrong = invariants(before, listChanges_ == changesBefore);
+    const std::string wrong = reliability::listInvariants(ctl(), baseline_, &keys_, before,
+                                                          listChanges_ == changesBefore);
     ASSERT_EQ(wrong, "") << "operation " << i << " (" << op.name << ") with seed " << GetParam();
     longest = std::max(longest, count());
   }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "desktop.h"
+#include "list_invariants.h"
 #include "quindle_fixture.h"
 #include "windows.h"
 
@@ -213,6 +214,18 @@ void designTime(Driver &d, vbhost::Environment &env, vbhost::Control &c) {
   d.record("host help requests", static_cast<int>(env.hostHelpRequests().size()));
 }
 
+// A measure that met a failure stored less until the next relayout, as
+// documented; one more relayout, with nothing failing, and what is left
+// wrong stays wrong.
+std::string settledInvariants(vbhost::Control &c, const ListBaseline &baseline) {
+  platform::FaultPlan::suspend(true);
+  Value margin;
+  c.get("LeftMargin", margin);
+  c.set("LeftMargin", margin);
+  platform::FaultPlan::suspend(false);
+  return listInvariants(c, baseline, nullptr);
+}
+
 } // namespace
 
 std::vector<Holding> fontTableAtTeardown(vbhost::Mode mode) {
@@ -250,10 +263,12 @@ Outcome runScenario(vbhost::Mode mode) {
         vbhost::Control *c = form->addControl("Quindle", "Quindle1", 120, 120, 3000, 2400, &status);
         d.record("add control", status.number);
         if (c) {
+          const ListBaseline baseline = takeBaseline(*c);
           if (mode == vbhost::Mode::Run)
             runTime(d, *env, *c, pictures);
           else
             designTime(d, *env, *c);
+          outcome.invariants = settledInvariants(*c, baseline);
         }
         outcome.locksBeforeTeardown = platform::FaultPlan::calls(platform::FaultPoint::GlobalLock);
         outcome.reachedTeardown = true;

@@ -38,6 +38,8 @@ struct Outcome {
   // GlobalLock calls made before the form is unloaded.
   long locksBeforeTeardown = 0;
   bool reachedTeardown = false;
+  // What the list invariants found wrong after the last step, if anything.
+  std::string invariants;
 };
 
 // The tables the run-mode scenario leaves for teardown (font table first).
