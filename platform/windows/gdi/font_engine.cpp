@@ -114,11 +114,4 @@ const Glyph &FontInstance::glyph(unsigned char c) const {
   return *slot;
 }
 
-int FontInstance::textWidth(const char *text, int count) const {
-  int width = 0;
-  for (int i = 0; i < count; ++i)
-    width += advance(static_cast<unsigned char>(text[i]));
-  return width;
-}
-
 } // namespace win16::gdi

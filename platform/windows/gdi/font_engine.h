@@ -54,7 +54,34 @@ public:
     const int a = advances_[c];
     return a >= 0 ? a : (advances_[c] = glyph(c).advance);
   }
-  int textWidth(const char *text, int count) const;
+  int textWidth(const char *text, int count) const {
+    return static_cast<int>(runWidth(reinterpret_cast<const unsigned char *>(text), count));
+  }
+  // The advances of a run summed, one table read a character (four at a time):
+  // every item of a list is measured again and again. Only a run with a
+  // character not loaded yet goes through advance().
+  long runWidth(const unsigned char *text, int count) const {
+    long width = 0;
+    int unloaded = 0;
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+      const int a = advances_[text[i]], b = advances_[text[i + 1]], c = advances_[text[i + 2]],
+                d = advances_[text[i + 3]];
+      width += a + b + c + d;
+      unloaded |= a | b | c | d;
+    }
+    for (; i < count; ++i) {
+      const int a = advances_[text[i]];
+      width += a;
+      unloaded |= a;
+    }
+    if (unloaded >= 0) [[likely]]
+      return width;
+    width = 0;
+    for (i = 0; i < count; ++i)
+      width += advance(text[i]);
+    return width;
+  }
 
   const FontMetrics &metrics() const { return metrics_; }
   int height() const { return metrics_.height; }

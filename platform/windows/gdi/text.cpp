@@ -258,8 +258,7 @@ static DWORD getTextExtentUntraced(HDC hdc, LPCSTR lpszString, int cbString) {
   constexpr int kBlock = 32;
   long width = 0;
   for (int i = 0; i < n && width <= 0x7FFF; i += kBlock)
-    for (int j = i, end = n - i < kBlock ? n : i + kBlock; j < end; ++j)
-      width += font.advance(text[j]);
+    width += font.runWidth(text + i, n - i < kBlock ? n - i : kBlock);
   return static_cast<DWORD>(MAKELONG(std::min(width, 0x7FFFl), font.height()));
 }
 
