@@ -299,6 +299,9 @@ TEST_F(GdiFontMetrics, AnyNameAndSizeMakesAFont) {
 // stand-in, then the last resort, then blank glyphs; the file is read again
 // for the next font.
 TEST_F(GdiFontMetrics, AnUnreadableFontFileFallsBack) {
+  // The stock fonts live for the whole process: made before any file fails.
+  HDC first = CreateCompatibleDC(0);
+  DeleteDC(first);
   FaultPlan::failNth(FaultPoint::FontFileRead, 1);
   EXPECT_EQ(measure(font("MS Sans Serif", -11)), (Measured{12, 10, 6, 0, 33, 43, 99}));
   EXPECT_EQ(FaultPlan::failures(), 1);
