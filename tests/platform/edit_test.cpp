@@ -1,0 +1,213 @@
+// The single-line EDIT class driven as a user and a program drive it: keys
+// and characters through the desktop's input, EM_ messages, notifications to
+// the parent, and the pixels of its text, selection and caret.
+#include <string>
+
+#include "user_fixture.h"
+
+namespace {
+
+class Edit : public UserTest {
+protected:
+  void SetUp() override {
+    UserTest::SetUp();
+    parent_ = topLevel(WS_POPUP | WS_VISIBLE, {0, 0, 300, 100});
+    edit_ = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 120, 20,
+                         parent_, 7, kInstance, nullptr);
+    ASSERT_NE(edit_, 0);
+    SetFocus(edit_);
+    win16::pumpMessages();
+    log_.clear();
+  }
+
+  void keys(const std::string &script) {
+    for (char c : script) {
+      switch (c) {
+      case '<': stroke(VK_LEFT); break;
+      case '>': stroke(VK_RIGHT); break;
+      case '^': stroke(VK_HOME); break;
+      case '$': stroke(VK_END); break;
+      case '~': stroke(VK_BACK); break;
+      case '#': stroke(VK_DELETE); break;
+      case '{': shift_ = true; break; // Shift held until '}'
+      case '}': shift_ = false; break;
+      default: type(c);
+      }
+    }
+  }
+  void stroke(UINT key) {
+    if (shift_)
+      win16::keyEvent(VK_SHIFT, true);
+    win16::pumpMessages();
+    win16::keyEvent(key, true);
+    win16::pumpMessages();
+    win16::keyEvent(key, false);
+    win16::pumpMessages();
+    if (shift_)
+      win16::keyEvent(VK_SHIFT, false);
+    win16::pumpMessages();
+  }
+  void type(char c) {
+    win16::characterEvent(static_cast<unsigned char>(c));
+    win16::pumpMessages();
+  }
+  std::string text() const {
+    std::string s(static_cast<size_t>(SendMessage(edit_, WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
+    s.resize(static_cast<size_t>(GetWindowText(edit_, s.data(), static_cast<int>(s.size()))));
+    return s;
+  }
+  std::pair<int, int> selection() const {
+    const auto sel = static_cast<DWORD>(SendMessage(edit_, EM_GETSEL, 0, 0));
+    return {LOWORD(sel), HIWORD(sel)};
+  }
+  int notifications(UINT code) const {
+    int n = 0;
+    for (const Received &r : received(WM_COMMAND))
+      if (r.wParam == 7 && HIWORD(r.lParam) == code && LOWORD(r.lParam) == edit_)
+        ++n;
+    return n;
+  }
+  // The width of s in the edit's font (the system font).
+  int extent(const std::string &s) const {
+    HDC hdc = GetDC(edit_);
+    HGDIOBJ old = SelectObject(hdc, GetStockObject(SYSTEM_FONT));
+    const DWORD e = GetTextExtent(hdc, s.c_str(), static_cast<int>(s.size()));
+    SelectObject(hdc, old);
+    ReleaseDC(edit_, hdc);
+    return LOWORD(e);
+  }
+
+  HWND parent_ = 0, edit_ = 0;
+  bool shift_ = false;
+};
+
+TEST_F(Edit, KeysEditTheTextAtTheCaretAndShiftSelects) {
+  struct Case {
+    const char *script;
+    const char *text;
+    int selStart, selEnd;
+  } const cases[] = {
+      {"abc", "abc", 3, 3},
+      {"abc<<", "abc", 1, 1},
+      {"abc^", "abc", 0, 0},
+      {"abc^$", "abc", 3, 3},
+      {"abc^{>>}", "abc", 0, 2},
+      {"abc^{>>}X", "Xc", 1, 1},
+      {"abc{<<}", "abc", 1, 3},
+      {"abc{^}~", "", 0, 0},
+      {"abc~", "ab", 2, 2},
+      {"abc^~", "abc", 0, 0},
+      {"abc^#", "bc", 0, 0},
+      {"abc#", "abc", 3, 3},
+      {"abc<#", "ab", 2, 2},
+      {"ab<<<>x", "axb", 2, 2},
+  };
+  for (const Case &c : cases) {
+    SetWindowText(edit_, "");
+    keys(c.script);
+    EXPECT_EQ(text(), c.text) << c.script;
+    EXPECT_EQ(selection(), std::make_pair(c.selStart, c.selEnd)) << c.script;
+  }
+}
+
+TEST_F(Edit, EachChangeNotifiesTheParentAndTheLimitStopsTyping) {
+  keys("ab~");
+  EXPECT_EQ(notifications(EN_CHANGE), 3);
+  SetWindowText(edit_, "xyz");
+  EXPECT_EQ(notifications(EN_CHANGE), 4);
+  SendMessage(edit_, EM_LIMITTEXT, 4, 0);
+  keys("$12");
+  EXPECT_EQ(text(), "xyz1");
+  EXPECT_EQ(notifications(EN_MAXTEXT), 1);
+  // A selection typed over makes room.
+  keys("{<<}9");
+  EXPECT_EQ(text(), "xy9");
+  SendMessage(edit_, EM_SETSEL, 0, MAKELPARAM(0, 0));
+  SendMessage(edit_, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("ABCDEF"));
+  EXPECT_EQ(text(), "Axy9") << "EM_REPLACESEL keeps the limit too";
+  EXPECT_EQ(notifications(EN_MAXTEXT), 2);
+}
+
+TEST_F(Edit, SelectionMessagesClampAndMinusOneMeansNone) {
+  SetWindowText(edit_, "hello");
+  SendMessage(edit_, EM_SETSEL, 0, MAKELPARAM(1, 3));
+  EXPECT_EQ(SendMessage(edit_, EM_GETSEL, 0, 0), MAKELONG(1, 3));
+  SendMessage(edit_, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+  EXPECT_EQ(selection(), std::make_pair(0, 5)) << "0 to -1 selects everything";
+  SendMessage(edit_, EM_SETSEL, 0, MAKELPARAM(2, 900));
+  EXPECT_EQ(selection(), std::make_pair(2, 5));
+  SendMessage(edit_, EM_SETSEL, 0, MAKELPARAM(0xFFFF, 0));
+  EXPECT_EQ(selection(), std::make_pair(5, 5)) << "-1 removes the selection";
+  SendMessage(edit_, EM_SETSEL, 0, MAKELPARAM(1, 4));
+  SendMessage(edit_, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("ipp"));
+  EXPECT_EQ(text(), "hippo");
+  EXPECT_EQ(SendMessage(edit_, EM_LINELENGTH, 0, 0), 5);
+  EXPECT_TRUE(SendMessage(edit_, EM_GETMODIFY, 0, 0));
+}
+
+// Whatever it holds can be read back whole through WM_GETTEXT, whose size
+// travels in 16 bits: a longer text is refused and the old one stays.
+TEST_F(Edit, HoldsWhatAWordSizedBufferCanReadBack) {
+  const std::string most(65534, 'm');
+  EXPECT_TRUE(SendMessage(edit_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(most.c_str())));
+  EXPECT_EQ(text(), most);
+  const std::string tooLong(65535, 'x');
+  EXPECT_FALSE(SendMessage(edit_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(tooLong.c_str())));
+  EXPECT_EQ(notifications(EN_ERRSPACE), 1);
+  EXPECT_EQ(text(), most);
+  // A limit of 0 is as much as it holds.
+  SendMessage(edit_, EM_LIMITTEXT, 0, 0);
+  keys("$z");
+  EXPECT_EQ(text().size(), 65534u);
+}
+
+TEST_F(Edit, DrawsTextACaretAndASelectionOnlyWhileFocused) {
+  SetWindowText(edit_, "Hi");
+  SendMessage(edit_, EM_SETSEL, 0, MAKELPARAM(2, 2));
+  win16::pumpMessages();
+  const COLORREF white = RGB(255, 255, 255), black = RGB(0, 0, 0);
+  auto shot = win16::captureClient(edit_);
+  const int caretX = 1 + extent("Hi");
+  EXPECT_EQ(shot->pixel(caretX, 1), black) << "the caret: one pixel wide, inverted";
+  EXPECT_EQ(shot->pixel(caretX, 10), black);
+  EXPECT_EQ(shot->pixel(caretX + 1, 10), white);
+  EXPECT_EQ(shot->pixel(0, 10), white) << "the text starts a pixel in";
+
+  SendMessage(edit_, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+  win16::pumpMessages();
+  shot = win16::captureClient(edit_);
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  int highlighted = 0;
+  for (int x = 1; x < caretX; ++x)
+    highlighted += shot->pixel(x, 2) == highlight;
+  EXPECT_GT(highlighted, extent("Hi") / 2) << "the selection in the highlight colour";
+  EXPECT_NE(shot->pixel(caretX, 10), black) << "no caret with a selection";
+
+  SetFocus(parent_);
+  win16::pumpMessages();
+  shot = win16::captureClient(edit_);
+  for (int x = 0; x < shot->width(); ++x)
+    ASSERT_NE(shot->pixel(x, 2), highlight) << "a selection hidden without the focus, x " << x;
+}
+
+TEST_F(Edit, ScrollsToKeepTheCaretInViewAndAClickPlacesIt) {
+  const std::string longText(60, 'w');
+  SetWindowText(edit_, longText.c_str());
+  keys("$");
+  win16::pumpMessages();
+  auto shot = win16::captureClient(edit_);
+  int caretColumns = 0;
+  for (int x = 0; x < shot->width(); ++x)
+    caretColumns += shot->pixel(x, 2) == RGB(0, 0, 0) && shot->pixel(x, 1) == RGB(0, 0, 0);
+  EXPECT_GT(caretColumns, 0) << "the caret at the end is in view";
+  keys("^");
+  EXPECT_EQ(selection(), std::make_pair(0, 0));
+
+  SetWindowText(edit_, "abcdef");
+  POINT p{static_cast<int16_t>(1 + extent("abc") + 1), 5};
+  ClientToScreen(edit_, &p);
+  click(p);
+  EXPECT_EQ(selection(), std::make_pair(3, 3)) << "the boundary nearest the click";
+}
+
+} // namespace
