@@ -184,6 +184,9 @@ def main():
     save_bmp(check_box(20, False), os.path.join(t, "todo.bmp"))
     save_ico(star(), os.path.join(t, "star.ico"))
     save_bmp(flag(), os.path.join(t, "flag.bmp"))
+    d = os.path.join(HERE, "todo")
+    save_bmp(check_box(16, True), os.path.join(d, "done.bmp"))
+    save_bmp(check_box(16, False), os.path.join(d, "open.bmp"))
 
 
 if __name__ == "__main__":
