@@ -45,6 +45,7 @@ public:
     if (!form)
       throw basic::SourceError{file_.file, 2, "cannot create the form"};
     form->setCaption(settings_.caption);
+    form->setBackColor(settings_.backColor);
     for (const ControlBlock &block : file_.controls)
       make(*form, block, nullptr);
     return *form;
@@ -85,6 +86,16 @@ private:
         warn(caption->line, file_.name + ".Caption", why);
       else
         settings_.caption = std::get<std::string>(value);
+    }
+    if (const PropertyLine *colour = file_.find("BackColor")) {
+      const PropertyText &v = colour->value;
+      const bool number = v.kind == PropertyText::Kind::Number && v.integral &&
+                          v.number >= -2147483648.0 && v.number <= 4294967295.0;
+      const auto c = number ? static_cast<COLORREF>(static_cast<int64_t>(v.number)) : 0;
+      if (number && validColour(c))
+        settings_.backColor = c;
+      else
+        warn(colour->line, file_.name + ".BackColor", "error 380: Invalid property value");
     }
     settings_.clientWidth = whole(file_.find("ClientWidth"), file_.name, 4800, 0, 32767);
     settings_.clientHeight = whole(file_.find("ClientHeight"), file_.name, 3600, 0, 32767);

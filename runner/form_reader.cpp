@@ -18,9 +18,9 @@ constexpr size_t kMaxNameLength = 40;
 constexpr int kMaxControls = 254;
 constexpr int kMaxDepth = 16; // a control inside a control inside ...
 
-// The form's own lines the loader takes; all but the caption and client
-// size are read and left to the host's defaults.
-const char *const kFormProperties[] = {"Caption",   "ClientHeight", "ClientWidth", "ClientLeft",
+// The form's own lines the loader takes; all but the caption, the back
+// colour and the client size are read and left to the host's defaults.
+const char *const kFormProperties[] = {"BackColor", "Caption",   "ClientHeight", "ClientWidth", "ClientLeft",
                                        "ClientTop", "Height",       "Width",       "Left",
                                        "Top",       "LinkTopic",    "ScaleHeight", "ScaleWidth"};
 

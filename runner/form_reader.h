@@ -3,6 +3,7 @@
 // of the bytes and the file's name; faults are SourceErrors naming the line.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "form_file.h"
@@ -16,6 +17,7 @@ FormFile readForm(const std::string &bytes, const std::string &file);
 struct FormSettings {
   std::string caption;                         // the form's name when none is given
   int clientWidth = 4800, clientHeight = 3600; // twips
+  uint32_t backColor = 0x80000005;             // the window colour
 };
 
 // A form with its code parsed: what `run` and `design` start from.

@@ -30,6 +30,13 @@ basic::Value heldPicture(HPIC hpic) {
 
 } // namespace
 
+// An RGB value, or a system colour (&H80000000& and its number).
+bool validColour(COLORREF colour) {
+  if ((colour & 0xFF000000u) == 0)
+    return true;
+  return (colour & 0xFFFFFF00u) == 0x80000000u && (colour & 0xFF) <= COLOR_BTNHIGHLIGHT;
+}
+
 std::string resolvePath(const std::string &folder, const std::string &path) {
   // The form's text is Windows-1252; the names of files on this system are UTF-8.
   std::string name = basic::utf8FromWindows1252(path);
@@ -118,8 +125,15 @@ int HostObjects::dataType(vbhost::Control &c, const std::string &property) {
 
 basic::Value HostObjects::getProperty(const std::string &object, const std::string &property,
                                       std::optional<int> index) {
-  if (isForm(object))
+  if (isForm(object)) {
+    if (index)
+      basic::raise(438);
+    if (strcasecmp(property.c_str(), "Caption") == 0)
+      return basic::Value::string(form_.caption());
+    if (strcasecmp(property.c_str(), "BackColor") == 0)
+      return basic::Value::longInt(static_cast<long>(form_.backColor()));
     basic::raise(438);
+  }
   vbhost::Control &c = control(object);
   vbhost::Value out;
   check(c.get(property, out, index));
@@ -129,10 +143,20 @@ basic::Value HostObjects::getProperty(const std::string &object, const std::stri
 void HostObjects::setProperty(const std::string &object, const std::string &property,
                               std::optional<int> index, const basic::Value &value) {
   if (isForm(object)) {
-    if (strcasecmp(property.c_str(), "Caption") != 0 || index)
+    if (index)
       basic::raise(438);
-    form_.setCaption(value.toString());
-    return;
+    if (strcasecmp(property.c_str(), "Caption") == 0) {
+      form_.setCaption(value.toString());
+      return;
+    }
+    if (strcasecmp(property.c_str(), "BackColor") == 0) {
+      const auto colour = static_cast<COLORREF>(value.toLong());
+      if (!validColour(colour))
+        basic::raise(380);
+      form_.setBackColor(colour);
+      return;
+    }
+    basic::raise(438);
   }
   vbhost::Control &c = control(object);
   check(c.set(property, toHost(value), index));

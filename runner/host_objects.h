@@ -45,6 +45,9 @@ private:
   std::map<std::string, std::map<std::string, int>> types_; // control -> property -> DT_
 };
 
+// A colour value a BackColor takes: RGB, or a system colour (&H800000NN&).
+bool validColour(COLORREF colour);
+
 // A path as Basic or a form file gives it (Windows-1252 text), relative to
 // the form's folder, as this system names the file.
 std::string resolvePath(const std::string &folder, const std::string &path);

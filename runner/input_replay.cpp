@@ -4,6 +4,7 @@
 
 #include "desktop.h"
 #include "key_names.h"
+#include "names.h"
 
 namespace quindle {
 
@@ -109,6 +110,14 @@ vbhost::Control *focusedOrFirst(vbhost::Form &form) {
 }
 
 bool click(const InputEvent &e, vbhost::Form &form, std::string &error) {
+  if (e.item < 0 && platform::sameName(e.name, form.name())) {
+    RECT r{};
+    GetClientRect(form.hwnd(), &r);
+    POINT p{static_cast<int16_t>(r.right / 2), static_cast<int16_t>(r.bottom / 2)};
+    ClientToScreen(form.hwnd(), &p);
+    press(p, 1); // the form's own middle
+    return true;
+  }
   vbhost::Control *c = e.name.empty() ? focusedOrFirst(form) : form.control(e.name);
   if (!c) {
     error = "no control " + e.name + " to click";

@@ -61,8 +61,10 @@ struct FormEvent {
   const char *profile;
 };
 constexpr FormEvent kFormEvents[] = {
+    {"Click", 0, ""},
     {"DragDrop", 3, "Source As Control, X As Single, Y As Single"},
     {"DragOver", 4, "Source As Control, X As Single, Y As Single, State As Integer"},
+    {"Unload", 1, "Cancel As Integer"},
 };
 
 // Connects CTLNAME_EVENT and Form_EVENT procedures to the host's events; a
@@ -79,6 +81,15 @@ void bindEvents(const basic::Program &program, basic::Evaluator &evaluator, vbho
     if (const basic::Procedure *proc = eventProcedure(program, std::string("Form_") + event.name,
                                                       event.name, event.parameters, event.profile))
       form.on(event.name, procedureHandler(evaluator, proc, active));
+}
+
+// The program ends: Form_Unload runs while the form still stands (its
+// Cancel is not asked, as nothing can keep a finished run going).
+void unloadForm(vbhost::Form &form, basic::Evaluator &evaluator) {
+  if (evaluator.stopped())
+    return;
+  vbhost::EventArgs args{{int64_t{0}}};
+  form.raise("Unload", args);
 }
 
 // Run-time error 'N': MESSAGE, then where: the procedure and the statement's line.
@@ -149,6 +160,10 @@ int runProgram(const CommandLine &command, const LoadedForm &loaded,
       if (endedByEnd())
         return finished();
     }
+    unloadForm(form, evaluator);
+    environment.pumpMessages();
+    if (endedByEnd())
+      return finished();
   }
   for (const Action &a : command.actions) {
     if (a.kind == Action::Kind::List) {

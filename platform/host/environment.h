@@ -151,8 +151,16 @@ public:
   virtual void unload() = 0;
   virtual void setCaption(const std::string &caption) = 0;
   virtual void setClientSize(int widthTwips, int heightTwips) = 0;
-  // Handlers of the form's own events by name ("DragDrop", "DragOver").
+  // Handlers of the form's own events by name ("Click", "DragDrop",
+  // "DragOver", "Unload"), run in run mode only.
   virtual void on(const std::string &event, EventHandler handler) = 0;
+  // Raises one of them from outside (Unload, when its program ends).
+  virtual void raise(const std::string &event, EventArgs &args) = 0;
+  virtual std::string caption() const = 0;
+  // The colour behind the controls, as a BackColor value (&H8000000F& and
+  // the like for a system colour).
+  virtual COLORREF backColor() const = 0;
+  virtual void setBackColor(COLORREF color) = 0;
 };
 
 struct HelpRequest {

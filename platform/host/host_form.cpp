@@ -203,6 +203,19 @@ void HostForm::setCaption(const std::string &caption) {
   SetWindowText(hwnd_, caption.c_str());
 }
 
+std::string HostForm::caption() const {
+  const LRESULT length = SendMessage(hwnd_, WM_GETTEXTLENGTH, 0, 0);
+  std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
+  const int got = GetWindowText(hwnd_, text.data(), static_cast<int>(text.size()));
+  text.resize(static_cast<size_t>(got > 0 ? got : 0));
+  return text;
+}
+
+void HostForm::setBackColor(COLORREF color) {
+  backColor_ = color;
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
 // The window's frame comes on top of the client area asked for.
 void HostForm::setClientSize(int widthTwips, int heightTwips) {
   clientWidth_ = std::max(widthTwips, 0);
@@ -301,7 +314,12 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
   case WM_ERASEBKGND: {
     RECT rc{};
     GetClientRect(hwnd_, &rc);
-    FillRect(static_cast<HDC>(wp), &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const COLORREF colour = (backColor_ & 0x80000000u)
+                                ? GetSysColor(static_cast<int>(backColor_ & 0xFF))
+                                : (backColor_ & 0x00FFFFFFu);
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(static_cast<HDC>(wp), &rc, brush);
+    DeleteObject(brush);
     return 1;
   }
   case WM_SIZE:
@@ -313,8 +331,12 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
       host_.drag.pointerMoved(screenPoint(hwnd_, lp));
     return 0;
   case WM_LBUTTONUP:
-    if (host_.drag.active())
+    if (host_.drag.active()) {
       host_.drag.released(screenPoint(hwnd_, lp));
+    } else {
+      EventArgs none;
+      raise("Click", none);
+    }
     return 0;
   case WM_CLOSE: return 0; // a form is unloaded by its program, not by its frame
   default: break;

@@ -33,7 +33,10 @@ public:
   void setClientSize(int widthTwips, int heightTwips) override;
   void on(const std::string &event, EventHandler handler) override;
   // Runs the handler of one of the form's events, in run mode.
-  void raise(const std::string &event, EventArgs &args);
+  void raise(const std::string &event, EventArgs &args) override;
+  std::string caption() const override;
+  COLORREF backColor() const override { return backColor_; }
+  void setBackColor(COLORREF color) override;
   // The live form whose window this is, or null.
   static HostForm *ofWindow(HWND hwnd);
 
@@ -75,6 +78,7 @@ private:
   std::vector<std::unique_ptr<ControlInstance>> controls_; // in creation order
   std::vector<ControlInstance *> tabOrder_;
   std::map<std::string, EventHandler> handlers_; // by lower-case event name
+  COLORREF backColor_ = 0x80000005;               // the window colour
 };
 
 bool validControlName(const std::string &name); // a Basic name of up to 40 characters
