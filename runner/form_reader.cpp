@@ -20,9 +20,9 @@ constexpr int kMaxDepth = 16; // a control inside a control inside ...
 
 // The form's own lines the loader takes; all but the caption, the back
 // colour and the client size are read and left to the host's defaults.
-const char *const kFormProperties[] = {"BackColor", "Caption",   "ClientHeight", "ClientWidth", "ClientLeft",
-                                       "ClientTop", "Height",       "Width",       "Left",
-                                       "Top",       "LinkTopic",    "ScaleHeight", "ScaleWidth"};
+const char *const kFormProperties[] = {
+    "BackColor", "Caption", "ClientHeight", "ClientWidth", "ClientLeft",  "ClientTop", "Height",
+    "Width",     "Left",    "Top",          "LinkTopic",   "ScaleHeight", "ScaleWidth"};
 
 bool sameName(const std::string &a, const std::string &b) {
   return strcasecmp(a.c_str(), b.c_str()) == 0;

@@ -78,7 +78,7 @@ private:
   std::vector<std::unique_ptr<ControlInstance>> controls_; // in creation order
   std::vector<ControlInstance *> tabOrder_;
   std::map<std::string, EventHandler> handlers_; // by lower-case event name
-  COLORREF backColor_ = 0x80000005;               // the window colour
+  COLORREF backColor_ = 0x80000005;              // the window colour
 };
 
 bool validControlName(const std::string &name); // a Basic name of up to 40 characters

@@ -87,20 +87,11 @@ TEST_F(Edit, KeysEditTheTextAtTheCaretAndShiftSelects) {
     const char *text;
     int selStart, selEnd;
   } const cases[] = {
-      {"abc", "abc", 3, 3},
-      {"abc<<", "abc", 1, 1},
-      {"abc^", "abc", 0, 0},
-      {"abc^$", "abc", 3, 3},
-      {"abc^{>>}", "abc", 0, 2},
-      {"abc^{>>}X", "Xc", 1, 1},
-      {"abc{<<}", "abc", 1, 3},
-      {"abc{^}~", "", 0, 0},
-      {"abc~", "ab", 2, 2},
-      {"abc^~", "abc", 0, 0},
-      {"abc^#", "bc", 0, 0},
-      {"abc#", "abc", 3, 3},
-      {"abc<#", "ab", 2, 2},
-      {"ab<<<>x", "axb", 2, 2},
+      {"abc", "abc", 3, 3},     {"abc<<", "abc", 1, 1},    {"abc^", "abc", 0, 0},
+      {"abc^$", "abc", 3, 3},   {"abc^{>>}", "abc", 0, 2}, {"abc^{>>}X", "Xc", 1, 1},
+      {"abc{<<}", "abc", 1, 3}, {"abc{^}~", "", 0, 0},     {"abc~", "ab", 2, 2},
+      {"abc^~", "abc", 0, 0},   {"abc^#", "bc", 0, 0},     {"abc#", "abc", 3, 3},
+      {"abc<#", "ab", 2, 2},    {"ab<<<>x", "axb", 2, 2},
   };
   for (const Case &c : cases) {
     SetWindowText(edit_, "");

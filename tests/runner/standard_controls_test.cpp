@@ -1,0 +1,402 @@
+// The host's standard controls beside Quindle, run as a Basic program and a
+// user drive them: their events and properties, the keys the form takes,
+// the --input that reaches them, their --list lines and their pixels.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "command_harness.h"
+
+using command_test::Image;
+using command_test::quindle;
+using command_test::readPng;
+using command_test::writeFile;
+
+namespace {
+
+class StandardControls : public AccountedTest {};
+
+// A form of the controls a to-do program holds, then the code.
+std::string controlsForm(const std::string &code) {
+  return R"(VERSION 2.00
+Begin Form Form1
+   Caption         =   "Controls"
+   ClientHeight    =   3000
+   ClientWidth     =   4800
+   Begin TextBox Text1
+      Height          =   285
+      Left            =   120
+      TabIndex        =   0
+      Text            =   ""
+      Top             =   120
+      Width           =   2400
+   End
+   Begin CommandButton OK
+      Caption         =   "OK"
+      Default         =   -1  'True
+      Height          =   375
+      Left            =   2640
+      TabIndex        =   1
+      Top             =   120
+      Width           =   1200
+   End
+   Begin CommandButton Quit
+      Cancel          =   -1  'True
+      Caption         =   "Quit"
+      Height          =   375
+      Left            =   2640
+      TabIndex        =   2
+      Top             =   600
+      Width           =   1200
+   End
+   Begin CheckBox Check1
+      Caption         =   "Urgent"
+      Height          =   255
+      Left            =   120
+      TabIndex        =   3
+      Top             =   600
+      Width           =   1500
+   End
+   Begin Quindle Quindle1
+      Height          =   1200
+      Left            =   120
+      TabIndex        =   4
+      Top             =   960
+      Width           =   2400
+   End
+   Begin Label Label1
+      Caption         =   "Nothing yet"
+      Height          =   255
+      Left            =   120
+      TabIndex        =   5
+      Top             =   2400
+      Width           =   2400
+   End
+End
+)" + code;
+}
+
+const char *const kEvents = R"(
+Sub Text1_Change ()
+   Print "Text1_Change "; Text1.Text
+End Sub
+Sub Text1_GotFocus ()
+   Print "Text1_GotFocus"
+End Sub
+Sub Text1_LostFocus ()
+   Print "Text1_LostFocus"
+End Sub
+Sub Text1_KeyPress (KeyAscii As Integer)
+   Print "Text1_KeyPress"; KeyAscii
+End Sub
+Sub OK_Click ()
+   Print "OK_Click"
+End Sub
+Sub OK_GotFocus ()
+   Print "OK_GotFocus"
+End Sub
+Sub Quit_Click ()
+   Print "Quit_Click"
+End Sub
+Sub Check1_Click ()
+   Print "Check1_Click"; Check1.Value
+End Sub
+Sub Check1_GotFocus ()
+   Print "Check1_GotFocus"
+End Sub
+Sub Quindle1_GotFocus ()
+   Print "Quindle1_GotFocus"
+End Sub
+Sub Label1_Change ()
+   Print "Label1_Change "; Label1.Caption
+End Sub
+Sub Label1_Click ()
+   Print "Label1_Click"
+End Sub
+)";
+
+TEST_F(StandardControls, UserInputRaisesEachControlsEventsInOrder) {
+  const std::string form = writeFile("events.frm", controlsForm(kEvents));
+  struct Case {
+    const char *input, *out;
+  } const cases[] = {
+      // Typing reaches the focused text box: KeyPress, then Change.
+      {"type \"Hi\"", "Text1_GotFocus\nText1_KeyPress 72 \nText1_Change H\nText1_KeyPress 105 "
+                      "\nText1_Change Hi\n"},
+      {"key BACK", "Text1_GotFocus\nText1_KeyPress 8 \n"},
+      // Enter and Escape are the form's: they press the Default and Cancel
+      // buttons, and the text box never sees them.
+      {"key ENTER; key ESC", "Text1_GotFocus\nOK_Click\nQuit_Click\n"},
+      // Tab moves in tab order across every kind of control.
+      {"key TAB; key TAB; key TAB; key TAB",
+       "Text1_GotFocus\nText1_LostFocus\nOK_GotFocus\nCheck1_GotFocus\nQuindle1_GotFocus\n"},
+      {"key SHIFT+TAB", "Text1_GotFocus\nText1_LostFocus\nQuindle1_GotFocus\n"},
+      // Space on a check box clicks it; a click checks a clear box, clears a checked one.
+      {"focus Check1; key SPACE; click Check1",
+       "Text1_GotFocus\nText1_LostFocus\nCheck1_GotFocus\nCheck1_Click 1 \nCheck1_Click 0 \n"},
+      // Enter on a focused button presses that one.
+      {"focus Quit; key ENTER", "Text1_GotFocus\nText1_LostFocus\nQuit_Click\n"},
+      {"click OK", "Text1_GotFocus\nText1_LostFocus\nOK_GotFocus\nOK_Click\n"},
+      {"click Label1", "Text1_GotFocus\nLabel1_Click\n"},
+  };
+  for (const Case &c : cases) {
+    auto r = quindle({"run", form, "--input", c.input});
+    EXPECT_EQ(r.status, 0) << c.input << "\n" << r.err;
+    EXPECT_EQ(r.out, c.out) << c.input;
+  }
+}
+
+TEST_F(StandardControls, SettingValuesFromCodeRaisesTheirEvents) {
+  const std::string form = writeFile("code.frm", controlsForm(std::string(kEvents) + R"(
+Sub Form_Load ()
+   Text1.Text = "abc"
+   Check1.Value = 2
+   Check1.Value = 2
+   Label1.Caption = "Counted"
+   OK.Value = True
+   Print Text1.Text; Check1.Value; Label1.Caption; OK.Value
+End Sub
+)"));
+  auto r = quindle({"run", form});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Text1_Change abc\nCheck1_Click 2 \nLabel1_Change Counted\nOK_Click\n"
+                   "abc 2 Counted 0 \nText1_GotFocus\n");
+}
+
+TEST_F(StandardControls, TextBoxSelectionAndMaxLength) {
+  const std::string form = writeFile("sel.frm", controlsForm(R"(
+Sub Form_Load ()
+   Text1.Text = "Hello world"
+   Text1.SelStart = 6
+   Text1.SelLength = 5
+   Print Text1.SelStart; Text1.SelLength; Text1.SelText
+   Text1.SelText = "there"
+   Print Text1.Text; Text1.SelStart; Text1.SelLength
+   Text1.SelStart = 99
+   Print Text1.SelStart
+   Text1.Text = ""
+   Text1.MaxLength = 3
+   Print Text1.MaxLength
+End Sub
+)"));
+  auto r =
+      quindle({"run", form, "--input", "type \"abcdef\"; key HOME; key SHIFT+RIGHT", "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find("Text1 text")),
+            " 6  5 world\nHello there 11  0 \n 11 \n 3 \n");
+  EXPECT_NE(r.out.find("Text1 text=\"abc\"\n"), std::string::npos) << "MaxLength stops typing";
+}
+
+// Values out of range are refused with their error and change nothing.
+TEST_F(StandardControls, BadValuesAreRefusedAndNothingIsLost) {
+  const std::string form = writeFile("bad.frm", controlsForm(R"(
+Sub Try (what As String)
+   Print what; Err
+   Err = 0
+End Sub
+Sub Form_Load ()
+   On Error Resume Next
+   Text1.Text = "kept"
+   Text1.MaxLength = -1: Try "MaxLength -1"
+   Text1.MaxLength = 70000: Try "MaxLength 70000"
+   Text1.MaxLength = 0: Try "MaxLength 0"
+   Text1.Text = String$(65535, "x"): Try "65535 characters"
+   Print Text1.Text; Text1.MaxLength
+   Text1.Text = String$(65534, "y"): Try "65534 characters"
+   Print Len(Text1.Text)
+   Label1.Caption = String$(10000, "L"): Try "Caption 10000"
+   OK.Caption = String$(10000, "C"): Try "button 10000"
+   Print Len(Label1.Caption); Len(OK.Caption)
+   Check1.Value = 3: Try "Value 3"
+   Form1.BackColor = &H1000000: Try "BackColor"
+End Sub
+)"));
+  auto r = quindle({"run", form, "--screenshot", command_test::testFolder() + "/bad.png"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "MaxLength -1 380 \nMaxLength 70000 380 \nMaxLength 0 0 \n"
+                   "65535 characters 7 \nkept 0 \n65534 characters 0 \n 65534 \n"
+                   "Caption 10000 0 \nbutton 10000 0 \n 10000  10000 \nValue 3 380 \n"
+                   "BackColor 380 \n");
+}
+
+// One item, one line: a text cannot forge lines of its own.
+TEST_F(StandardControls, ListEscapesEveryText) {
+  const std::string form = writeFile("forged.frm", controlsForm(R"(
+Sub Form_Load ()
+   Quindle1.AddItem "a" & Chr$(10) & "Quindle1 item 5: checked=1 text=""x"""
+   Quindle1.AddItem "tab" & Chr$(9) & "cr" & Chr$(13) & "bell" & Chr$(7) & "\"
+   Text1.Text = "say ""hi"""
+   Label1.Caption = Chr$(1) & Chr$(31)
+   Check1.Value = 1
+End Sub
+)"));
+  auto r = quindle({"run", form, "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Quindle1 item 0: checked=0 text=\"a\\nQuindle1 item 5: checked=1 "
+                   "text=\\\"x\\\"\"\n"
+                   "Quindle1 item 1: checked=0 text=\"tab\\tcr\\rbell\\x07\\\\\"\n"
+                   "Text1 text=\"say \\\"hi\\\"\"\n"
+                   "OK caption=\"OK\"\n"
+                   "Quit caption=\"Quit\"\n"
+                   "Check1 value=1\n"
+                   "Label1 caption=\"\\x01\\x1F\"\n");
+}
+
+TEST_F(StandardControls, TheFormItselfAnswersCaptionBackColorClickAndUnload) {
+  const std::string form = writeFile("form.frm", controlsForm(R"(
+Sub Form_Load ()
+   Quindle1.Left = 3000 ' the form's middle left free to click
+   Print Form1.Caption
+   Form1.Caption = "Renamed"
+   Form1.BackColor = RGB(0, 128, 0)
+   Print Form1.Caption; Form1.BackColor
+End Sub
+Sub Form_Click ()
+   Print "Form_Click"
+End Sub
+Sub Form_Unload (Cancel As Integer)
+   Print "Form_Unload"; Quindle1.ListCount
+End Sub
+)"));
+  const std::string shot = command_test::testFolder() + "/form.png";
+  auto r = quindle({"run", form, "--input", "click Form1", "--list", "--screenshot", shot});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find("Text1 text")),
+            "Controls\nRenamed 32768 \nForm_Click\nForm_Unload 0 \n");
+  Image image;
+  ASSERT_TRUE(readPng(shot, image));
+  EXPECT_EQ(image.at(4700 / 15, 2900 / 15), 0x008000u) << "the form's own colour";
+  // End stops at once: no Unload.
+  const std::string ended = writeFile("end.frm", controlsForm(R"(
+Sub Form_Load ()
+   End
+End Sub
+Sub Form_Unload (Cancel As Integer)
+   Print "Form_Unload"
+End Sub
+)"));
+  EXPECT_EQ(quindle({"run", ended}).out, "");
+  const std::string wrong = writeFile("wrong.frm", controlsForm(R"(
+Sub Form_Unload ()
+End Sub
+)"));
+  auto refused = quindle({"run", wrong});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("Cancel As Integer"), std::string::npos) << refused.err;
+}
+
+TEST_F(StandardControls, FrameHoldsItsControlsAndAFrameCannotHoldItself) {
+  const std::string form = writeFile("frame.frm", R"(VERSION 2.00
+Begin Form Form1
+   ClientHeight    =   2400
+   ClientWidth     =   3600
+   Begin Frame Frame1
+      Caption         =   "Options"
+      Height          =   1500
+      Left            =   600
+      Top             =   300
+      Width           =   2400
+      Begin CheckBox Check1
+         Caption         =   "Inside"
+         Height          =   255
+         Left            =   150
+         Top             =   300
+         Width           =   1500
+      End
+      Begin Frame Frame1
+         Caption         =   "Again"
+      End
+   End
+   Begin Label After
+      Caption         =   "after"
+      Left            =   120
+      Top             =   1950
+   End
+End
+Sub Check1_Click ()
+   Print "Check1_Click"; Check1.Value; Check1.Left
+End Sub
+)");
+  auto r = quindle({"run", form, "--input", "click Check1", "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Check1_Click 1  150 \nFrame1 caption=\"Options\"\nCheck1 value=1\n"
+                   "After caption=\"after\"\n");
+  EXPECT_NE(r.err.find(":18: warning: Frame1"), std::string::npos) << r.err;
+}
+
+// Pixels as this system draws each control: the default button's frame is
+// two pixels, another's one; a label's text in the window text colour; a
+// text box's one-pixel border, its caret, its selection in the highlight.
+TEST_F(StandardControls, EachControlDrawsAsTheSystemDrawsIt) {
+  const std::string form = writeFile("pixels.frm", controlsForm(R"(
+Sub Form_Load ()
+   Text1.Text = "abc"
+   Text1.SelStart = 0
+   Text1.SelLength = 2
+End Sub
+)"));
+  const std::string shot = command_test::testFolder() + "/pixels.png";
+  auto r = quindle({"run", form, "--screenshot", shot});
+  ASSERT_EQ(r.status, 0) << r.err;
+  Image image;
+  ASSERT_TRUE(readPng(shot, image));
+  // OK (the Default button) at 176,8 to 256,33; Quit at 176,40.
+  const int okX = 2640 / 15, okY = 120 / 15, quitY = 600 / 15, midX = okX + 40;
+  EXPECT_EQ(image.at(midX, okY), 0x000000u) << "outline";
+  EXPECT_EQ(image.at(midX, okY + 1), 0x000000u) << "the default button's second line";
+  EXPECT_EQ(image.at(midX, okY + 2), 0xFFFFFFu) << "then the light edge";
+  EXPECT_EQ(image.at(midX, quitY), 0x000000u);
+  EXPECT_EQ(image.at(midX, quitY + 1), 0xFFFFFFu) << "a plain button: one line, then light";
+  EXPECT_EQ(image.at(midX, quitY + 10), 0xC0C0C0u) << "the face";
+  EXPECT_EQ(image.at(okX, okY), 0xFFFFFFu) << "a cut corner";
+  // The text box: a black border, the selection in the highlight colour.
+  const int textX = 120 / 15, textY = 120 / 15;
+  EXPECT_EQ(image.at(textX, textY + 5), 0x000000u) << "left border";
+  EXPECT_EQ(image.at(textX + 60, textY), 0x000000u) << "top border";
+  long highlight = 0;
+  for (int x = textX + 1; x < textX + 20; ++x)
+    for (int y = textY + 1; y < textY + 16; ++y)
+      highlight += image.at(x, y) == 0x000080u;
+  EXPECT_GT(highlight, 40) << "the selection";
+  // The label's text is black on white.
+  long ink = 0;
+  for (int x = 120 / 15; x < 120 / 15 + 60; ++x)
+    for (int y = 2400 / 15; y < 2400 / 15 + 16; ++y)
+      ink += image.at(x, y) == 0x000000u;
+  EXPECT_GT(ink, 20) << "the label's text";
+}
+
+} // namespace
+
+namespace {
+
+// The to-do example as a user drives it: type a task, Enter adds it (Add is
+// the Default button), a double click checks one, Remove done takes the
+// checked ones away, and the label keeps count.
+TEST_F(StandardControls, TheToDoExampleByInput) {
+  const std::string form = std::string(QUINDLE_SOURCE_DIR) + "/examples/todo/todo.frm";
+  const std::string shot = command_test::testFolder() + "/todo.png";
+  auto r = quindle({"run", form, "--input",
+                    "type \"Buy milk\"; key ENTER; dblclick Tasks 0; click RemoveButton; "
+                    "focus NewTask; type \"Call Ann\"; key ENTER; dblclick Tasks 1",
+                    "--list", "--screenshot", shot});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, " 3 tasks left\n"
+                   "Tasks item 0: checked=0 text=\"Post the letter\"\n"
+                   "Tasks item 1: checked=1 text=\"Buy milk\"\n"
+                   "Tasks item 2: checked=0 text=\"Call Ann\"\n"
+                   "NewTask text=\"\"\n"
+                   "AddButton caption=\"Add\"\n"
+                   "RemoveButton caption=\"Remove done\"\n"
+                   "Count caption=\"1 of 3 done\"\n");
+  Image image;
+  ASSERT_TRUE(readPng(shot, image));
+  EXPECT_GT(image.count(0x006000u), 5) << "the check picture of the task done";
+  EXPECT_GT(image.count(0x000080u), 100) << "the selected task";
+  // Enter on an empty text adds nothing: Add is disabled until there is text.
+  auto empty = quindle({"run", form, "--input", "key ENTER; type \"  \"; key ENTER", "--list"});
+  EXPECT_EQ(empty.status, 0) << empty.err;
+  EXPECT_NE(empty.out.find("Count caption=\"0 of 2 done\""), std::string::npos) << empty.out;
+}
+
+} // namespace
