@@ -177,6 +177,18 @@ INSTANTIATE_TEST_SUITE_P(
                       MethodCase{"Cancel", 0, {"Quindle2.DragOver(Quindle1,585,585,1)"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(DragTest, AReleaseAwayFromEveryFormDropsNothing) {
+  ASSERT_EQ(set("DragMode", int64_t{1}), 0);
+  press(at(18, 18));
+  moveTo(at(23, 18));
+  moveTo(at(600, 400)); // beyond the form's window: nothing there hears it
+  release(at(600, 400));
+  const Lines expected = {"Quindle1.DragOver(Quindle1,210,135,0)",
+                          "Quindle1.DragOver(Quindle1,8865,5865,1)"};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(GetCapture(), 0);
+}
+
 TEST_F(DragTest, TheDragMethodTakesOnlyItsThreeActions) {
   EXPECT_EQ(drag(3), 5);
   EXPECT_EQ(drag(-1), 5);
@@ -253,6 +265,28 @@ TEST_F(DragTest, ADragIconIsDrawnWithItsMiddleAtThePointer) {
   for (int y = 0; y < before->height(); ++y)
     for (int x = 0; x < before->width(); ++x)
       ASSERT_EQ(after->pixel(x, y), before->pixel(x, y)) << x << "," << y;
+}
+
+// Without the DC or the bitmap that hold the pixels under the icon, the drag
+// goes on without its image, and nothing is left behind.
+TEST_F(DragTest, ADragWhoseImageCannotBeMadeStillDrops) {
+  vbhost::Status s;
+  vbhost::Picture icon = vbhost::Picture::load(writeFile("drag.ico", icoBytes(4)), s);
+  ASSERT_EQ(set("DragIcon", icon.value()), 0);
+  ASSERT_EQ(set("DragMode", int64_t{1}), 0);
+  for (auto point :
+       {platform::FaultPoint::GdiObjectCreate, platform::FaultPoint::DeviceContextGet}) {
+    seen.clear();
+    press(at(18, 18));
+    platform::FaultPlan::failWhen([point](platform::FaultPoint p, long) { return p == point; });
+    moveTo(at(260, 48));
+    moveTo(at(261, 48));
+    platform::FaultPlan::clear();
+    release(at(261, 48));
+    EXPECT_EQ(seen.back(), "Quindle2.DragDrop(Quindle1,600,585)")
+        << platform::faultPointName(point);
+    EXPECT_EQ(GetCapture(), 0);
+  }
 }
 
 TEST_F(DragTest, AFormUnloadedDuringADragTakesTheDragWithIt) {
