@@ -14,6 +14,18 @@ protected:
     QuindleTest::SetUp();
     start();
     hostFont_ = static_cast<HFONT>(send(WM_GETFONT, 0, 0));
+    // The font the host gives every new control, made here on its own, so
+    // that the expected heights do not come from the control's answers.
+    LOGFONT lf{};
+    lf.lfHeight = -MulDiv(825, 96, 7200);
+    lf.lfWeight = FW_BOLD;
+    lstrcpy(lf.lfFaceName, "MS Sans Serif");
+    defaultFont_ = CreateFontIndirect(&lf);
+    line_ = lineHeight(defaultFont_);
+  }
+  void TearDown() override {
+    DeleteObject(defaultFont_);
+    QuindleTest::TearDown();
   }
 
   // The control's answer to the list box's measure request.
@@ -36,18 +48,9 @@ protected:
     return height;
   }
 
-  // After every relayout each height the list box can hold is the measure.
-  void expectHeightsAreMeasures() {
-    const std::vector<int> stored = heights();
-    for (size_t i = 0; i < stored.size(); ++i) {
-      const int measured = measure(static_cast<int>(i));
-      if (measured >= 0 && measured <= 255) {
-        EXPECT_EQ(stored[i], measured) << "item " << i;
-      }
-    }
-  }
-
   HFONT hostFont_ = 0;
+  HFONT defaultFont_ = 0;
+  int line_ = 0; // one line of the host's default font
 };
 
 TEST_F(Heights, WithoutPicturesOrFontEveryItemIsZeroHigh) {
@@ -59,11 +62,9 @@ TEST_F(Heights, WithoutPicturesOrFontEveryItemIsZeroHigh) {
 
 TEST_F(Heights, TheDefaultFontsLineDecidesWithoutPictures) {
   addItems({"a", "two\r\nlines", ""});
-  const int line = lineHeight(hostFont_);
-  EXPECT_GT(line, 0);
-  EXPECT_EQ(heights()[0], line);
-  EXPECT_EQ(heights()[1], line) << "text is measured as one line";
-  expectHeightsAreMeasures();
+  EXPECT_GT(line_, 0);
+  EXPECT_EQ(heights(), (std::vector<int>{line_, line_, line_}))
+      << "text is measured as one line, an empty text as a line too";
 }
 
 struct CheckCase {
@@ -82,28 +83,25 @@ TEST_F(Heights, TheCheckPictureHeightCountsWhenAPictureIsSet) {
   };
   for (const CheckCase &c : cases) {
     SCOPED_TRACE(c.name);
-    QuindleTest::TearDown();
-    QuindleTest::SetUp();
-    start();
+    TearDown();
+    SetUp();
     addItems({"a"});
     ASSERT_EQ(set("ItemChecked", int64_t{-1}, 0), 0);
-    const int line = lineHeight(static_cast<HFONT>(send(WM_GETFONT, 0, 0)));
     if (!c.withFont)
       send(WM_SETFONT, 0, 0);
     ASSERT_EQ(
         set(c.checkedPicture ? "PictureChecked" : "PictureUnchecked", bitmap(10, c.pictureHeight)),
         0);
     EXPECT_EQ(number("PictureHeight"), c.pictureHeight);
-    const int expected = c.withFont ? std::max(line, c.pictureHeight) : c.pictureHeight;
+    const int expected = c.withFont ? std::max(line_, c.pictureHeight) : c.pictureHeight;
     EXPECT_EQ(heights()[0], expected);
-    expectHeightsAreMeasures();
   }
 }
 
 TEST_F(Heights, AnIndexPastTheEndMeasuresZero) {
   addItems({"a"});
   ASSERT_EQ(set("PictureChecked", bitmap(16, 16)), 0);
-  EXPECT_EQ(measure(0), std::max(16, lineHeight(hostFont_)));
+  EXPECT_EQ(measure(0), std::max(16, line_));
   EXPECT_EQ(measure(1), 0);
   EXPECT_EQ(measure(-1), 0);
 }
@@ -162,10 +160,9 @@ TEST_F(Heights, AnItemFontDecidesAndAMissingOneMeasuresNoText) {
 
   const std::vector<int> h = heights();
   EXPECT_EQ(h[0], bigLine);
-  EXPECT_GT(h[0], lineHeight(hostFont_));
+  EXPECT_GT(h[0], line_);
   EXPECT_EQ(h[1], 0) << "an index naming no font entry measures no text";
-  EXPECT_EQ(h[2], lineHeight(hostFont_, "c"));
-  expectHeightsAreMeasures();
+  EXPECT_EQ(h[2], line_);
 }
 
 // A measure locks the item's record (1), then walks the picture table to the
@@ -215,7 +212,7 @@ TEST_F(Heights, RelayoutSetsEveryHeightInOrderThenSizesAndInvalidates) {
   const std::vector<std::pair<intptr_t, intptr_t>> expected{
       {LB_SETITEMHEIGHT, 0}, {LB_SETITEMHEIGHT, 1}, {LB_SETITEMHEIGHT, 2}, {WM_SIZE, 0}};
   EXPECT_EQ(sent, expected);
-  expectHeightsAreMeasures();
+  EXPECT_EQ(heights(), (std::vector<int>{line_, line_, line_}));
 }
 
 } // namespace

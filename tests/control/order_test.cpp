@@ -32,15 +32,27 @@ bool matches(const platform::TraceEntry &e, const Step &s) {
   return true;
 }
 
-// The steps appear on the trace in this order (other calls may come between).
+// The steps appear on the trace in this order; other calls may come between,
+// but a step is the first call on the trace that matches it (the k-th for
+// the k-th step alike), so that a later call cannot stand in for one made
+// too early.
 void expectInOrder(const std::vector<Step> &steps) {
   const auto &entries = platform::Trace::entries();
-  size_t at = 0;
-  for (const Step &s : steps) {
-    while (at < entries.size() && !matches(entries[at], s))
-      ++at;
-    ASSERT_LT(at, entries.size()) << "missing, or out of order: " << describe(s);
-    ++at;
+  size_t previous = 0;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    size_t occurrence = 0;
+    for (size_t j = 0; j < i; ++j)
+      occurrence += describe(steps[j]) == describe(steps[i]);
+    size_t at = 0;
+    for (size_t seen = 0; at < entries.size(); ++at)
+      if (matches(entries[at], steps[i]) && seen++ == occurrence)
+        break;
+    ASSERT_LT(at, entries.size()) << "missing: " << describe(steps[i]);
+    if (i > 0) {
+      ASSERT_GT(at, previous) << "out of order: " << describe(steps[i]) << " comes before "
+                              << describe(steps[i - 1]);
+    }
+    previous = at;
   }
 }
 

@@ -214,10 +214,20 @@ TEST_F(DesignName, RenamingAtDesignTimeRenamesItemZerosDrawnText) {
   EXPECT_EQ(listStrings()[0], "Quindle1");
 }
 
+// A running program cannot rename a control: the host refuses before the
+// control is asked. So the control is asked directly, as the design
+// environment asks it, and at run time it still copies no name.
 TEST_F(DesignName, AtRunTimeNoItemFollowsTheName) {
   start(vbhost::Mode::Run);
   addItems({"a"});
-  ctl().set("CtlName", std::string("Other"));
+  EXPECT_NE(ctl().set("CtlName", std::string("Other")).number, 0);
+  platform::Trace::enable(true);
+  send(VBM_SETPROPERTY, 0 /* CtlName */, reinterpret_cast<LPARAM>("Other"));
+  platform::Trace::enable(false);
+  bool asked = false;
+  for (const platform::TraceEntry &e : traced("ctlproc"))
+    asked |= e.args[2] == VBM_SETPROPERTY && e.args[3] == 0;
+  EXPECT_TRUE(asked);
   EXPECT_EQ(text("ItemText", 0), "a");
 }
 
