@@ -23,7 +23,7 @@ const char *const kStatementWords[] = {
     "Dim",      "Global",   "Const", "Let",    "Print",  "If",   "For",  "Do",
     "Loop",     "Wend",     "While", "Select", "Case",   "Exit", "Call", "On",
     "Resume",   "Error",    "End",   "Else",   "ElseIf", "Next", "GoTo", "Sub",
-    "Function", "DoEvents", "ReDim", "Static", "Option", "Set"};
+    "Function", "DoEvents", "ReDim", "Static", "Option", "Set",  "Beep", "Randomize"};
 
 Type typeFromSuffix(const std::string &name) {
   switch (name.empty() ? 0 : name.back()) {

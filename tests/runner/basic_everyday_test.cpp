@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"Print Rnd; Rnd; Rnd(0); Rnd(1) < 1", " .7055475  .533424  .533424 -1 \n"},
         Shown{"Print Rnd(-1); Rnd(-1); Rnd(0)", " .224007  .224007  .224007 \n"},
         Shown{"Randomize 5: x = Rnd: Print x >= 0 And x < 1; Rnd(-1)", "-1  .224007 \n"},
-        Shown{"Randomize: Print Rnd >= 0", "-1 \n"}),
+        Shown{"Randomize: Print Rnd >= 0", "-1 \n"},
+        // Statements, not labels, at the start of a line.
+        Shown{"Beep: Print 1\nBeep: Print 2\nRandomize: Print 3\nRandomize: Print 4",
+              " 1 \n 2 \n 3 \n 4 \n"}),
     CASE_NAMES(statement));
 
 INSTANTIATE_TEST_SUITE_P(
