@@ -202,7 +202,7 @@ std::string formatNumberSection(double value, const std::string &section, bool m
   if (exponent && x != 0) {
     power = static_cast<int>(std::floor(std::log10(x))) - (wholeCount ? wholeCount - 1 : -1);
     decimalDigits(x / std::pow(10.0, power), fractionCount, whole, fraction);
-    if (static_cast<int>(whole.size()) > std::max(wholeCount, 1) - (wholeCount ? 0 : 1)) {
+    if (static_cast<int>(whole.size()) > wholeCount) {
       ++power; // the rounding carried into a new digit
       decimalDigits(x / std::pow(10.0, power), fractionCount, whole, fraction);
     }
