@@ -140,6 +140,48 @@ TEST_P(RunInWindow, MouseAndKeyboardActAsTheSameInputReplayed) {
 INSTANTIATE_TEST_SUITE_P(Scales, RunInWindow, ::testing::Values(1, 2),
                          [](const auto &info) { return "Scale" + std::to_string(info.param); });
 
+// The to-do example with the real keyboard and mouse: a task typed, Enter
+// (the form's Default button), Tab to the list, Down and Space to check the
+// first task, a click on Remove done; the same as the input replayed.
+TEST_F(WindowCommand, TheToDoExampleTypedAsTheInputTypesIt) {
+  const std::string todo = std::string(QUINDLE_SOURCE_DIR) + "/examples/todo/todo.frm";
+  const std::string replayed = outputFile("replayed.png"), closed = outputFile("closed.png");
+  Result expected = quindle({"run", todo, "--input",
+                             "type \"Buy milk\"; key ENTER; key TAB; key DOWN; key SPACE; "
+                             "click RemoveButton",
+                             "--list", "--screenshot", replayed});
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  EXPECT_NE(expected.out.find("Tasks item 1: checked=0 text=\"Buy milk\""), std::string::npos)
+      << expected.out;
+  EXPECT_NE(expected.out.find("Count caption=\"0 of 2 done\""), std::string::npos) << expected.out;
+  Image picture;
+  ASSERT_TRUE(readPng(replayed, picture));
+  bool shown = false;
+  Result live;
+  // Remove done: 2880, 540 twips, 1320 x 375.
+  const int removeX = (2880 + 1320 / 2) / 15, removeY = (540 + 375 / 2) / 15;
+  bool found = withUser(
+      {"run", todo, "--window", "--list", "--screenshot", closed}, "To do",
+      [&](WindowSystem &x, unsigned long w) {
+        xdotool("type --delay 40 'Buy milk'");
+        xdotool("key Return");
+        xdotool("key Tab");
+        xdotool("key Down");
+        xdotool("key space");
+        xdotool("mousemove --window " + std::to_string(w) + " " + std::to_string(removeX) + " " +
+                std::to_string(removeY) + " click 1");
+        shown = x.waitForPicture(w, picture, outputFile("shown.png"));
+      },
+      live);
+  ASSERT_TRUE(found) << live.err;
+  EXPECT_TRUE(shown) << "the window never showed the replayed input's picture: see shown.png";
+  EXPECT_EQ(live.status, 0) << live.err;
+  EXPECT_EQ(live.out, expected.out);
+  Image atClose;
+  ASSERT_TRUE(readPng(closed, atClose));
+  EXPECT_TRUE(atClose == picture) << "the form at closing differs from the replayed one";
+}
+
 // Dragging with the real mouse: pressed on the first item of Home (5 pixels
 // into it at (84, 11)), moved, and released in the middle of Bag (252, 80).
 TEST_F(WindowCommand, TheMouseDragsAnItemAsTheDragInputDoes) {
