@@ -176,6 +176,7 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define WM_ERASEBKGND 0x0014
 #define WM_SHOWWINDOW 0x0018
 #define WM_CTLCOLOR 0x0019
+#define WM_SYSCOLORCHANGE 0x0015
 #define WM_SETFONT 0x0030
 #define WM_GETFONT 0x0031
 #define WM_DRAWITEM 0x002B
@@ -580,6 +581,8 @@ int WINAPI GetKeyState(int nVirtKey);
 
 int WINAPI GetSystemMetrics(int nIndex);
 COLORREF WINAPI GetSysColor(int nIndex);
+void WINAPI SetSysColors(int cDspElements, const int FAR *lpnDspElements,
+                         const COLORREF FAR *lpdwRgbValues);
 
 int WINAPI SetScrollPos(HWND hwnd, int fnBar, int nPos, BOOL fRedraw);
 int WINAPI GetScrollPos(HWND hwnd, int fnBar);

@@ -36,6 +36,27 @@ TEST_F(Creation, TheFontGivenIsTheFontReported) {
   EXPECT_EQ(send(WM_GETFONT, 0, 0), hostFont);
 }
 
+// A font handle is 16 bits: one of 0x8000 or above is answered as it is, not
+// sign-extended into a 32-bit number no font has.
+TEST_F(Creation, AFontHandleWithItsTopBitSetIsReportedAsItIs) {
+  HGDIOBJ brush = 0;
+  for (int i = 0; i < 0x10000 && static_cast<WORD>(brush) < 0x7FFF; ++i) {
+    brush = CreateSolidBrush(RGB(1, 2, 3)); // handles go round; the next one is higher
+    ASSERT_NE(brush, 0);
+    DeleteObject(brush);
+  }
+  LOGFONT lf{};
+  lf.lfHeight = -16;
+  lstrcpy(lf.lfFaceName, "Arial");
+  const HFONT font = CreateFontIndirect(&lf);
+  ASSERT_GE(static_cast<WORD>(font), 0x8000);
+  const LRESULT hostFont = send(WM_GETFONT, 0, 0);
+  EXPECT_EQ(send(WM_SETFONT, static_cast<WPARAM>(font), 0), 0);
+  EXPECT_EQ(send(WM_GETFONT, 0, 0), static_cast<LRESULT>(font));
+  send(WM_SETFONT, static_cast<WPARAM>(hostFont), 0);
+  DeleteObject(font);
+}
+
 // A message the control does not take, or takes only in other cases, reaches
 // default processing with its five arguments, and its result comes back.
 struct PassThrough {

@@ -292,5 +292,46 @@ TEST_F(DrawStates, ATypicalListOnScreen) {
       << "the larger font makes a taller item";
 }
 
+// A scheme whose highlight is not its active caption colour: the selection
+// is drawn in the active caption's colour of the scheme the control was
+// created under, so that the other colour would be seen.
+class ColourScheme : public QuindleTest {
+protected:
+  void SetUp() override {
+    QuindleTest::SetUp();
+    saved_[0] = GetSysColor(COLOR_ACTIVECAPTION);
+    saved_[1] = GetSysColor(COLOR_HIGHLIGHT);
+  }
+  void TearDown() override {
+    SetSysColors(2, kElements, saved_);
+    QuindleTest::TearDown();
+  }
+  static constexpr int kElements[2] = {COLOR_ACTIVECAPTION, COLOR_HIGHLIGHT};
+  COLORREF saved_[2] = {};
+};
+
+TEST_F(ColourScheme, TheSelectionTakesTheActiveCaptionColourNotTheHighlight) {
+  const COLORREF caption = RGB(128, 0, 0);
+  const COLORREF highlight = RGB(0, 128, 0);
+  const COLORREF scheme[2] = {caption, highlight};
+  SetSysColors(2, kElements, scheme);
+  ASSERT_EQ(GetSysColor(COLOR_ACTIVECAPTION), caption);
+  ASSERT_EQ(GetSysColor(COLOR_HIGHLIGHT), highlight);
+  start();
+  addItems({"a", "b", "c"});
+  ASSERT_EQ(set("ListIndex", int64_t{1}), 0);
+  form().show();
+  SetFocus(0); // without the focus, the selection is shown highlighted
+  InvalidateRect(hwnd(), nullptr, TRUE);
+  env().pumpMessages();
+  std::shared_ptr<win16::Pixmap> shot = win16::captureClient(hwnd());
+  ASSERT_TRUE(shot);
+  RECT selected{}, plain{};
+  send(LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&selected));
+  send(LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&plain));
+  EXPECT_EQ(shot->pixel(selected.right - 2, selected.top + 1), caption);
+  EXPECT_EQ(shot->pixel(plain.right - 2, plain.top + 1), kWhite);
+}
+
 } // namespace
 } // namespace quindle_test

@@ -1,6 +1,38 @@
-// The display's measures and the Windows 3.1 default colour scheme.
+// The display's measures and the colour scheme (the Windows 3.1 default
+// until a program changes it).
 #include "surface.h"
 #include "window_manager.h"
+
+namespace {
+
+// The colour scheme, by COLOR_ index: the Windows 3.1 default until
+// SetSysColors changes it.
+constexpr int kSysColors = COLOR_BTNHIGHLIGHT + 1;
+COLORREF scheme[kSysColors] = {
+    RGB(192, 192, 192), // COLOR_SCROLLBAR
+    RGB(192, 192, 192), // COLOR_BACKGROUND
+    RGB(0, 0, 128),     // COLOR_ACTIVECAPTION
+    RGB(255, 255, 255), // COLOR_INACTIVECAPTION
+    RGB(255, 255, 255), // COLOR_MENU
+    RGB(255, 255, 255), // COLOR_WINDOW
+    RGB(0, 0, 0),       // COLOR_WINDOWFRAME
+    RGB(0, 0, 0),       // COLOR_MENUTEXT
+    RGB(0, 0, 0),       // COLOR_WINDOWTEXT
+    RGB(255, 255, 255), // COLOR_CAPTIONTEXT
+    RGB(192, 192, 192), // COLOR_ACTIVEBORDER
+    RGB(192, 192, 192), // COLOR_INACTIVEBORDER
+    RGB(255, 255, 255), // COLOR_APPWORKSPACE
+    RGB(0, 0, 128),     // COLOR_HIGHLIGHT
+    RGB(255, 255, 255), // COLOR_HIGHLIGHTTEXT
+    RGB(192, 192, 192), // COLOR_BTNFACE
+    RGB(128, 128, 128), // COLOR_BTNSHADOW
+    RGB(128, 128, 128), // COLOR_GRAYTEXT
+    RGB(0, 0, 0),       // COLOR_BTNTEXT
+    RGB(0, 0, 0),       // COLOR_INACTIVECAPTIONTEXT
+    RGB(255, 255, 255), // COLOR_BTNHIGHLIGHT
+};
+
+} // namespace
 
 extern "C" {
 
@@ -30,29 +62,20 @@ int WINAPI GetSystemMetrics(int nIndex) {
 }
 
 COLORREF WINAPI GetSysColor(int nIndex) {
-  switch (nIndex) {
-  case COLOR_SCROLLBAR: return RGB(192, 192, 192);
-  case COLOR_BACKGROUND: return RGB(192, 192, 192);
-  case COLOR_ACTIVECAPTION: return RGB(0, 0, 128);
-  case COLOR_INACTIVECAPTION: return RGB(255, 255, 255);
-  case COLOR_MENU: return RGB(255, 255, 255);
-  case COLOR_WINDOW: return RGB(255, 255, 255);
-  case COLOR_WINDOWFRAME: return RGB(0, 0, 0);
-  case COLOR_MENUTEXT: return RGB(0, 0, 0);
-  case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
-  case COLOR_CAPTIONTEXT: return RGB(255, 255, 255);
-  case COLOR_ACTIVEBORDER: return RGB(192, 192, 192);
-  case COLOR_INACTIVEBORDER: return RGB(192, 192, 192);
-  case COLOR_APPWORKSPACE: return RGB(255, 255, 255);
-  case COLOR_HIGHLIGHT: return RGB(0, 0, 128);
-  case COLOR_HIGHLIGHTTEXT: return RGB(255, 255, 255);
-  case COLOR_BTNFACE: return RGB(192, 192, 192);
-  case COLOR_BTNSHADOW: return RGB(128, 128, 128);
-  case COLOR_GRAYTEXT: return RGB(128, 128, 128);
-  case COLOR_BTNTEXT: return RGB(0, 0, 0);
-  case COLOR_INACTIVECAPTIONTEXT: return RGB(0, 0, 0);
-  case COLOR_BTNHIGHLIGHT: return RGB(255, 255, 255);
-  default: return 0;
+  return nIndex >= 0 && nIndex < kSysColors ? scheme[nIndex] : 0;
+}
+
+// The new colours, then every top-level window is told and every window
+// painted again, as the system does.
+void WINAPI SetSysColors(int cDspElements, const int FAR *lpnDspElements,
+                         const COLORREF FAR *lpdwRgbValues) {
+  for (int i = 0; i < cDspElements; ++i)
+    if (lpnDspElements[i] >= 0 && lpnDspElements[i] < kSysColors)
+      scheme[lpnDspElements[i]] = lpdwRgbValues[i];
+  for (HWND hwnd : win16::user::topLevelWindows()) {
+    SendMessage(hwnd, WM_SYSCOLORCHANGE, 0, 0);
+    if (win16::user::Window *w = win16::user::findWindow(hwnd))
+      win16::user::invalidateTree(*w);
   }
 }
 
