@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "ast.h"
-#include "dates.h"
+#include "date_functions.h"
 #include "format.h"
 
 namespace basic {
@@ -298,34 +298,6 @@ Value fnRandomize(const Args &a, BuiltinContext &ctx) {
   return Value();
 }
 
-// ---------------------------------------------------------------- the clock
-Value fnNow(const Args &, BuiltinContext &ctx) {
-  return Value::date(ctx.clock.now());
-}
-Value fnDate(const Args &, BuiltinContext &ctx) {
-  return Value::date(std::floor(ctx.clock.now()));
-}
-Value fnTime(const Args &, BuiltinContext &ctx) {
-  double now = ctx.clock.now();
-  return Value::date(now - std::floor(now));
-}
-Value fnTimer(const Args &, BuiltinContext &ctx) {
-  double now = ctx.clock.now();
-  return Value::single((now - std::floor(now)) * 86400.0);
-}
-// Date$ and Time$ give text: mm-dd-yyyy and hh:mm:ss.
-Value fnDateText(const Args &, BuiltinContext &ctx) {
-  CivilTime t = civilFromSerial(ctx.clock.now());
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.month, t.day, t.year);
-  return Value::string(buf);
-}
-Value fnTimeText(const Args &, BuiltinContext &ctx) {
-  CivilTime t = civilFromSerial(ctx.clock.now());
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
-  return Value::string(buf);
-}
 Value fnFormat(const Args &a, BuiltinContext &) {
   return checkedString(formatValue(a[0], a.size() > 1 ? a[1].toString() : ""));
 }
@@ -383,6 +355,19 @@ constexpr Builtin kBuiltins[] = {
     {"RANDOMIZE", 0, 1, fnRandomize},
     {"NOW", 0, 0, fnNow},
     {"TIMER", 0, 0, fnTimer},
+    {"DAY", 1, 1, fnDay},
+    {"MONTH", 1, 1, fnMonth},
+    {"YEAR", 1, 1, fnYear},
+    {"WEEKDAY", 1, 1, fnWeekday},
+    {"HOUR", 1, 1, fnHour},
+    {"MINUTE", 1, 1, fnMinute},
+    {"SECOND", 1, 1, fnSecond},
+    {"DATESERIAL", 3, 3, fnDateSerial},
+    {"TIMESERIAL", 3, 3, fnTimeSerial},
+    {"DATEVALUE", 1, 1, fnDateValue},
+    {"TIMEVALUE", 1, 1, fnTimeValue},
+    {"CVDATE", 1, 1, fnCVDate},
+    {"ISDATE", 1, 1, fnIsDate},
     {"FORMAT", 1, 2, fnFormat},
     {"LBOUND", 1, 2, nullptr},
     {"UBOUND", 1, 2, nullptr},

@@ -894,7 +894,10 @@ private:
           fail(e.line, "wrong number of arguments to " + e.name);
       }
     }
-    if (e.object)
+    // A bare name before a dot is an object (a control may be named Second).
+    bool bareObject = e.object && e.object->kind == Expr::Kind::Name && e.object->args.empty() &&
+                      !e.object->hasParens;
+    if (e.object && !bareObject)
       checkExpr(prog, *e.object);
     for (const auto &a : e.args)
       checkExpr(prog, *a);

@@ -112,6 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"Print Rnd(-1); Rnd(-1); Rnd(0)", " .224007  .224007  .224007 \n"},
         Shown{"Randomize 5: x = Rnd: Print x >= 0 And x < 1; Rnd(-1)", "-1  .224007 \n"},
         Shown{"Randomize: Print Rnd >= 0", "-1 \n"},
+        Shown{"Print Day(33668); Month(33668); Year(\"3/5/92\"); Weekday(33668); "
+              "Hour(\"17:04:23\"); Minute(0.75); Second(TimeSerial(1, 2, 3))",
+              " 5  3  1992  5  17  0  3 \n"},
+        Shown{"Print CDbl(DateSerial(92, 3, 5)); DateSerial(1992, 13, 1); \" \"; "
+              "DateSerial(1992, 3, 0); \" \"; DateSerial(1992, -1, 31)",
+              " 33668 1/1/93 2/29/92 12/1/91\n"},
+        Shown{"Print TimeSerial(17, 4, 23); \" \"; TimeSerial(0, 90, 0); \" \"; "
+              "DateValue(\"3/5/92 6:00 PM\"); \" \"; TimeValue(\"5:04 PM\"); \" \"; "
+              "CVDate(33668.75)",
+              "5:04:23 PM 1:30:00 AM 3/5/92 5:04:00 PM 3/5/92 6:00:00 PM\n"},
+        Shown{"Print IsDate(\"3/5/92\"); IsDate(\"x\"); IsDate(Now); IsDate(5)", "-1  0 -1  0 \n"},
         // Statements, not labels, at the start of a line.
         Shown{"Beep: Print 1\nBeep: Print 2\nRandomize: Print 3\nRandomize: Print 4",
               " 1 \n 2 \n 3 \n 4 \n"}),
@@ -186,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"x = 1: Print UBound(x)", 13}, Failing{"Dim a(3): Print UBound(a, 2)", 9},
         Failing{"Print Format$(String$(40000, \"x\"), \"@\" & String$(30000, \"-\"))", 14},
         Failing{"Print Format$(3000000, \"dd/mm/yy\")", 6},
-        Failing{"Print Format$(1, String$(400, \"%\"))", 6}),
+        Failing{"Print Format$(1, String$(400, \"%\"))", 6}, Failing{"Print Day(\"soon\")", 13},
+        Failing{"Print DateSerial(10000, 1, 1)", 5}, Failing{"Print Month(3000000)", 5}),
     CASE_NAMES(statement));
 
 struct Refused {
@@ -223,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "variable not defined: x"},
         Refused{"Sub A ()\nPrint Environ$(\"PATH\")\nEnd Sub\n", 11,
                 "Environ$ is not supported here"},
-        Refused{"Sub A ()\nd = Day(Now)\nEnd Sub\n", 11, "Day is not supported here"},
+        Refused{"Sub A ()\nn = Shell(\"ls\")\nEnd Sub\n", 11, "Shell is not supported here"},
         Refused{"Sub A ()\nKill \"x.txt\"\nEnd Sub\n", 11, "Kill is not supported here"},
         Refused{"Sub A ()\nPrint Screen.Width\nEnd Sub\n", 11, "Screen is not supported here"},
         Refused{"Sub A ()\nSendKeys \"a\"\nEnd Sub\n", 11, "SendKeys is not supported here"},

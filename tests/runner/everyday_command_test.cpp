@@ -71,7 +71,7 @@ TEST_F(EverydayCommand, NamesRefusedAtLoadGiveTheLineAndStatusTwo) {
   } cases[] = {
       {"Option Explicit\nSub Form_Load ()\n   Dim n As Integer\n   n = 1: total = n\nEnd Sub\n", 16,
        "variable not defined: total"},
-      {"Sub Form_Load ()\n   Print Day(Now)\nEnd Sub\n", 14, "Day is not supported here"},
+      {"Sub Form_Load ()\n   Print FileLen(\"x\")\nEnd Sub\n", 14, "FileLen is not supported here"},
       {"Sub Form_Load ()\n   Print App.Path\nEnd Sub\n", 14, "App is not supported here"},
       {"Sub Form_Load (x, y As Integer)\nEnd Sub\n", 13,
        "the parameters of Form_Load do not match the event Load ()"},
@@ -94,6 +94,21 @@ End Sub
   auto ok = quindle({"run", controls, "--list"});
   EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_EQ(ok.out, "Quindle1 item 0: checked=0 text=\"a\"\n");
+  // A control may bear a built-in's name: before a dot it is the control.
+  std::string named = writeFile("named.frm", R"(VERSION 2.00
+Begin Form Form1
+   Begin Quindle Len
+      Width = 1800
+      Height = 1800
+   End
+End
+Sub Form_Load ()
+   Len.AddItem "x" & Len("ab")
+End Sub
+)");
+  auto shadow = quindle({"run", named, "--list"});
+  EXPECT_EQ(shadow.status, 0) << shadow.err;
+  EXPECT_EQ(shadow.out, "Len item 0: checked=0 text=\"x2\"\n");
 }
 
 } // namespace
