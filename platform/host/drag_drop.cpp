@@ -140,11 +140,10 @@ void DragDrop::raise(ControlInstance &source, const Target &target, int event, P
   EventArgs args{{ControlRef{&source}, host.toTwips(p.x), host.toTwips(p.y)}};
   if (state >= 0)
     args.params.push_back(static_cast<int64_t>(state));
-  const char *name = event == stdevent::DragDrop ? "DragDrop" : "DragOver";
   if (target.control)
     target.control->raiseStandard(event, args);
   else
-    target.form->raise(name, args);
+    target.form->raise(standardEvent(event)->name, args);
 }
 
 void DragDrop::forget(const ControlInstance &control) {
