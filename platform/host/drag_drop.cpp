@@ -58,9 +58,17 @@ void DragDrop::end(bool drop) {
   finish(drop, p);
 }
 
+// The window that had the mouse is told to give it up, as a button or list
+// that is tracking a press must stop.
 void DragDrop::holdMouse() {
-  if (session_ && GetCapture() != session_->form->hwnd())
-    SetCapture(session_->form->hwnd());
+  if (!session_)
+    return;
+  const HWND form = session_->form->hwnd(), had = GetCapture();
+  if (had == form)
+    return;
+  if (had)
+    SendMessage(had, WM_CANCELMODE, 0, 0);
+  SetCapture(form);
 }
 
 void DragDrop::pointerMoved(POINT screen) {

@@ -174,6 +174,7 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define WM_CLOSE 0x0010
 #define WM_QUIT 0x0012
 #define WM_ERASEBKGND 0x0014
+#define WM_CANCELMODE 0x001F // give up the mouse and any tracking it drives
 #define WM_SHOWWINDOW 0x0018
 #define WM_CTLCOLOR 0x0019
 #define WM_SYSCOLORCHANGE 0x0015

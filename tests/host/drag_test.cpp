@@ -143,6 +143,26 @@ TEST_F(DragTest, DragBegunByTheMouseDownHandlerKeepsTheClickAndFollowsTheButton)
   EXPECT_EQ(GetCapture(), 0);
 }
 
+// A button pressed, then dragged by its MouseDown handler, gives up the
+// press: it is drawn raised again and the release clicks nothing.
+TEST_F(DragTest, AButtonDraggedFromItsMouseDownIsReleasedWithoutAClick) {
+  vbhost::Control *button = form().addControl("CommandButton", "Command1", 120, 2700, 1200, 450);
+  ASSERT_NE(button, nullptr);
+  env().pumpMessages();
+  button->on("MouseDown", [button](EventArgs &) { button->call("Drag", {}); });
+  button->on("Click", [this](EventArgs &) { seen.push_back("Command1.Click()"); });
+  press(at(48, 195));
+  EXPECT_EQ(SendMessage(button->hwnd(), BM_GETSTATE, 0, 0) & 4, 0) << "still pressed";
+  moveTo(at(260, 48));
+  release(at(260, 48));
+  moveTo(at(48, 195)); // back over the button, no button down
+  EXPECT_EQ(SendMessage(button->hwnd(), BM_GETSTATE, 0, 0) & 4, 0);
+  const Lines expected = {"Quindle2.DragOver(Command1,585,585,0)",
+                          "Quindle2.DragDrop(Command1,585,585)"};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(GetCapture(), 0);
+}
+
 struct MethodCase {
   const char *name;
   int action;     // the Drag method's argument after the pointer reached Quindle2

@@ -147,6 +147,12 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       click(hwnd);
     return 0;
   }
+  case WM_CANCELMODE: // the mouse is taken away: released without a click
+    if (b->tracking) {
+      b->tracking = false;
+      setPressed(hwnd, *b, false);
+    }
+    break;
   case WM_KEYDOWN:
     if (wParam == VK_SPACE) {
       b->spaceDown = true;

@@ -113,7 +113,8 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   case WM_KILLFOCUS: return lb.onKillFocus();
   case WM_LBUTTONDOWN: return lb.onLButtonDown(lParam);
   case WM_MOUSEMOVE: return lb.onMouseMove(lParam);
-  case WM_LBUTTONUP: return lb.onLButtonUp();
+  case WM_LBUTTONUP:
+  case WM_CANCELMODE: return lb.onLButtonUp();
   case WM_LBUTTONDBLCLK: return lb.onLButtonDblClk(lParam);
   case WM_KEYDOWN: return lb.onKeyDown(wParam);
   case WM_CHAR: return lb.onChar(wParam);

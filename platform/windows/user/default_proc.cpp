@@ -61,6 +61,10 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
       SendMessage(hwnd, WM_CLOSE, 0, 0);
     return 0;
   case WM_CTLCOLOR: return defaultColours(wParam, HIWORD(lParam));
+  case WM_CANCELMODE:
+    if (GetCapture() == hwnd)
+      ReleaseCapture();
+    return 0;
   default: return 0;
   }
 }
