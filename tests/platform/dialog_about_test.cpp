@@ -2,6 +2,9 @@
 // as the user sees it.
 #include <cstring>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dialog_fixture.h"
 
@@ -26,6 +29,7 @@ public:
       s += static_cast<char>(c);
     return s;
   }
+  void unread() { --at_; }
   bool atEnd() const { return at_ == b_.size(); }
   bool ok() const { return ok_; }
 
@@ -133,6 +137,64 @@ TEST_F(DialogTest, AboutBoxIsSizedByItsDialogFont) {
   EXPECT_NEAR(client.bottom, 169, 2);
   EXPECT_EQ(units.right, client.right);
   EXPECT_EQ(units.bottom, client.bottom);
+}
+
+// Every static text of the template, with its width in dialog units.
+std::vector<std::pair<int16_t, std::string>> staticTexts(std::span<const uint8_t> bytes) {
+  TemplateBytes t(bytes);
+  t.dword();
+  const int count = t.byte();
+  for (int i = 0; i < 4; ++i)
+    t.word();
+  for (int i = 0; i < 3; ++i)
+    t.text();
+  t.word();
+  t.text();
+  std::vector<std::pair<int16_t, std::string>> texts;
+  for (int i = 0; i < count && t.ok(); ++i) {
+    t.word();
+    t.word();
+    const auto cx = static_cast<int16_t>(t.word());
+    t.word();
+    t.word();
+    t.dword();
+    const uint8_t kind = t.byte();
+    if (t.byte() == 0xFF) {
+      t.word();
+    } else {
+      t.unread();
+      std::string text = t.text();
+      if (kind == 0x82)
+        texts.emplace_back(cx, text);
+    }
+    t.byte();
+  }
+  return texts;
+}
+
+// A static text is cut at its right edge, so each line must fit its static
+// in the font the dialog gave its controls.
+TEST_F(DialogTest, AboutBoxTextsFitTheirStatics) {
+  HGLOBAL loaded = 0;
+  const auto texts = staticTexts(resourceBytes(quindle_, MAKEINTRESOURCE(1), RT_DIALOG, &loaded));
+  FreeResource(loaded);
+  ASSERT_EQ(texts.size(), 6u);
+  run(quindle_, "dlgAboutQuindle",
+      {[&](HWND dialog) {
+         HDC dc = GetDC(dialog);
+         HGDIOBJ old = SelectObject(
+             dc, static_cast<HGDIOBJ>(SendMessage(GetDlgItem(dialog, IDOK), WM_GETFONT, 0, 0)));
+         for (const auto &[cx, text] : texts) {
+           RECT r{0, 0, cx, 8};
+           MapDialogRect(dialog, &r);
+           EXPECT_LE(LOWORD(GetTextExtent(dc, text.c_str(), static_cast<int>(text.size()))),
+                     r.right)
+               << text;
+         }
+         SelectObject(dc, old);
+         ReleaseDC(dialog, dc);
+       },
+       press(VK_ESCAPE)});
 }
 
 // The box as it shows: the icon, the texts and the OK button where the
