@@ -34,63 +34,15 @@ const PROPINFO Cancel = {"Cancel",
 const PROPINFO Value = {"Value", DT_BOOL | PF_fGetMsg | PF_fSetMsg | PF_fNoShow, 0, 0, 0, nullptr,
                         0};
 
-enum : USHORT {
-  IPROP_CTLNAME,
-  IPROP_INDEX,
-  IPROP_HWND,
-  IPROP_BACKCOLOR,
-  IPROP_LEFT,
-  IPROP_TOP,
-  IPROP_WIDTH,
-  IPROP_HEIGHT,
-  IPROP_ENABLED,
-  IPROP_VISIBLE,
-  IPROP_MOUSEPOINTER,
-  IPROP_CAPTION,
-  IPROP_DEFAULT,
-  IPROP_CANCEL,
-  IPROP_VALUE,
-};
+constexpr USHORT IPROP_CAPTION = standard::textIndex(false), IPROP_DEFAULT = IPROP_CAPTION + 1,
+                 IPROP_CANCEL = IPROP_CAPTION + 2, IPROP_VALUE = IPROP_CAPTION + 3;
 
-const uintptr_t Properties[] = {(uintptr_t)PPROPINFO_STD_CTLNAME,
-                                (uintptr_t)PPROPINFO_STD_INDEX,
-                                (uintptr_t)PPROPINFO_STD_HWND,
-                                (uintptr_t)PPROPINFO_STD_BACKCOLOR,
-                                (uintptr_t)PPROPINFO_STD_LEFT,
-                                (uintptr_t)PPROPINFO_STD_TOP,
-                                (uintptr_t)PPROPINFO_STD_WIDTH,
-                                (uintptr_t)PPROPINFO_STD_HEIGHT,
-                                (uintptr_t)PPROPINFO_STD_ENABLED,
-                                (uintptr_t)PPROPINFO_STD_VISIBLE,
-                                (uintptr_t)PPROPINFO_STD_MOUSEPOINTER,
-                                (uintptr_t)PPROPINFO_STD_CAPTION,
-                                (uintptr_t)&Default,
-                                (uintptr_t)&Cancel,
-                                (uintptr_t)&Value,
-                                (uintptr_t)PPROPINFO_STD_FONTNAME,
-                                (uintptr_t)PPROPINFO_STD_FONTBOLD,
-                                (uintptr_t)PPROPINFO_STD_FONTITALIC,
-                                (uintptr_t)PPROPINFO_STD_FONTSTRIKE,
-                                (uintptr_t)PPROPINFO_STD_FONTUNDER,
-                                (uintptr_t)PPROPINFO_STD_FONTSIZE,
-                                (uintptr_t)PPROPINFO_STD_TABINDEX,
-                                (uintptr_t)PPROPINFO_STD_TABSTOP,
-                                (uintptr_t)PPROPINFO_STD_PARENT,
-                                (uintptr_t)PPROPINFO_STD_DRAGMODE,
-                                (uintptr_t)PPROPINFO_STD_DRAGICON,
-                                (uintptr_t)PPROPINFO_STD_TAG,
-                                (uintptr_t)PPROPINFO_STD_HELPCONTEXTID,
-                                0};
+const std::vector<uintptr_t> Properties = standard::propertyList(
+    {false, (uintptr_t)PPROPINFO_STD_CAPTION, {&Default, &Cancel, &Value}, true, false});
 
 enum : USHORT { IEVENT_CLICK };
 
-const uintptr_t Events[] = {
-    (uintptr_t)PEVENTINFO_STD_CLICK,     (uintptr_t)PEVENTINFO_STD_DRAGDROP,
-    (uintptr_t)PEVENTINFO_STD_DRAGOVER,  (uintptr_t)PEVENTINFO_STD_GOTFOCUS,
-    (uintptr_t)PEVENTINFO_STD_KEYDOWN,   (uintptr_t)PEVENTINFO_STD_KEYPRESS,
-    (uintptr_t)PEVENTINFO_STD_KEYUP,     (uintptr_t)PEVENTINFO_STD_LOSTFOCUS,
-    (uintptr_t)PEVENTINFO_STD_MOUSEDOWN, (uintptr_t)PEVENTINFO_STD_MOUSEMOVE,
-    (uintptr_t)PEVENTINFO_STD_MOUSEUP,   0};
+const std::vector<uintptr_t> Events = standard::eventList({(uintptr_t)PEVENTINFO_STD_CLICK}, true);
 
 bool isButton(const ControlInstance *c) {
   return c && sameName(c->className(), "CommandButton");
@@ -169,23 +121,9 @@ LONG FAR PASCAL commandButtonProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, L
 
 } // namespace
 
-extern const MODEL CommandButtonModel = {
-    VB_VERSION,                       // usVersion
-    MODEL_fFocusOk | MODEL_fMnemonic, // fl
-    commandButtonProc,                // pctlproc
-    CS_HREDRAW | CS_VREDRAW,          // fsClassStyle
-    BS_PUSHBUTTON,                    // flWndStyle
-    sizeof(CommandButtonRecord),      // cbCtlExtra
-    0,                                // idBmpPalette
-    "Command",                        // npszDefCtlName
-    "CommandButton",                  // npszClassName
-    "BUTTON",                         // npszParentClassName
-    Properties,                       // npproplist
-    Events,                           // npeventlist
-    IPROP_CAPTION,                    // nDefProp
-    IEVENT_CLICK,                     // nDefEvent
-    IPROP_VALUE,                      // nValueProp
-    0,                                // usCtlVersion
-};
+extern const MODEL CommandButtonModel =
+    standard::model({"CommandButton", "Command", "BUTTON", commandButtonProc,
+                     MODEL_fFocusOk | MODEL_fMnemonic, BS_PUSHBUTTON, sizeof(CommandButtonRecord),
+                     Properties, Events, IPROP_CAPTION, IEVENT_CLICK, IPROP_VALUE});
 
 } // namespace vbhost

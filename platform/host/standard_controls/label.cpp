@@ -24,64 +24,17 @@ const PROPINFO Alignment = {"Alignment",
                             Alignments,
                             2};
 
-enum : USHORT {
-  IPROP_CTLNAME,
-  IPROP_INDEX,
-  IPROP_HWND,
-  IPROP_BACKCOLOR,
-  IPROP_FORECOLOR,
-  IPROP_LEFT,
-  IPROP_TOP,
-  IPROP_WIDTH,
-  IPROP_HEIGHT,
-  IPROP_ENABLED,
-  IPROP_VISIBLE,
-  IPROP_MOUSEPOINTER,
-  IPROP_CAPTION,
-  IPROP_ALIGNMENT,
-};
+constexpr USHORT IPROP_CAPTION = standard::textIndex(true), IPROP_ALIGNMENT = IPROP_CAPTION + 1;
 
-const uintptr_t Properties[] = {(uintptr_t)PPROPINFO_STD_CTLNAME,
-                                (uintptr_t)PPROPINFO_STD_INDEX,
-                                (uintptr_t)PPROPINFO_STD_HWND,
-                                (uintptr_t)PPROPINFO_STD_BACKCOLOR,
-                                (uintptr_t)PPROPINFO_STD_FORECOLOR,
-                                (uintptr_t)PPROPINFO_STD_LEFT,
-                                (uintptr_t)PPROPINFO_STD_TOP,
-                                (uintptr_t)PPROPINFO_STD_WIDTH,
-                                (uintptr_t)PPROPINFO_STD_HEIGHT,
-                                (uintptr_t)PPROPINFO_STD_ENABLED,
-                                (uintptr_t)PPROPINFO_STD_VISIBLE,
-                                (uintptr_t)PPROPINFO_STD_MOUSEPOINTER,
-                                (uintptr_t)PPROPINFO_STD_CAPTION,
-                                (uintptr_t)&Alignment,
-                                (uintptr_t)PPROPINFO_STD_FONTNAME,
-                                (uintptr_t)PPROPINFO_STD_FONTBOLD,
-                                (uintptr_t)PPROPINFO_STD_FONTITALIC,
-                                (uintptr_t)PPROPINFO_STD_FONTSTRIKE,
-                                (uintptr_t)PPROPINFO_STD_FONTUNDER,
-                                (uintptr_t)PPROPINFO_STD_FONTSIZE,
-                                (uintptr_t)PPROPINFO_STD_TABINDEX,
-                                (uintptr_t)PPROPINFO_STD_PARENT,
-                                (uintptr_t)PPROPINFO_STD_DRAGMODE,
-                                (uintptr_t)PPROPINFO_STD_DRAGICON,
-                                (uintptr_t)PPROPINFO_STD_TAG,
-                                (uintptr_t)PPROPINFO_STD_BORDERSTYLEON,
-                                0};
-
-const EVENTINFO Change = {"Change", 0, 0, nullptr, "", 0};
+const std::vector<uintptr_t> Properties =
+    standard::propertyList({true, (uintptr_t)PPROPINFO_STD_CAPTION, {&Alignment}, false, true});
 
 enum : USHORT { IEVENT_CHANGE, IEVENT_CLICK, IEVENT_DBLCLICK };
 
-const uintptr_t Events[] = {(uintptr_t)&Change,
-                            (uintptr_t)PEVENTINFO_STD_CLICK,
-                            (uintptr_t)PEVENTINFO_STD_DBLCLICK,
-                            (uintptr_t)PEVENTINFO_STD_DRAGDROP,
-                            (uintptr_t)PEVENTINFO_STD_DRAGOVER,
-                            (uintptr_t)PEVENTINFO_STD_MOUSEDOWN,
-                            (uintptr_t)PEVENTINFO_STD_MOUSEMOVE,
-                            (uintptr_t)PEVENTINFO_STD_MOUSEUP,
-                            0};
+const std::vector<uintptr_t> Events =
+    standard::eventList({(uintptr_t)&standard::ChangeEvent, (uintptr_t)PEVENTINFO_STD_CLICK,
+                         (uintptr_t)PEVENTINFO_STD_DBLCLICK},
+                        false);
 
 LabelRecord *record(HCTL hctl) {
   return static_cast<LabelRecord *>(VBDerefControl(hctl));
@@ -115,23 +68,9 @@ LONG FAR PASCAL labelProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM lp
 
 } // namespace
 
-extern const MODEL LabelModel = {
-    VB_VERSION,                           // usVersion
-    0,                                    // fl: takes no focus
-    labelProc,                            // pctlproc
-    CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS, // fsClassStyle
-    SS_LEFT,                              // flWndStyle
-    sizeof(LabelRecord),                  // cbCtlExtra
-    0,                                    // idBmpPalette
-    "Label",                              // npszDefCtlName
-    "Label",                              // npszClassName
-    "STATIC",                             // npszParentClassName
-    Properties,                           // npproplist
-    Events,                               // npeventlist
-    IPROP_CAPTION,                        // nDefProp
-    IEVENT_CLICK,                         // nDefEvent
-    IPROP_CAPTION,                        // nValueProp
-    0,                                    // usCtlVersion
-};
+extern const MODEL LabelModel = standard::model(
+    {"Label", "Label", "STATIC", labelProc, 0 /* takes no focus */, SS_LEFT, sizeof(LabelRecord),
+     Properties, Events, IPROP_CAPTION, IEVENT_CLICK, IPROP_CAPTION},
+    CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS);
 
 } // namespace vbhost

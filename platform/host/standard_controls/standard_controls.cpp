@@ -12,6 +12,70 @@ const std::vector<const MODEL *> &standardModels() {
 
 namespace standard {
 
+std::vector<uintptr_t> propertyList(const PropertyShape &shape) {
+  std::vector<uintptr_t> list = {(uintptr_t)PPROPINFO_STD_CTLNAME, (uintptr_t)PPROPINFO_STD_INDEX,
+                                 (uintptr_t)PPROPINFO_STD_HWND, (uintptr_t)PPROPINFO_STD_BACKCOLOR};
+  if (shape.foreColor)
+    list.push_back((uintptr_t)PPROPINFO_STD_FORECOLOR);
+  for (PPROPINFO p :
+       {PPROPINFO_STD_LEFT, PPROPINFO_STD_TOP, PPROPINFO_STD_WIDTH, PPROPINFO_STD_HEIGHT,
+        PPROPINFO_STD_ENABLED, PPROPINFO_STD_VISIBLE, PPROPINFO_STD_MOUSEPOINTER})
+    list.push_back((uintptr_t)p);
+  list.push_back(shape.text);
+  for (const PROPINFO *own : shape.own)
+    list.push_back((uintptr_t)own);
+  for (PPROPINFO p : {PPROPINFO_STD_FONTNAME, PPROPINFO_STD_FONTBOLD, PPROPINFO_STD_FONTITALIC,
+                      PPROPINFO_STD_FONTSTRIKE, PPROPINFO_STD_FONTUNDER, PPROPINFO_STD_FONTSIZE,
+                      PPROPINFO_STD_TABINDEX})
+    list.push_back((uintptr_t)p);
+  if (shape.takesFocus)
+    list.push_back((uintptr_t)PPROPINFO_STD_TABSTOP);
+  for (PPROPINFO p :
+       {PPROPINFO_STD_PARENT, PPROPINFO_STD_DRAGMODE, PPROPINFO_STD_DRAGICON, PPROPINFO_STD_TAG})
+    list.push_back((uintptr_t)p);
+  if (shape.border)
+    list.push_back((uintptr_t)PPROPINFO_STD_BORDERSTYLEON);
+  if (shape.takesFocus)
+    list.push_back((uintptr_t)PPROPINFO_STD_HELPCONTEXTID);
+  list.push_back(0);
+  return list;
+}
+
+std::vector<uintptr_t> eventList(std::vector<uintptr_t> first, bool takesFocus) {
+  std::vector<uintptr_t> list = std::move(first);
+  list.push_back((uintptr_t)PEVENTINFO_STD_DRAGDROP);
+  list.push_back((uintptr_t)PEVENTINFO_STD_DRAGOVER);
+  if (takesFocus)
+    for (PEVENTINFO e : {PEVENTINFO_STD_GOTFOCUS, PEVENTINFO_STD_KEYDOWN, PEVENTINFO_STD_KEYPRESS,
+                         PEVENTINFO_STD_KEYUP, PEVENTINFO_STD_LOSTFOCUS})
+      list.push_back((uintptr_t)e);
+  for (PEVENTINFO e : {PEVENTINFO_STD_MOUSEDOWN, PEVENTINFO_STD_MOUSEMOVE, PEVENTINFO_STD_MOUSEUP})
+    list.push_back((uintptr_t)e);
+  list.push_back(0);
+  return list;
+}
+
+const EVENTINFO ChangeEvent = {"Change", 0, 0, nullptr, "", 0};
+
+MODEL model(const ModelShape &m, USHORT classStyle) {
+  return MODEL{VB_VERSION,
+               m.flags,
+               m.proc,
+               classStyle,
+               m.windowStyle,
+               m.extraBytes,
+               0, // no toolbox picture: the host's own
+               m.defaultName,
+               m.className,
+               m.parentClass,
+               m.properties.data(),
+               m.events.data(),
+               m.defaultProperty,
+               m.defaultEvent,
+               m.valueProperty,
+               0};
+}
+
 LONG byDefault(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM lp) {
   return VBDefControlProc(hctl, hwnd, msg, wp, lp);
 }

@@ -3,6 +3,7 @@
 // window class (STATIC, BUTTON, EDIT) with its own control procedure.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "vbapi.h"
@@ -13,6 +14,42 @@ const std::vector<const MODEL *> &standardModels();
 
 // What the models share.
 namespace standard {
+
+// The property list of a standard control: Name, Index, hWnd, BackColor,
+// ForeColor (unless told not), Left, Top, Width, Height, Enabled, Visible,
+// MousePointer, the text (Caption or Text), the control's own properties,
+// the Font properties, TabIndex, TabStop (focus), Parent, DragMode,
+// DragIcon, Tag, BorderStyle (border), HelpContextID (focus); 0 ends it.
+struct PropertyShape {
+  bool foreColor = true;
+  uintptr_t text = 0; // PPROPINFO_STD_CAPTION or PPROPINFO_STD_TEXT
+  std::vector<const PROPINFO *> own;
+  bool takesFocus = false;
+  bool border = false;
+};
+std::vector<uintptr_t> propertyList(const PropertyShape &shape);
+// Where the text and the first own property stand in such a list.
+constexpr USHORT textIndex(bool foreColor) {
+  return foreColor ? 12 : 11;
+}
+
+// The event list: the control's first events, DragDrop, DragOver, GotFocus,
+// KeyDown, KeyPress, KeyUp, LostFocus (focus), the mouse events; 0 ends it.
+std::vector<uintptr_t> eventList(std::vector<uintptr_t> first, bool takesFocus);
+// The Change event of the controls whose text changes.
+extern const EVENTINFO ChangeEvent;
+
+struct ModelShape {
+  const char *className, *defaultName, *parentClass;
+  PCTLPROC proc;
+  FLONG flags;
+  FLONG windowStyle;
+  USHORT extraBytes;
+  const std::vector<uintptr_t> &properties, &events;
+  BYTE defaultProperty, defaultEvent, valueProperty;
+};
+// Every standard control's class redraws whole when sized.
+MODEL model(const ModelShape &shape, USHORT classStyle = CS_HREDRAW | CS_VREDRAW);
 
 // The control procedure's answer after the host's default processing.
 LONG byDefault(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM lp);

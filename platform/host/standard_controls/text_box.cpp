@@ -31,75 +31,21 @@ const PROPINFO SelLength = {
 const PROPINFO SelText = {
     "SelText", DT_HSZ | PF_fGetMsg | PF_fSetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0};
 
-enum : USHORT {
-  IPROP_CTLNAME,
-  IPROP_INDEX,
-  IPROP_HWND,
-  IPROP_BACKCOLOR,
-  IPROP_FORECOLOR,
-  IPROP_LEFT,
-  IPROP_TOP,
-  IPROP_WIDTH,
-  IPROP_HEIGHT,
-  IPROP_ENABLED,
-  IPROP_VISIBLE,
-  IPROP_MOUSEPOINTER,
-  IPROP_TEXT,
-  IPROP_MAXLENGTH,
-  IPROP_SELSTART,
-  IPROP_SELLENGTH,
-  IPROP_SELTEXT,
-};
+constexpr USHORT IPROP_TEXT = standard::textIndex(true), IPROP_MAXLENGTH = IPROP_TEXT + 1,
+                 IPROP_SELSTART = IPROP_TEXT + 2, IPROP_SELLENGTH = IPROP_TEXT + 3,
+                 IPROP_SELTEXT = IPROP_TEXT + 4;
 
-const uintptr_t Properties[] = {(uintptr_t)PPROPINFO_STD_CTLNAME,
-                                (uintptr_t)PPROPINFO_STD_INDEX,
-                                (uintptr_t)PPROPINFO_STD_HWND,
-                                (uintptr_t)PPROPINFO_STD_BACKCOLOR,
-                                (uintptr_t)PPROPINFO_STD_FORECOLOR,
-                                (uintptr_t)PPROPINFO_STD_LEFT,
-                                (uintptr_t)PPROPINFO_STD_TOP,
-                                (uintptr_t)PPROPINFO_STD_WIDTH,
-                                (uintptr_t)PPROPINFO_STD_HEIGHT,
-                                (uintptr_t)PPROPINFO_STD_ENABLED,
-                                (uintptr_t)PPROPINFO_STD_VISIBLE,
-                                (uintptr_t)PPROPINFO_STD_MOUSEPOINTER,
-                                (uintptr_t)PPROPINFO_STD_TEXT,
-                                (uintptr_t)&MaxLength,
-                                (uintptr_t)&SelStart,
-                                (uintptr_t)&SelLength,
-                                (uintptr_t)&SelText,
-                                (uintptr_t)PPROPINFO_STD_FONTNAME,
-                                (uintptr_t)PPROPINFO_STD_FONTBOLD,
-                                (uintptr_t)PPROPINFO_STD_FONTITALIC,
-                                (uintptr_t)PPROPINFO_STD_FONTSTRIKE,
-                                (uintptr_t)PPROPINFO_STD_FONTUNDER,
-                                (uintptr_t)PPROPINFO_STD_FONTSIZE,
-                                (uintptr_t)PPROPINFO_STD_TABINDEX,
-                                (uintptr_t)PPROPINFO_STD_TABSTOP,
-                                (uintptr_t)PPROPINFO_STD_PARENT,
-                                (uintptr_t)PPROPINFO_STD_DRAGMODE,
-                                (uintptr_t)PPROPINFO_STD_DRAGICON,
-                                (uintptr_t)PPROPINFO_STD_TAG,
-                                (uintptr_t)PPROPINFO_STD_BORDERSTYLEON,
-                                (uintptr_t)PPROPINFO_STD_HELPCONTEXTID,
-                                0};
-
-const EVENTINFO Change = {"Change", 0, 0, nullptr, "", 0};
+const std::vector<uintptr_t> Properties =
+    standard::propertyList({true,
+                            (uintptr_t)PPROPINFO_STD_TEXT,
+                            {&MaxLength, &SelStart, &SelLength, &SelText},
+                            true,
+                            true});
 
 enum : USHORT { IEVENT_CHANGE };
 
-const uintptr_t Events[] = {(uintptr_t)&Change,
-                            (uintptr_t)PEVENTINFO_STD_DRAGDROP,
-                            (uintptr_t)PEVENTINFO_STD_DRAGOVER,
-                            (uintptr_t)PEVENTINFO_STD_GOTFOCUS,
-                            (uintptr_t)PEVENTINFO_STD_KEYDOWN,
-                            (uintptr_t)PEVENTINFO_STD_KEYPRESS,
-                            (uintptr_t)PEVENTINFO_STD_KEYUP,
-                            (uintptr_t)PEVENTINFO_STD_LOSTFOCUS,
-                            (uintptr_t)PEVENTINFO_STD_MOUSEDOWN,
-                            (uintptr_t)PEVENTINFO_STD_MOUSEMOVE,
-                            (uintptr_t)PEVENTINFO_STD_MOUSEUP,
-                            0};
+const std::vector<uintptr_t> Events =
+    standard::eventList({(uintptr_t)&standard::ChangeEvent}, true);
 
 struct Selection {
   LONG start, end, length;
@@ -203,23 +149,8 @@ LONG FAR PASCAL textBoxProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM 
 
 } // namespace
 
-extern const MODEL TextBoxModel = {
-    VB_VERSION,                           // usVersion
-    MODEL_fFocusOk,                       // fl
-    textBoxProc,                          // pctlproc
-    CS_HREDRAW | CS_VREDRAW,              // fsClassStyle
-    WS_BORDER | ES_LEFT | ES_AUTOHSCROLL, // flWndStyle
-    sizeof(TextBoxRecord),                // cbCtlExtra
-    0,                                    // idBmpPalette
-    "Text",                               // npszDefCtlName
-    "TextBox",                            // npszClassName
-    "EDIT",                               // npszParentClassName
-    Properties,                           // npproplist
-    Events,                               // npeventlist
-    IPROP_TEXT,                           // nDefProp
-    IEVENT_CHANGE,                        // nDefEvent
-    IPROP_TEXT,                           // nValueProp
-    0,                                    // usCtlVersion
-};
+extern const MODEL TextBoxModel = standard::model(
+    {"TextBox", "Text", "EDIT", textBoxProc, MODEL_fFocusOk, WS_BORDER | ES_LEFT | ES_AUTOHSCROLL,
+     sizeof(TextBoxRecord), Properties, Events, IPROP_TEXT, IEVENT_CHANGE, IPROP_TEXT});
 
 } // namespace vbhost

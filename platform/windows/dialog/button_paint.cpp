@@ -70,6 +70,21 @@ void focusAround(HDC hdc, const std::string &text, const RECT &area, UINT format
   DrawFocusRect(hdc, &focus);
 }
 
+// The window's text on one line, centred on the height and aligned as told,
+// in the DC's text colour (gray when disabled), framed while focused.
+void drawCaption(HWND hwnd, HDC hdc, const ButtonLook &b, RECT area, UINT align) {
+  std::string text = windowText(hwnd);
+  HGDIOBJ oldFont = selectControlFont(hdc, b.font);
+  SetBkMode(hdc, TRANSPARENT);
+  if (!IsWindowEnabled(hwnd))
+    SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
+  const UINT format = align | DT_VCENTER | DT_SINGLELINE;
+  DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &area, format);
+  if (b.focused)
+    focusAround(hdc, text, area, format);
+  SelectObject(hdc, oldFont);
+}
+
 } // namespace
 
 void paintPushButton(HWND hwnd, HDC hdc, const ButtonLook &b, bool isDefault) {
@@ -94,10 +109,7 @@ void paintPushButton(HWND hwnd, HDC hdc, const ButtonLook &b, bool isDefault) {
     drawWithPen(hdc, GetSysColor(COLOR_BTNSHADOW), shadowEdge, bevel);
     drawWithPen(hdc, GetSysColor(COLOR_BTNSHADOW), shadowEdge, inset(bevel, 1));
   }
-  std::string text = windowText(hwnd);
-  HGDIOBJ oldFont = selectControlFont(hdc, b.font);
-  SetBkMode(hdc, TRANSPARENT);
-  SetTextColor(hdc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
   RECT textArea = r;
   if (b.pressed) {
     ++textArea.left;
@@ -105,11 +117,7 @@ void paintPushButton(HWND hwnd, HDC hdc, const ButtonLook &b, bool isDefault) {
     ++textArea.right;
     ++textArea.bottom;
   }
-  const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-  DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &textArea, format);
-  if (b.focused)
-    focusAround(hdc, text, textArea, format);
-  SelectObject(hdc, oldFont);
+  drawCaption(hwnd, hdc, b, textArea, DT_CENTER);
 }
 
 // The square at the left, centred on the height; the text after it in the
@@ -127,17 +135,7 @@ void paintCheckBox(HWND hwnd, HDC hdc, const ButtonLook &b) {
     drawWithPen(hdc, GetSysColor(COLOR_WINDOWFRAME), cross, inside);
   else if (b.check == 2)
     drawWithPen(hdc, GetSysColor(COLOR_BTNSHADOW), cross, inside);
-  std::string text = windowText(hwnd);
-  HGDIOBJ oldFont = selectControlFont(hdc, b.font);
-  SetBkMode(hdc, TRANSPARENT);
-  if (!IsWindowEnabled(hwnd))
-    SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
-  RECT textArea = rect(square.right + kCheckTextGap, r.top, r.right, r.bottom);
-  const UINT format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-  DrawText(hdc, text.c_str(), static_cast<int>(text.size()), &textArea, format);
-  if (b.focused)
-    focusAround(hdc, text, textArea, format);
-  SelectObject(hdc, oldFont);
+  drawCaption(hwnd, hdc, b, rect(square.right + kCheckTextGap, r.top, r.right, r.bottom), DT_LEFT);
 }
 
 // A frame line whose top runs through the middle of the caption, broken
