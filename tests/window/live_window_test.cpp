@@ -3,7 +3,7 @@
 // given with --input, the window's own pixels against the stand-in's.
 #include <chrono>
 #include <csignal>
-#include <dlfcn.h>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -433,27 +433,47 @@ TEST_F(DisplayNotThere, StopsWithStatus2AtOnce) {
 }
 
 // Every other mode runs without the window module or the window library.
+// Asked of a process of its own (the built program, its loader reporting
+// each library it starts), since this one may have loaded them for the
+// tests before.
 class WindowModule : public AccountedTest {
 protected:
-  static bool loaded(const std::string &library) {
-    void *handle = dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle)
-      dlclose(handle); // the look-up's own reference
-    return handle != nullptr;
+  struct Started {
+    int status = -1;
+    bool module = false, sdl = false;
+  };
+  static Started run(const std::string &arguments, const std::string &environment = "") {
+    const std::string log = testOutputPath("window-module-libraries.txt");
+    const std::string command = environment + " LD_DEBUG=files '" + builtModulePath("quindle-bin") +
+                                "' " + arguments + " >/dev/null 2>'" + log + "'";
+    Started s;
+    const int raw = std::system(command.c_str());
+    s.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("calling init:") == std::string::npos)
+        continue;
+      s.module |= line.find("libquindle_window.so") != std::string::npos;
+      s.sdl |= line.find("libSDL2") != std::string::npos;
+    }
+    return s;
   }
 };
 
 TEST_F(WindowModule, IsLoadedOnlyWhenAWindowIsAskedFor) {
-  const std::string module = builtModulePath("libquindle_window.so");
-  EXPECT_EQ(quindle({"run", kGroceries, "--input", "dblclick 1", "--list"}).status, 0);
-  EXPECT_EQ(quindle({"design", kGroceries, "--sheet"}).status, 0);
-  EXPECT_FALSE(loaded(module));
-  EXPECT_FALSE(loaded("libSDL2-2.0.so.0"));
-  unsetenv("DISPLAY");
-  unsetenv("WAYLAND_DISPLAY");
-  unsetenv("SDL_VIDEODRIVER");
-  EXPECT_EQ(quindle({"run", kGroceries, "--window"}).status, 2);
-  EXPECT_TRUE(loaded(module));
+  const std::string groceries = "'" + kGroceries + "'";
+  for (const std::string &arguments :
+       {"run " + groceries + " --input 'dblclick 1' --list", "design " + groceries + " --sheet"}) {
+    SCOPED_TRACE(arguments);
+    const Started s = run(arguments);
+    EXPECT_EQ(s.status, 0);
+    EXPECT_FALSE(s.module);
+    EXPECT_FALSE(s.sdl);
+  }
+  const Started window =
+      run("run " + groceries + " --window", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_EQ(window.status, 2);
+  EXPECT_TRUE(window.module);
 }
 
 struct BadOption {
