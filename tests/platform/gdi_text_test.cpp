@@ -118,6 +118,26 @@ TEST_F(GdiText, ExtentsOfCountsAndLongText) {
   EXPECT_TRUE(TextOut(dc, -5000, 0, huge.c_str(), static_cast<int>(huge.size())));
 }
 
+// A text measured first, a character at a time in a font nothing has used,
+// then again whole and mixed with characters not measured yet.
+TEST_F(GdiText, AnExtentIsTheSumOfItsCharactersWhicheverWereMeasuredBefore) {
+  HDC dc = page(10, 10, font(-37, FW_NORMAL, "Arial"));
+  const std::string text = "Check, list and box; 0123456789!";
+  int sum = 0;
+  for (char c : text)
+    sum += LOWORD(GetTextExtent(dc, &c, 1));
+  EXPECT_EQ(LOWORD(GetTextExtent(dc, text.c_str(), -1)), sum);
+  const std::string mixed = text.substr(0, 9) + "QZ" + text.substr(9);
+  const int fresh = LOWORD(GetTextExtent(dc, "QZ", 2));
+  EXPECT_EQ(LOWORD(GetTextExtent(dc, mixed.c_str(), -1)), sum + fresh);
+  HDC other = page(10, 10, font(-41, FW_NORMAL, "Arial"));
+  const DWORD firstTime = GetTextExtent(other, mixed.c_str(), -1);
+  EXPECT_EQ(GetTextExtent(other, mixed.c_str(), -1), firstTime) << "the same the second time";
+  const std::string wide(300, 'W');
+  EXPECT_EQ(LOWORD(GetTextExtent(other, wide.c_str(), -1)),
+            300 * LOWORD(GetTextExtent(other, "W", 1)));
+}
+
 TEST_F(GdiText, TextIsDrawnCrispInTheTextColour) {
   // A raster face with simulated bold, and outline faces drawn without
   // anti-aliasing.

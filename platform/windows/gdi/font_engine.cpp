@@ -74,7 +74,7 @@ cachedFont(const std::string &key,
 
 FontInstance::FontInstance(const FontMetrics &metrics, std::unique_ptr<GlyphSource> source)
     : metrics_(metrics), source_(std::move(source)) {
-  advances_.fill(-1);
+  advances_.fill(kUnloaded);
 }
 FontInstance::~FontInstance() = default;
 

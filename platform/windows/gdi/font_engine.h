@@ -4,6 +4,7 @@
 // bitmap is kept once per realised font.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -52,34 +53,33 @@ public:
   // Text measurement reads only advances, from a flat table filled as glyphs load.
   int advance(unsigned char c) const {
     const int a = advances_[c];
-    return a >= 0 ? a : (advances_[c] = glyph(c).advance);
+    return a >= 0 ? a : (advances_[c] = std::min(glyph(c).advance, kMaxAdvance));
   }
   int textWidth(const char *text, int count) const {
     return static_cast<int>(runWidth(reinterpret_cast<const unsigned char *>(text), count));
   }
-  // The advances of a run summed, one table read a character (four at a time):
-  // every item of a list is measured again and again. Only a run with a
-  // character not loaded yet goes through advance().
+  // The advances of a run summed, one table read a character: every item of
+  // a list is measured again and again. An advance not loaded yet is so far
+  // below zero that a run of up to kRun characters holding one sums below
+  // zero; only such a run goes through advance().
   long runWidth(const unsigned char *text, int count) const {
     long width = 0;
-    int unloaded = 0;
-    int i = 0;
-    for (; i + 4 <= count; i += 4) {
-      const int a = advances_[text[i]], b = advances_[text[i + 1]], c = advances_[text[i + 2]],
-                d = advances_[text[i + 3]];
-      width += a + b + c + d;
-      unloaded |= a | b | c | d;
+    for (int start = 0; start < count; start += kRun) {
+      const int end = count - start < kRun ? count : start + kRun;
+      int run = 0;
+      int i = start;
+      for (; i + 4 <= end; i += 4)
+        run += advances_[text[i]] + advances_[text[i + 1]] + advances_[text[i + 2]] +
+               advances_[text[i + 3]];
+      for (; i < end; ++i)
+        run += advances_[text[i]];
+      if (run < 0) [[unlikely]] {
+        run = 0;
+        for (int i = start; i < end; ++i)
+          run += advance(text[i]);
+      }
+      width += run;
     }
-    for (; i < count; ++i) {
-      const int a = advances_[text[i]];
-      width += a;
-      unloaded |= a;
-    }
-    if (unloaded >= 0) [[likely]]
-      return width;
-    width = 0;
-    for (i = 0; i < count; ++i)
-      width += advance(text[i]);
     return width;
   }
 
@@ -96,7 +96,13 @@ private:
   FontMetrics metrics_;
   std::unique_ptr<GlyphSource> source_;
   mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
-  mutable std::array<int, 256> advances_; // -1 until the glyph has loaded
+  // kRun advances of at most kMaxAdvance sum to less than -kUnloaded, and
+  // kRun times kUnloaded still fits in an int. An extent stops at 32,767, so
+  // a wider advance measures the same.
+  static constexpr int kMaxAdvance = 0x7FFF;
+  static constexpr int kRun = 256;
+  static constexpr int kUnloaded = -(1 << 23);
+  mutable std::array<int, 256> advances_; // kUnloaded until the glyph has loaded
 };
 
 } // namespace win16::gdi

@@ -255,7 +255,7 @@ static DWORD getTextExtentUntraced(HDC hdc, LPCSTR lpszString, int cbString) {
   const auto *text = reinterpret_cast<const unsigned char *>(lpszString);
   // The width is clamped, so a long text stops early; checking that once a
   // block keeps the loop over the characters to the advance reads.
-  constexpr int kBlock = 32;
+  constexpr int kBlock = 256;
   long width = 0;
   for (int i = 0; i < n && width <= 0x7FFF; i += kBlock)
     width += font.runWidth(text + i, n - i < kBlock ? n - i : kBlock);
