@@ -127,9 +127,9 @@ TEST_F(GdiText, AnExtentIsTheSumOfItsCharactersWhicheverWereMeasuredBefore) {
   for (char c : text)
     sum += LOWORD(GetTextExtent(dc, &c, 1));
   EXPECT_EQ(LOWORD(GetTextExtent(dc, text.c_str(), -1)), sum);
-  const std::string mixed = text.substr(0, 9) + "QZ" + text.substr(9);
-  const int fresh = LOWORD(GetTextExtent(dc, "QZ", 2));
-  EXPECT_EQ(LOWORD(GetTextExtent(dc, mixed.c_str(), -1)), sum + fresh);
+  const std::string mixed = text.substr(0, 9) + "Q" + text.substr(9);
+  const DWORD measured = GetTextExtent(dc, mixed.c_str(), -1); // Q for the first time
+  EXPECT_EQ(LOWORD(measured), sum + LOWORD(GetTextExtent(dc, "Q", 1)));
   HDC other = page(10, 10, font(-41, FW_NORMAL, "Arial"));
   const DWORD firstTime = GetTextExtent(other, mixed.c_str(), -1);
   EXPECT_EQ(GetTextExtent(other, mixed.c_str(), -1), firstTime) << "the same the second time";
