@@ -58,14 +58,17 @@ private:
     return locals_.count(key) || globals_.count(key) || program_.find(key) || objects_.count(key);
   }
 
-  // A name read, assigned or called at line.
-  void name(const std::string &name, int line, bool assigned, bool called) {
+  // A name read, assigned or called (with that many arguments) at line. A
+  // declared name, a procedure or an object hides a built-in of that name.
+  void name(const std::string &name, int line, bool assigned, bool called, size_t arguments) {
     std::string key = canonicalName(name);
     if (declared(key))
       return;
-    if (isBuiltin(name)) {
+    if (size_t lo = 0, hi = 0; isBuiltin(name, &lo, &hi)) {
       if (assigned && key != "ERR")
         fail(line, "cannot assign to " + name);
+      if (!assigned && (arguments < lo || arguments > hi))
+        fail(line, "wrong number of arguments to " + name);
       return;
     }
     if (key == "TAB" || key == "SPC")
@@ -79,7 +82,7 @@ private:
 
   void expression(const Expr &e) {
     if (e.kind == Expr::Kind::Name)
-      name(e.name, e.line, false, !e.args.empty() || e.hasParens);
+      name(e.name, e.line, false, !e.args.empty() || e.hasParens, e.args.size());
     if (e.object)
       expression(*e.object);
     for (const auto &a : e.args)
@@ -88,7 +91,7 @@ private:
 
   void target(const Expr &t, int line, bool called) {
     if (t.kind == Expr::Kind::Name)
-      name(t.name, line, !called, called);
+      name(t.name, line, !called, called, t.args.size());
     else
       expression(t.kind == Expr::Kind::Member ? *t.object : t);
     for (const auto &a : t.args)
@@ -100,7 +103,7 @@ private:
     if (s.kind == K::Assign || s.kind == K::Call)
       target(*s.target, s.line, s.kind == K::Call);
     if (s.kind == K::For)
-      name(s.name, s.line, true, false);
+      name(s.name, s.line, true, false, 0);
     for (const auto &d : s.decls) {
       if (d.lower)
         expression(*d.lower);

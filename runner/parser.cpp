@@ -1,6 +1,5 @@
 #include "parser.h"
 
-#include "builtins.h"
 #include "name_check.h"
 
 #include <cstring>
@@ -889,15 +888,9 @@ private:
           fail(e.line, "wrong number of arguments to " + p->name + ": " +
                            std::to_string(e.args.size()) + " given, " +
                            std::to_string(p->params.size()) + " expected");
-      } else if (size_t lo = 0, hi = 0; isBuiltin(e.name, &lo, &hi)) {
-        if (e.args.size() < lo || e.args.size() > hi)
-          fail(e.line, "wrong number of arguments to " + e.name);
       }
     }
-    // A bare name before a dot is an object (a control may be named Second).
-    bool bareObject = e.object && e.object->kind == Expr::Kind::Name && e.object->args.empty() &&
-                      !e.object->hasParens;
-    if (e.object && !bareObject)
+    if (e.object)
       checkExpr(prog, *e.object);
     for (const auto &a : e.args)
       checkExpr(prog, *a);
