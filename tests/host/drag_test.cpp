@@ -163,6 +163,22 @@ TEST_F(DragTest, AButtonDraggedFromItsMouseDownIsReleasedWithoutAClick) {
   EXPECT_EQ(GetCapture(), 0);
 }
 
+// A text box pressed and dragged stops selecting with the mouse.
+TEST_F(DragTest, ATextBoxDraggedFromItsMouseDownStopsSelecting) {
+  vbhost::Control *text = form().addControl("TextBox", "Text1", 120, 2700, 2400, 450);
+  ASSERT_NE(text, nullptr);
+  ASSERT_TRUE(text->set("Text", std::string("a line of words to select")));
+  env().pumpMessages();
+  text->on("MouseDown", [text](EventArgs &) { text->call("Drag", {}); });
+  press(at(20, 195));
+  moveTo(at(260, 48));
+  release(at(260, 48));
+  moveTo(at(150, 195)); // across the text, no button down
+  const LRESULT selection = SendMessage(text->hwnd(), EM_GETSEL, 0, 0);
+  EXPECT_EQ(LOWORD(selection), HIWORD(selection)) << "the move selected text";
+  EXPECT_EQ(seen.back(), "Quindle2.DragDrop(Text1,585,585)");
+}
+
 struct MethodCase {
   const char *name;
   int action;     // the Drag method's argument after the pointer reached Quindle2

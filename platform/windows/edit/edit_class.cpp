@@ -268,6 +268,7 @@ LRESULT editMessage(HWND hwnd, Edit &e, UINT msg, WPARAM wParam, LPARAM lParam) 
     }
     return 0;
   case WM_LBUTTONUP:
+  case WM_CANCELMODE: // the mouse is taken away: the selection stays as it is
     if (e.tracking) {
       e.tracking = false;
       ReleaseCapture();
