@@ -9,6 +9,7 @@
 
 using command_test::Image;
 using command_test::quindle;
+using command_test::readBack;
 using command_test::readPng;
 using command_test::writeFile;
 
@@ -324,6 +325,47 @@ End Sub
   EXPECT_NE(r.err.find(":18: warning: Frame1"), std::string::npos) << r.err;
 }
 
+// A hidden frame hides what it holds: the focus passes it by.
+TEST_F(StandardControls, TabPassesTheControlsOfAHiddenFrame) {
+  const std::string form = writeFile("hidden.frm", R"(VERSION 2.00
+Begin Form Form1
+   Begin TextBox First
+      TabIndex        =   0
+   End
+   Begin Frame Frame1
+      Top             =   600
+      Begin TextBox Inside
+         Left            =   100
+         Top             =   300
+         TabIndex        =   1
+      End
+   End
+   Begin TextBox Last
+      Top             =   2400
+      TabIndex        =   2
+   End
+End
+Sub Form_Load ()
+   Frame1.Visible = Hide
+End Sub
+Sub Inside_GotFocus ()
+   Print "Inside"
+End Sub
+Sub Last_GotFocus ()
+   Print "Last"
+End Sub
+)");
+  for (const char *hide : {"False", "True"}) {
+    std::string text = readBack(form);
+    const std::string path =
+        writeFile(std::string("hidden-") + hide + ".frm",
+                  text.replace(text.find("= Hide"), 6, std::string("= ") + hide));
+    auto r = quindle({"run", path, "--input", "key TAB"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, std::string(hide) == "False" ? "Last\n" : "Inside\n") << hide;
+  }
+}
+
 // Pixels as this system draws each control: the default button's frame is
 // two pixels, another's one; a label's text in the window text colour; a
 // text box's one-pixel border, its caret, its selection in the highlight.
@@ -364,6 +406,38 @@ End Sub
     for (int y = 2400 / 15; y < 2400 / 15 + 16; ++y)
       ink += image.at(x, y) == 0x000000u;
   EXPECT_GT(ink, 20) << "the label's text";
+}
+
+// Colours come from the control's BackColor and ForeColor; the Default role
+// moves from one button to the other, and the default frame goes with the focus.
+TEST_F(StandardControls, ColoursAndTheDefaultFrameFollowTheProperties) {
+  const std::string form = writeFile("roles.frm", controlsForm(R"(
+Sub Form_Load ()
+   Label1.BackColor = RGB(255, 255, 0)
+   Label1.ForeColor = RGB(255, 0, 0)
+   Check1.BackColor = RGB(0, 255, 255)
+   Quit.Default = True
+   Print OK.Default; Quit.Default; Quit.Cancel
+End Sub
+)"));
+  const std::string shot = command_test::testFolder() + "/roles.png";
+  auto r = quindle({"run", form, "--input", "key ENTER; focus OK", "--screenshot", shot});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, " 0 -1 -1 \n");
+  Image image;
+  ASSERT_TRUE(readPng(shot, image));
+  const int labelX = 120 / 15, labelY = 2400 / 15;
+  EXPECT_EQ(image.at(labelX + 150, labelY + 2), 0xFFFF00u) << "the label's BackColor";
+  long red = 0;
+  for (int x = labelX; x < labelX + 60; ++x)
+    for (int y = labelY; y < labelY + 16; ++y)
+      red += image.at(x, y) == 0xFF0000u;
+  EXPECT_GT(red, 20) << "the label's text in its ForeColor";
+  EXPECT_EQ(image.at(1500 / 15 - 5, 600 / 15 + 8), 0x00FFFFu) << "the check box's BackColor";
+  // OK has the focus: it wears the two-pixel frame, Quit (the Default) one.
+  const int midX = (2640 + 600) / 15;
+  EXPECT_EQ(image.at(midX, 120 / 15 + 1), 0x000000u);
+  EXPECT_EQ(image.at(midX, 600 / 15 + 1), 0xFFFFFFu);
 }
 
 } // namespace
