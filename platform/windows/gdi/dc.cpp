@@ -118,7 +118,8 @@ void useBitmap(DeviceContext &dc, HBITMAP h) {
   dc.state.clip = bounds(*dc.target);
 }
 
-HGDIOBJ selectBitmap(HDC hdc, DeviceContext &dc, HBITMAP h, Object &o) {
+// Out of line: fonts, brushes and pens are what the hot paths select.
+[[gnu::noinline]] HGDIOBJ selectBitmap(HDC hdc, DeviceContext &dc, HBITMAP h, Object &o) {
   if (!dc.memory || (!o.stock && o.ownerDC && o.ownerDC != hdc))
     return 0;
   const HBITMAP old = dc.state.bitmap;

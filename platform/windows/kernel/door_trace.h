@@ -10,17 +10,23 @@
 
 namespace win16 {
 
+// The recording itself, out of line: a door call with the trace off keeps
+// only the flag test.
+[[gnu::noinline]] inline void
+recordDoorCall(std::string_view name, std::initializer_list<intptr_t> args, intptr_t result) {
+  platform::Trace::setResult(platform::Trace::record("win", name, args), result);
+}
+
 // Records a finished call of the Windows door with its arguments and result,
 // and hands the result back so that a door function can end with
 // `return traced("Name", {args}, result);`.
 template <class R>
 inline R traced(std::string_view name, std::initializer_list<intptr_t> args, R result) {
   if (platform::Trace::enabled()) [[unlikely]] {
-    const size_t i = platform::Trace::record("win", name, args);
     if constexpr (std::is_pointer_v<R>)
-      platform::Trace::setResult(i, reinterpret_cast<intptr_t>(result));
+      recordDoorCall(name, args, reinterpret_cast<intptr_t>(result));
     else
-      platform::Trace::setResult(i, static_cast<intptr_t>(result));
+      recordDoorCall(name, args, static_cast<intptr_t>(result));
   }
   return result;
 }
