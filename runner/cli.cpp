@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "code_page.h"
 #include "key_names.h"
 
 namespace quindle {
@@ -87,8 +88,12 @@ bool parseEvent(const std::string &one, InputEvent &e) {
   if (verb == "drag")
     return parseDrag(words, e);
   if (verb == "type") {
+    // The command line is UTF-8; what the keyboard types is the form's code page.
     e.kind = InputEvent::Kind::Type;
-    return parseQuoted(one.substr(one.find("type") + 4), e.text);
+    std::string typed, why;
+    size_t bad = 0;
+    return parseQuoted(one.substr(one.find("type") + 4), typed) &&
+           basic::windows1252FromUtf8(typed, e.text, bad, why);
   }
   words >> first >> second >> extra;
   if (first.empty() || !extra.empty())

@@ -125,6 +125,8 @@ TEST_F(StandardControls, UserInputRaisesEachControlsEventsInOrder) {
       {"type \"Hi\"", "Text1_GotFocus\nText1_KeyPress 72 \nText1_Change H\nText1_KeyPress 105 "
                       "\nText1_Change Hi\n"},
       {"key BACK", "Text1_GotFocus\nText1_KeyPress 8 \n"},
+      // A character without a key of its own arrives alone, in the form's code page.
+      {"type \"\xC3\xA9\"", "Text1_GotFocus\nText1_KeyPress 233 \nText1_Change \xC3\xA9\n"},
       // Enter and Escape are the form's: they press the Default and Cancel
       // buttons, and the text box never sees them.
       {"key ENTER; key ESC", "Text1_GotFocus\nOK_Click\nQuit_Click\n"},
