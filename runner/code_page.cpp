@@ -75,7 +75,7 @@ bool windows1252FromUtf8(const std::string &text, std::string &out, size_t &badO
     long c = decode(text, i);
     if (c < 0) {
       badOffset = at;
-      why = "not valid UTF-8, though the form starts with a UTF-8 byte-order mark";
+      why = "not valid UTF-8";
       return false;
     }
     int byte = c < 0x80 || (c >= 0xA0 && c <= 0xFF) ? static_cast<int>(c) : -1;

@@ -59,6 +59,17 @@ bool setProperty(const std::string &argument, vbhost::Form &form, vbhost::Enviro
     refused = true;
     return true;
   }
+  // The command line is UTF-8; a text the form holds is Windows-1252. A
+  // picture's value is a path, which stays as this system names it.
+  if (property->dataType != DT_PICTURE) {
+    std::string converted, why;
+    size_t bad = 0;
+    if (!basic::windows1252FromUtf8(text, converted, bad, why)) {
+      err << "quindle: --set " << target << ": " << why << "\n";
+      return false;
+    }
+    text = converted;
+  }
   vbhost::Status status;
   vbhost::Value value = sheetValue(property->dataType, text, pictures, status);
   if (status)

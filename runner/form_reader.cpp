@@ -340,7 +340,8 @@ FormFile readForm(const std::string &bytes, const std::string &file) {
   size_t bad = 0;
   if (!basic::windows1252FromUtf8(bytes.substr(3), text, bad, why))
     throw basic::SourceError{
-        file, 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + 3 + bad, '\n')), why};
+        file, 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + 3 + bad, '\n')),
+        why + " (the form starts with UTF-8's byte-order mark)"};
   return FormReader(text, file).read();
 }
 

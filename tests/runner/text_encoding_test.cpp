@@ -63,6 +63,38 @@ TEST_F(TextEncoding, PathsInTheFormNameTheFilesOfThisSystem) {
   EXPECT_EQ(r.out, "-1 -1 \n");
 }
 
+TEST_F(TextEncoding, TheCommandLinesTextReachesTheFormAsWindowsText) {
+  std::string form = writeFile("typed.frm", R"(VERSION 2.00
+Begin Form Form1
+   Begin TextBox Text1
+      Width = 1200
+      Height = 300
+   End
+End
+Sub Text1_KeyPress (KeyAscii As Integer)
+   Print KeyAscii;
+End Sub
+)");
+  auto typed = quindle({"run", form, "--input", "focus Text1; type \"é€\""});
+  EXPECT_EQ(typed.status, 0) << typed.err;
+  EXPECT_EQ(typed.out, " 233  128 \n") << "each character as Windows-1252 gives it";
+  auto unknown = quindle({"run", form, "--input", "type \"中\""});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("bad input event"), std::string::npos) << unknown.err;
+
+  std::string saved = command_test::testFolder() + "/saved.frm";
+  auto set =
+      quindle({"design", form, "--set", "Text1.Text=Crème", "--sheet", "Text1", "--save", saved});
+  EXPECT_EQ(set.status, 0) << set.err;
+  EXPECT_NE(set.out.find("Text = Crème\n"), std::string::npos) << set.out;
+  EXPECT_NE(command_test::readBack(saved).find("\"Cr\xE8me\""), std::string::npos)
+      << "a form is saved as Windows-1252";
+  auto refused = quindle({"design", form, "--set", "Text1.Text=中"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("the character U+4E2D has no Windows-1252 form"), std::string::npos)
+      << refused.err;
+}
+
 TEST_F(TextEncoding, TextThatCannotBeReadIsRefusedNamingTheLine) {
   const struct {
     const char *name;
