@@ -51,6 +51,8 @@ bool documentedFailure(const std::string &step, int result) {
       {"set i", {7, 381, 20001}},
       {"get iFontName", {7, 381, 20001}},
       {"get i", {381, 20001}},
+      // A drag icon the host would not take a reference on, or could not load.
+      {"set DragIcon", {kSkipped, 7}},
       // A check picture the host could not describe, or could not load.
       {"set Picture", {kSkipped, 7}},
       // The record of a new item.

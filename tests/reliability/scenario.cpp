@@ -76,6 +76,20 @@ void click(vbhost::Environment &env, HWND hwnd, int index, bool twice) {
   env.pumpMessages();
 }
 
+// The control dragged by its item 0 and dropped a little further on.
+void drag(vbhost::Environment &env, HWND hwnd) {
+  const POINT pt = itemCentre(hwnd, 0);
+  win16::mouseButton(pt.x, pt.y, true);
+  env.pumpMessages();
+  for (int step = 1; step <= 2; ++step) {
+    win16::mouseMove(pt.x + 10 * step, pt.y + 10 * step);
+    env.pumpMessages();
+  }
+  win16::mouseButton(pt.x + 20, pt.y + 20, false);
+  win16::advanceTime(2000);
+  env.pumpMessages();
+}
+
 struct Pictures {
   vbhost::Picture bitmap, icon, metafile;
 };
@@ -169,6 +183,12 @@ void runTime(Driver &d, vbhost::Environment &env, vbhost::Control &c, Pictures &
   click(env, c.hwnd(), 2, true);
   d.get(c, "ItemChecked", 0);
   d.get(c, "ItemChecked", 2);
+
+  // Dragged with its icon, whose pixels are saved under it and put back.
+  d.setPicture(c, "DragIcon", p.icon);
+  d.set(c, "DragMode", int64_t{1});
+  drag(env, c.hwnd());
+  d.set(c, "DragMode", int64_t{0});
 
   d.call(c, "Refresh", {});
   d.call(c, "Move", {int64_t{60}, int64_t{60}, int64_t{2400}, int64_t{1800}});
