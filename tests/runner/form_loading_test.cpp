@@ -255,6 +255,7 @@ TEST_F(FormLoading, OnlyRegularFilesOfAtMost16MBAreRead) {
                 std::string::npos)
           << r.err;
   }
+  fs::remove(pipe);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "case_names.h"
 
 #include "command_harness.h"
@@ -438,6 +440,7 @@ End Sub
 TEST_F(RunCommand, AFormIsNotSavedOverAPipe) {
   std::string form = writeFile("pipe.frm", formText({}, ""));
   const std::string pipe = command_test::testFolder() + "/out.frm";
+  std::filesystem::remove(pipe); // of an earlier run in this folder
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const auto r = quindle({"design", form, "--save", pipe});
   EXPECT_EQ(r.status, 3);
@@ -445,6 +448,7 @@ TEST_F(RunCommand, AFormIsNotSavedOverAPipe) {
   struct stat info {};
   ASSERT_EQ(stat(pipe.c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  std::filesystem::remove(pipe);
 }
 
 TEST_F(RunCommand, AScreenshotThatCannotBeWrittenGivesStatusThree) {
