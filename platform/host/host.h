@@ -57,7 +57,12 @@ public:
   HCTL enroll(ControlInstance *control);
   void withdraw(HCTL hctl);
   ControlInstance *control(HCTL hctl) const {
-    return hctl != 0 && lastFound_.first == hctl ? lastFound_.second : search(hctl);
+    ControlInstance *last = lastControl(hctl);
+    return last ? last : search(hctl);
+  }
+  // The instance found last if it has this HCTL, or null.
+  ControlInstance *lastControl(HCTL hctl) const {
+    return hctl != 0 && lastFound_.first == hctl ? lastFound_.second : nullptr;
   }
   ControlInstance *controlOfWindow(HWND hwnd) const;
   void bindWindow(HWND hwnd, ControlInstance *control);

@@ -13,10 +13,19 @@ ControlInstance *instance(HCTL hctl) {
   return host ? host->control(hctl) : nullptr;
 }
 
-LONG defaultControlProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM lp) {
+[[gnu::noinline]] LONG searchedDefaultProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM lp) {
   ControlInstance *control = instance(hctl);
   return control ? control->defaultProc(msg, wp, lp)
                  : static_cast<LONG>(DefWindowProc(hwnd, msg, wp, lp));
+}
+
+// A control calls for itself again and again: the instance found last
+// answers without a search.
+LONG defaultControlProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM lp) {
+  Host *host = currentHost();
+  if (ControlInstance *control = host ? host->lastControl(hctl) : nullptr) [[likely]]
+    return control->defaultProc(msg, wp, lp);
+  return searchedDefaultProc(hctl, hwnd, msg, wp, lp);
 }
 
 } // namespace

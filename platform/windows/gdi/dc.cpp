@@ -69,7 +69,7 @@ const DcState &freshState() {
 }
 
 // A new DC starts with stock objects only: there is nothing to retain.
-HDC addDC(std::unique_ptr<DeviceContext> dc) {
+HDC addDC(std::unique_ptr<DeviceContext> &&dc) {
   const HDC h = dcs().add(std::move(dc));
   if (h)
     platform::accountCreated(platform::Resource::DeviceContext);

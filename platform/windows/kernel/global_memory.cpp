@@ -56,7 +56,7 @@ HGLOBAL addResourceView(const void *data, size_t size) {
   slot.value.size = static_cast<uint32_t>(std::min(size, kMaxViewSize));
   slot.value.inUse = 1;
   slot.value.view = 1;
-  return blocks().add(slot);
+  return blocks().add(std::move(slot));
 }
 
 bool isResourceView(HGLOBAL h) {
@@ -109,7 +109,7 @@ HGLOBAL WINAPI GlobalAlloc(UINT fuAlloc, DWORD cbAlloc) {
     if (slot.value.bytes) {
       if (fuAlloc & GMEM_ZEROINIT)
         std::memset(slot.value.bytes, 0, cbAlloc);
-      h = blocks().add(slot);
+      h = blocks().add(std::move(slot));
       if (h)
         platform::accountCreated(platform::Resource::GlobalBlock);
       else

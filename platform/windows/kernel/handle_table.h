@@ -33,7 +33,7 @@ public:
   constexpr explicit HandleTable(uint32_t first = kFirst) : first_(first), next_(first) {}
 
   // Takes the object and answers its new handle, or 0 when the space is full.
-  uint16_t add(Slot object) {
+  uint16_t add(Slot &&object) {
     if (slots_.empty())
       slots_.resize(kLast + 1);
     for (uint32_t tried = 0; tried < kLast; ++tried) {

@@ -63,7 +63,7 @@ private:
   Descriptor &d_;
 };
 
-LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+[[gnu::noinline]] LRESULT routineMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_CREATE) {
     const auto *cs = reinterpret_cast<const CREATESTRUCT *>(lParam);
     startDescriptor(hwnd, std::make_unique<ListBox>(hwnd, *cs));
@@ -73,14 +73,6 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   if (!descriptor)
     return DefWindowProc(hwnd, msg, wParam, lParam);
   ListBox &lb = *descriptor->box;
-  // Reads and stores that call nobody need no count of running routines.
-  switch (msg) {
-  case LB_GETITEMDATA: return lb.getItemData(wParam);
-  case LB_SETITEMDATA: return lb.setItemData(wParam, lParam);
-  case LB_SETITEMHEIGHT: return lb.setItemHeight(wParam, lParam);
-  case LB_GETCOUNT: return lb.count();
-  default: break;
-  }
   const Running running(*descriptor);
 
   switch (msg) {
@@ -126,6 +118,22 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     return DefWindowProc(hwnd, msg, wParam, lParam);
   default: return DefWindowProc(hwnd, msg, wParam, lParam);
   }
+}
+
+// Reads and stores that call nobody need no count of running routines: they
+// are answered here, every other message by its routine.
+LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (Descriptor *descriptor = descriptorOf(hwnd)) {
+    ListBox &lb = *descriptor->box;
+    switch (msg) {
+    case LB_GETITEMDATA: return lb.getItemData(wParam);
+    case LB_SETITEMDATA: return lb.setItemData(wParam, lParam);
+    case LB_SETITEMHEIGHT: return lb.setItemHeight(wParam, lParam);
+    case LB_GETCOUNT: return lb.count();
+    default: break;
+    }
+  }
+  return routineMessage(hwnd, msg, wParam, lParam);
 }
 
 // A system class (instance 0) that takes double clicks.

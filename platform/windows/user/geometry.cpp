@@ -120,17 +120,15 @@ RECT visibleClientOnSurface(const Window &w, POINT &origin) {
   return c.visible;
 }
 
-const SurfacePlace &placeOnSurface(Window &w) {
-  if (w.place.generation != geometryGeneration) {
-    SurfacePlace p;
-    p.generation = geometryGeneration;
-    p.top = topLevelOf(&w);
-    if (p.top) {
-      ensureSurface(*p.top);
-      p.visible = visibleClientOnSurface(w, p.origin);
-    }
-    w.place = p;
+const SurfacePlace &refreshPlace(Window &w) {
+  SurfacePlace p;
+  p.generation = geometryGeneration;
+  p.top = topLevelOf(&w);
+  if (p.top) {
+    ensureSurface(*p.top);
+    p.visible = visibleClientOnSurface(w, p.origin);
   }
+  w.place = p;
   return w.place;
 }
 

@@ -94,13 +94,21 @@ MSG makeMsg(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, POINT pt) {
 
 } // namespace
 
-LRESULT send(Window &w, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (!platform::Trace::enabled()) [[likely]]
-    return w.proc(w.hwnd, msg, wParam, lParam);
+namespace {
+
+[[gnu::noinline]] LRESULT sendTraced(Window &w, UINT msg, WPARAM wParam, LPARAM lParam) {
   const size_t i = platform::Trace::record("win", "SendMessage", {w.hwnd, msg, wParam, lParam});
   const LRESULT r = w.proc(w.hwnd, msg, wParam, lParam);
   platform::Trace::setResult(i, r);
   return r;
+}
+
+} // namespace
+
+LRESULT send(Window &w, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (!platform::Trace::enabled()) [[likely]]
+    return w.proc(w.hwnd, msg, wParam, lParam);
+  return sendTraced(w, msg, wParam, lParam);
 }
 
 void dropPostedMessages(HWND hwnd) {

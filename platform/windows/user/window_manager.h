@@ -106,7 +106,10 @@ RECT visibleClientOnSurface(const Window &w);
 RECT visibleClientOnSurface(const Window &w, POINT &origin);
 // Both, with the top-level window, as kept since the last geometry change;
 // place.top is null for a window without one.
-const SurfacePlace &placeOnSurface(Window &w);
+const SurfacePlace &refreshPlace(Window &w);
+inline const SurfacePlace &placeOnSurface(Window &w) {
+  return w.place.generation == geometryGeneration ? w.place : refreshPlace(w);
+}
 POINT clientOriginOnScreen(const Window &w);
 bool isShown(const Window &w); // visible, and every ancestor visible
 // The strip of the vertical scroll bar in window coordinates (empty if none).
