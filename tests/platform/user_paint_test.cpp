@@ -214,6 +214,31 @@ TEST_F(UserPaint, AWindowDcFollowsEveryChangeOfPlaceAndVisibility) {
   EXPECT_NE(at(win16::captureClient(top), 101, 101), kRed) << "a hidden window's DC draws nothing";
 }
 
+// A new colour scheme: GetSysColor answers it, every top-level window is
+// told with WM_SYSCOLORCHANGE and everything is painted again in it.
+TEST_F(UserPaint, ANewColourSchemeIsAnnouncedAndPainted) {
+  HWND w = topLevel(WS_POPUP | WS_VISIBLE | WS_CAPTION, {0, 0, 200, 120}, kClass, "Scheme");
+  win16::pumpMessages();
+  int told = 0;
+  answer = [&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    told += h == w && msg == WM_SYSCOLORCHANGE;
+    return std::nullopt;
+  };
+  const int elements[] = {COLOR_ACTIVECAPTION, 99, -1};
+  const COLORREF before[] = {GetSysColor(COLOR_ACTIVECAPTION), 0, 0};
+  const COLORREF scheme[] = {kRed, kBlue, kBlue};
+  SetSysColors(3, elements, scheme);
+  EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), kRed);
+  EXPECT_EQ(GetSysColor(99), 0u) << "an index with no colour is passed over";
+  EXPECT_EQ(told, 1);
+  win16::pumpMessages();
+  auto pixels = win16::captureWindow(w);
+  EXPECT_EQ(at(pixels, 190, 10), kRed) << "the caption bar in the new colour";
+  SetSysColors(1, elements, before);
+  win16::pumpMessages();
+  EXPECT_EQ(at(win16::captureWindow(w), 190, 10), before[0]);
+}
+
 TEST_F(UserPaint, TheFrameShowsBorderCaptionAndScrollBar) {
   HWND w = topLevel(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_VSCROLL, {0, 0, 200, 120},
                     kClass, "Quindle");
