@@ -65,8 +65,10 @@ public:
       }
       if (!prog.procedures.empty())
         fail(peek().line, "only Sub and Function procedures may follow the first procedure");
-      if (!(peek().is("Dim") || peek().is("Global") || peek().is("Const")))
+      if (!(peek().is("Dim") || peek().is("Global") || peek().is("Const"))) {
+        refuseUnsupported(peek());
         fail(peek().line, "only Dim, Global and Const may stand outside procedures");
+      }
       prog.declarations.push_back(statement());
       endOfStatement();
     }
@@ -368,13 +370,18 @@ private:
     for (const char *w : {"Else", "ElseIf", "Next", "Loop", "Wend", "Case", "Sub", "Function"})
       if (t.is(w))
         fail(line, std::string(w) + " without a block to close");
+    refuseUnsupported(t);
+    return assignmentOrCall(line);
+  }
+
+  // The host's statements the runner does not run, wherever they stand.
+  void refuseUnsupported(const Token &t) const {
     for (const char *w : {"GoSub",   "Return", "Open",   "Close",  "Input",  "Line",   "Type",
                           "Declare", "Option", "With",   "Erase",  "Stop",   "Lock",   "Unlock",
                           "Get",     "Put",    "Write",  "Seek",   "Name",   "LSet",   "RSet",
                           "DefInt",  "DefLng", "DefSng", "DefDbl", "DefStr", "DefVar", "DefCur"})
       if (t.is(w))
-        fail(line, std::string(w) + " is not supported here");
-    return assignmentOrCall(line);
+        fail(t.line, std::string(w) + " is not supported here");
   }
 
   std::unique_ptr<Stmt> assignment(int line) {
@@ -472,6 +479,8 @@ private:
   std::unique_ptr<Stmt> print(bool debug) {
     auto s = make(Stmt::Kind::Print, advance().line);
     s->debug = debug;
+    if (peek().is("#"))
+      fail(s->line, "Print # is not supported here");
     while (!atSeparator() && !peek().is("Else")) {
       char position = 0;
       if ((peek().is("Tab") || peek().is("Spc")) && peek(1).is("(")) {
@@ -648,6 +657,8 @@ private:
 
   std::unique_ptr<Stmt> onError() {
     auto s = make(Stmt::Kind::OnError, advance().line);
+    if (!peek().is("Error"))
+      fail(s->line, "On ... GoTo and On ... GoSub are not supported here");
     expect("Error");
     if (accept("Resume")) {
       expect("Next");
