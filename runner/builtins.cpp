@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 #include "ast.h"
 #include "date_functions.h"
@@ -154,16 +155,32 @@ Value fnSpace(const Args &a, BuiltinContext &) {
     raise(14);
   return Value::string(std::string(n, ' '));
 }
-Value fnHex(const Args &a, BuiltinContext &) {
-  char buf[16];
-  long v = a[0].toLong();
-  bool small =
-      a[0].type() == Type::Integer || (v >= -32768 && v <= 32767 && a[0].type() != Type::Long);
+// Hex$ and Oct$: an Integer's 16 bits, else a Long's 32.
+Value inBase(const Value &n, const char *format) {
+  char buf[24];
+  long v = n.toLong();
+  bool small = n.type() == Type::Integer || (v >= -32768 && v <= 32767 && n.type() != Type::Long);
   if (small)
-    std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(static_cast<uint16_t>(v)));
+    std::snprintf(buf, sizeof buf, format, static_cast<unsigned>(static_cast<uint16_t>(v)));
   else
-    std::snprintf(buf, sizeof buf, "%X", static_cast<uint32_t>(v));
+    std::snprintf(buf, sizeof buf, format, static_cast<unsigned>(static_cast<uint32_t>(v)));
   return Value::string(buf);
+}
+Value fnHex(const Args &a, BuiltinContext &) {
+  return inBase(a[0], "%X");
+}
+Value fnOct(const Args &a, BuiltinContext &) {
+  return inBase(a[0], "%o");
+}
+// StrComp(a, b[, 1]): -1, 0 or 1; 1 compares without regard to case.
+Value fnStrComp(const Args &a, BuiltinContext &) {
+  bool text = a.size() > 2 && a[2].toLong() == 1;
+  std::string x = a[0].toString(), y = a[1].toString();
+  int c = text ? strcasecmp(x.c_str(), y.c_str()) : x.compare(y);
+  return Value::integer(c < 0 ? -1 : c > 0);
+}
+Value fnIsEmpty(const Args &a, BuiltinContext &) {
+  return Value::boolean(a[0].isEmpty());
 }
 Value fnCInt(const Args &a, BuiltinContext &) {
   return Value::integer(a[0].toInteger());
@@ -326,6 +343,9 @@ constexpr Builtin kBuiltins[] = {
     {"STRING", 2, 2, fnString},
     {"SPACE", 1, 1, fnSpace},
     {"HEX", 1, 1, fnHex},
+    {"OCT", 1, 1, fnOct},
+    {"STRCOMP", 2, 3, fnStrComp},
+    {"ISEMPTY", 1, 1, fnIsEmpty},
     {"CINT", 1, 1, fnCInt},
     {"CLNG", 1, 1, fnCLng},
     {"CSNG", 1, 1, fnCSng},

@@ -123,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
               "CVDate(33668.75)",
               "5:04:23 PM 1:30:00 AM 3/5/92 5:04:00 PM 3/5/92 6:00:00 PM\n"},
         Shown{"Print IsDate(\"3/5/92\"); IsDate(\"x\"); IsDate(Now); IsDate(5)", "-1  0 -1  0 \n"},
+        // StrComp compares bytes unless asked for text: "a" comes after "B".
+        Shown{"Print Oct$(8); \" \"; Oct$(-1); \" \"; Oct(65536); StrComp(\"a\", \"B\"); "
+              "StrComp(\"a\", \"A\", 1); StrComp(\"b\", \"a\"); IsEmpty(e); IsEmpty(\"\")",
+              "10 177777 200000 1  0  1 -1  0 \n"},
         // A variable may bear a built-in's name; it hides the built-in.
         Shown{"Dim Second As Integer, Format: Second = 5: Format = 1: Print Second; Format",
               " 5  1 \n"},
