@@ -94,6 +94,38 @@ INSTANTIATE_TEST_SUITE_P(
               " 60000  3  9024 \n"}),
     CASE_NAMES(statement));
 
+// The host's own table of examples: 5, -5 and .5 in each format.
+struct Formatted {
+  const char *format, *five, *minusFive, *half;
+};
+void PrintTo(const Formatted &c, std::ostream *os) {
+  *os << c.format;
+}
+
+class DocumentedFormats : public AccountedTest, public ::testing::WithParamInterface<Formatted> {};
+
+TEST_P(DocumentedFormats, GiveTheHostsExamples) {
+  const Formatted &c = GetParam();
+  std::string f = std::string("\"") + c.format + "\"";
+  auto run = runLines("Print Format$(5, " + f + "); \"|\"; Format$(-5, " + f +
+                      "); \"|\"; Format$(.5, " + f + ")");
+  EXPECT_FALSE(run.outcome.failed) << run.outcome.error.message;
+  EXPECT_EQ(run.output, std::string(c.five) + "|" + c.minusFive + "|" + c.half + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DocumentedFormats,
+    ::testing::Values(Formatted{"0", "5", "-5", "1"}, Formatted{"0.00", "5.00", "-5.00", "0.50"},
+                      Formatted{"#,##0", "5", "-5", "1"},
+                      Formatted{"#,##0.00", "5.00", "-5.00", "0.50"},
+                      Formatted{"$#,##0;($#,##0)", "$5", "($5)", "$1"},
+                      Formatted{"$#,##0.00;($#,##0.00)", "$5.00", "($5.00)", "$0.50"},
+                      Formatted{"0%", "500%", "-500%", "50%"},
+                      Formatted{"0.00%", "500.00%", "-500.00%", "50.00%"},
+                      Formatted{"0.00E+00", "5.00E+00", "-5.00E+00", "5.00E-01"},
+                      Formatted{"0.00E-00", "5.00E00", "-5.00E00", "5.00E-01"}),
+    CASE_NAMES(format));
+
 INSTANTIATE_TEST_SUITE_P(
     Functions, Everyday,
     ::testing::Values(
