@@ -46,9 +46,7 @@ size_t labelIndex(const Block &body, const std::string &label) {
 std::string messageFor(const ObjectModel &objects, int number) {
   // Basic's own numbers keep Basic's texts; a control's come from the host.
   std::string m = standardErrorMessage(number);
-  if (m.empty())
-    m = objects.errorMessage(number);
-  return m.empty() ? "User-defined error" : m;
+  return m.empty() ? objects.errorMessage(number) : m;
 }
 
 struct Evaluator::Frame {

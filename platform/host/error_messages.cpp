@@ -43,7 +43,7 @@ std::string errorText(int number) {
     return it->second;
   if (const char *text = hostText(number))
     return text;
-  return "Application-defined or object-defined error";
+  return "User-defined error"; // the host's text for a number without one
 }
 
 Status errorStatus(int number) {

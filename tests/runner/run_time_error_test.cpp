@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "Sub Form_Load ()\n  On Error GoTo Fixup\n  Error 5\n  Exit Sub\nFixup:\n"
                     "  Quindle1.RemoveItem 3 ' raised here\n  Resume Next\nEnd Sub\n",
                     "Run-time error '381': Invalid property array index", "Form_Load"},
+        PlacedError{"a number with no message of its own",
+                    "Sub Form_Load ()\n  Error 1000 ' raised here\nEnd Sub\n",
+                    "Run-time error '1000': User-defined error", "Form_Load"},
         PlacedError{"in the declarations",
                     "Dim Items(1 To 0) ' raised here\nSub Form_Load ()\nEnd Sub\n",
                     "Run-time error '9': Subscript out of range", "(declarations)"}),
