@@ -22,26 +22,23 @@ RECT bounds(const Pixmap &p) {
   return RECT{0, 0, static_cast<int16_t>(p.width()), static_cast<int16_t>(p.height())};
 }
 
+// Calls `f` with each object the state holds a reference on.
+template <class F> void forEachHeld(const DcState &s, F f) {
+  if (s.held == 0)
+    return; // a DC with stock objects only, as most end
+  const std::pair<HGDIOBJ, Held> slots[] = {
+      {s.bitmap, kHeldBitmap}, {s.brush, kHeldBrush}, {s.pen, kHeldPen}, {s.font, kHeldFont}};
+  for (const auto &[h, bit] : slots)
+    if (s.held & bit)
+      f(h);
+}
+
 void retainState(const DcState &s) {
-  if (s.held & kHeldBitmap)
-    retain(s.bitmap);
-  if (s.held & kHeldBrush)
-    retain(s.brush);
-  if (s.held & kHeldPen)
-    retain(s.pen);
-  if (s.held & kHeldFont)
-    retain(s.font);
+  forEachHeld(s, retain);
 }
 
 void releaseState(const DcState &s) {
-  if (s.held & kHeldBitmap)
-    release(s.bitmap);
-  if (s.held & kHeldBrush)
-    release(s.brush);
-  if (s.held & kHeldPen)
-    release(s.pen);
-  if (s.held & kHeldFont)
-    release(s.font);
+  forEachHeld(s, release);
 }
 
 // Puts an object into one slot of the state: the new one is held unless it
