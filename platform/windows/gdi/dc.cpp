@@ -1,6 +1,7 @@
 #include "dc.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "diagnostics.h"
@@ -76,17 +77,13 @@ HDC addDC(std::unique_ptr<DeviceContext> &&dc) {
 // Ended DCs are kept for the next ones: a window DC is taken and given back
 // around every single measurement. Whoever takes one sets every field but
 // its target, and finds no saved states.
-constinit std::vector<std::unique_ptr<DeviceContext>> spareDCs;
 constexpr size_t kSpareDCs = 8;
+constinit std::array<std::unique_ptr<DeviceContext>, kSpareDCs> spareDCs;
+constinit size_t spareCount = 0;
 
 std::unique_ptr<DeviceContext> newDC(bool memory, POINT origin, RECT surfaceClip) {
-  std::unique_ptr<DeviceContext> dc;
-  if (spareDCs.empty()) {
-    dc = std::make_unique<DeviceContext>();
-  } else {
-    dc = std::move(spareDCs.back());
-    spareDCs.pop_back();
-  }
+  std::unique_ptr<DeviceContext> dc =
+      spareCount > 0 ? std::move(spareDCs[--spareCount]) : std::make_unique<DeviceContext>();
   dc->memory = memory;
   dc->origin = origin;
   dc->surfaceClip = surfaceClip;
@@ -100,11 +97,11 @@ void endDC(HDC h) {
   for (const DcState &s : dc->saved)
     releaseState(s);
   platform::accountReleased(platform::Resource::DeviceContext);
-  if (spareDCs.size() < kSpareDCs) {
+  if (spareCount < kSpareDCs) {
     // A spare keeps its target: the next GetDC of the same window then takes
     // no new reference on the surface.
     dc->saved.clear();
-    spareDCs.push_back(std::move(dc));
+    spareDCs[spareCount++] = std::move(dc);
   }
 }
 

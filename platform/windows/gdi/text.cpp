@@ -252,13 +252,7 @@ static DWORD getTextExtentUntraced(HDC hdc, LPCSTR lpszString, int cbString) {
     return 0;
   const FontInstance &font = fontOf(*dc);
   const int n = textLength(lpszString, cbString);
-  const auto *text = reinterpret_cast<const unsigned char *>(lpszString);
-  // The width is clamped, so a long text stops early; checking that once a
-  // block keeps the loop over the characters to the advance reads.
-  constexpr int kBlock = 256;
-  long width = 0;
-  for (int i = 0; i < n && width <= 0x7FFF; i += kBlock)
-    width += font.runWidth(text + i, n - i < kBlock ? n - i : kBlock);
+  const long width = font.runWidth(reinterpret_cast<const unsigned char *>(lpszString), n);
   return static_cast<DWORD>(MAKELONG(std::min(width, 0x7FFFl), font.height()));
 }
 
