@@ -55,7 +55,7 @@ void exchangeHeld(DcState &s, HGDIOBJ &slot, Held bit, HGDIOBJ h, Object &o) {
 
 // Stock handles live as long as the process, so the state a DC starts with
 // is looked up once; it holds nothing.
-const DcState &freshState() {
+[[gnu::always_inline]] inline const DcState &freshState() {
   static const DcState fresh = [] {
     DcState s;
     s.brush = stockObject(WHITE_BRUSH);
@@ -66,14 +66,6 @@ const DcState &freshState() {
   return fresh;
 }
 
-// A new DC starts with stock objects only: there is nothing to retain.
-HDC addDC(std::unique_ptr<DeviceContext> &&dc) {
-  const HDC h = dcs().add(std::move(dc));
-  if (h)
-    platform::accountCreated(platform::Resource::DeviceContext);
-  return h;
-}
-
 // Ended DCs are kept for the next ones: a window DC is taken and given back
 // around every single measurement. Whoever takes one sets every field but
 // its target, and finds no saved states.
@@ -81,14 +73,22 @@ constexpr size_t kSpareDCs = 8;
 constinit std::array<std::unique_ptr<DeviceContext>, kSpareDCs> spareDCs;
 constinit size_t spareCount = 0;
 
-std::unique_ptr<DeviceContext> newDC(bool memory, POINT origin, RECT surfaceClip) {
+// Files a new DC, a spare one when there is one, under a new handle once
+// `setup` has given it its target. It starts with stock objects only: there
+// is nothing to retain. Inline, so that the DC stays in registers on the way.
+template <class Setup>
+[[gnu::always_inline]] inline HDC openDC(bool memory, POINT origin, RECT surfaceClip, Setup setup) {
   std::unique_ptr<DeviceContext> dc =
       spareCount > 0 ? std::move(spareDCs[--spareCount]) : std::make_unique<DeviceContext>();
   dc->memory = memory;
   dc->origin = origin;
   dc->surfaceClip = surfaceClip;
   dc->state = freshState();
-  return dc;
+  setup(*dc);
+  const HDC h = dcs().add(std::move(dc));
+  if (h)
+    platform::accountCreated(platform::Resource::DeviceContext);
+  return h;
 }
 
 void endDC(HDC h) {
@@ -142,11 +142,11 @@ namespace win16 {
 HDC createSurfaceDC(const std::shared_ptr<Pixmap> &surface, POINT origin, RECT clip) {
   if (!surface || platform::shouldFail(platform::FaultPoint::DeviceContextGet))
     return 0;
-  auto dc = gdi::newDC(false, origin, clip);
-  if (dc->target != surface)
-    dc->target = surface;
-  dc->state.clip = clip;
-  return gdi::addDC(std::move(dc));
+  return gdi::openDC(false, origin, clip, [&](gdi::DeviceContext &dc) {
+    if (dc.target != surface)
+      dc.target = surface;
+    dc.state.clip = clip;
+  });
 }
 
 bool destroySurfaceDC(HDC hdc) {
@@ -167,9 +167,8 @@ extern "C" {
 HDC WINAPI CreateCompatibleDC(HDC hdc) {
   HDC h = 0;
   if ((hdc == 0 || findDC(hdc)) && !platform::shouldFail(platform::FaultPoint::DeviceContextGet)) {
-    auto dc = newDC(true, POINT{0, 0}, RECT{0, 0, 0, 0});
-    useBitmap(*dc, stockBitmap());
-    h = addDC(std::move(dc));
+    h = openDC(true, POINT{0, 0}, RECT{0, 0, 0, 0},
+               [](DeviceContext &dc) { useBitmap(dc, stockBitmap()); });
   }
   return traced("CreateCompatibleDC", {hdc}, h);
 }
