@@ -10,9 +10,14 @@
 
 namespace win16::gdi {
 
+namespace {
+
 // Handles below 32 are never objects: a system colour number plus one
-// stands for that colour's brush wherever a brush is asked for.
+// stands for that colour's brush wherever a brush is asked for. Not
+// exported, so that every look-up reaches it directly.
 constinit HandleTable<Object> objectTable(32);
+
+} // namespace
 
 HandleTable<Object> &objects() {
   return objectTable;
@@ -87,26 +92,6 @@ HGDIOBJ addObject(std::unique_ptr<Object> object) {
   if (h)
     platform::accountCreated(platform::Resource::GdiObject);
   return h;
-}
-
-Object *findObject(HGDIOBJ h) {
-  return objects().find(h);
-}
-
-Object *findObject(HGDIOBJ h, Kind kind) {
-  Object *o = objects().find(h);
-  return o && o->kind == kind ? o : nullptr;
-}
-
-void retain(HGDIOBJ h) {
-  if (Object *o = findObject(h))
-    ++o->selections;
-}
-
-void release(HGDIOBJ h) {
-  if (Object *o = findObject(h); o && o->selections > 0)
-    if (--o->selections == 0)
-      o->ownerDC = 0;
 }
 
 HGDIOBJ stockObject(int index) {

@@ -44,12 +44,25 @@ HandleTable<Object> &objects();
 // Registers a new object, asking the GdiObjectCreate fault point first; 0 when
 // refused.
 HGDIOBJ addObject(std::unique_ptr<Object> object);
-Object *findObject(HGDIOBJ h);
-Object *findObject(HGDIOBJ h, Kind kind);
+// Inline: every drawing and measuring call looks its objects up.
+inline Object *findObject(HGDIOBJ h) {
+  return objects().find(h);
+}
+inline Object *findObject(HGDIOBJ h, Kind kind) {
+  Object *o = objects().find(h);
+  return o && o->kind == kind ? o : nullptr;
+}
 
 // Selection bookkeeping: an object held by a DC cannot be deleted.
-void retain(HGDIOBJ h);
-void release(HGDIOBJ h);
+inline void retain(HGDIOBJ h) {
+  if (Object *o = findObject(h))
+    ++o->selections;
+}
+inline void release(HGDIOBJ h) {
+  if (Object *o = findObject(h); o && o->selections > 0)
+    if (--o->selections == 0)
+      o->ownerDC = 0;
+}
 
 // The stock objects a DC starts with.
 HGDIOBJ stockObject(int index);

@@ -10,16 +10,22 @@
 
 namespace win16::gdi {
 
-const FontInstance &fontOf(const DeviceContext &dc) {
-  Object *o = findObject(dc.state.font, Kind::Font);
+// A DC whose font is gone draws with the system font; a font is realised
+// for the display's resolution, and a new resolution realises it again.
+[[gnu::noinline]] static const FontInstance &realisedFont(Object *o) {
   if (!o)
     o = findObject(stockObject(SYSTEM_FONT), Kind::Font);
-  // A font is realised for the display's resolution; a new resolution
-  // realises it again.
-  if (o->faceDpi != displayConfig().logPixels) [[unlikely]] {
+  if (o->faceDpi != displayConfig().logPixels) {
     o->face = FontInstance::forLogFont(o->logfont);
     o->faceDpi = displayConfig().logPixels;
   }
+  return *o->face;
+}
+
+const FontInstance &fontOf(const DeviceContext &dc) {
+  Object *o = findObject(dc.state.font, Kind::Font);
+  if (!o || o->faceDpi != displayConfig().logPixels) [[unlikely]]
+    return realisedFont(o);
   return *o->face;
 }
 
