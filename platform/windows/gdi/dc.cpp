@@ -210,7 +210,7 @@ BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {
   return TRUE;
 }
 
-HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ hgdiobj) {
+static HGDIOBJ selectObject(HDC hdc, HGDIOBJ hgdiobj) {
   DeviceContext *dc = findDC(hdc);
   Object *o = findObject(hgdiobj);
   HGDIOBJ old = 0;
@@ -228,7 +228,18 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ hgdiobj) {
     case Kind::Metafile: break;
     }
   }
-  return traced("SelectObject", {hdc, hgdiobj}, old);
+  return old;
+}
+
+// Every measurement selects a font and back: the recording is out of line.
+[[gnu::noinline]] static HGDIOBJ selectObjectTraced(HDC hdc, HGDIOBJ hgdiobj) {
+  return traced("SelectObject", {hdc, hgdiobj}, selectObject(hdc, hgdiobj));
+}
+
+HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ hgdiobj) {
+  if (platform::Trace::enabled()) [[unlikely]]
+    return selectObjectTraced(hdc, hgdiobj);
+  return selectObject(hdc, hgdiobj);
 }
 
 // Sets the text or background colour of the DC, answering the one it replaced.

@@ -262,8 +262,15 @@ static DWORD getTextExtentUntraced(HDC hdc, LPCSTR lpszString, int cbString) {
   return static_cast<DWORD>(MAKELONG(std::min(width, 0x7FFFl), font.height()));
 }
 
-DWORD WINAPI GetTextExtent(HDC hdc, LPCSTR lpszString, int cbString) {
+// Every item is measured again and again: the recording is out of line.
+[[gnu::noinline]] static DWORD getTextExtentTraced(HDC hdc, LPCSTR lpszString, int cbString) {
   return traced("GetTextExtent", {hdc, cbString}, getTextExtentUntraced(hdc, lpszString, cbString));
+}
+
+DWORD WINAPI GetTextExtent(HDC hdc, LPCSTR lpszString, int cbString) {
+  if (platform::Trace::enabled()) [[unlikely]]
+    return getTextExtentTraced(hdc, lpszString, cbString);
+  return getTextExtentUntraced(hdc, lpszString, cbString);
 }
 
 BOOL WINAPI GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm) {

@@ -119,12 +119,26 @@ HGLOBAL WINAPI GlobalAlloc(UINT fuAlloc, DWORD cbAlloc) {
   return traced("GlobalAlloc", {fuAlloc, static_cast<intptr_t>(cbAlloc)}, h);
 }
 
-LPVOID WINAPI GlobalLock(HGLOBAL hglb) {
+// With the trace off, a lock or unlock is the routine's own: the control
+// locks its item around every measurement, so the recording is out of line.
+[[gnu::noinline]] static LPVOID tracedLock(HGLOBAL hglb) {
   return traced("GlobalLock", {hglb}, lockBlock(hglb));
 }
 
-BOOL WINAPI GlobalUnlock(HGLOBAL hglb) {
+[[gnu::noinline]] static BOOL tracedUnlock(HGLOBAL hglb) {
   return traced("GlobalUnlock", {hglb}, static_cast<BOOL>(unlockBlock(hglb)));
+}
+
+LPVOID WINAPI GlobalLock(HGLOBAL hglb) {
+  if (platform::Trace::enabled()) [[unlikely]]
+    return tracedLock(hglb);
+  return lockBlock(hglb);
+}
+
+BOOL WINAPI GlobalUnlock(HGLOBAL hglb) {
+  if (platform::Trace::enabled()) [[unlikely]]
+    return tracedUnlock(hglb);
+  return unlockBlock(hglb);
 }
 
 HGLOBAL WINAPI GlobalFree(HGLOBAL hglb) {
