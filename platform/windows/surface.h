@@ -51,7 +51,7 @@ DisplayConfig &displayConfig();
 // A device context drawing into part of a window's surface: origin is where
 // the window's client (0, 0) lies on the surface, clip the visible part of the
 // client area in surface coordinates. Counted as a DeviceContext.
-HDC createSurfaceDC(const std::shared_ptr<Pixmap> &surface, POINT origin, RECT clip);
+HDC createSurfaceDC(const std::shared_ptr<Pixmap> &surface, const POINT &origin, const RECT &clip);
 // Ends such a DC; false for a handle that is not one.
 bool destroySurfaceDC(HDC hdc);
 

@@ -1,6 +1,7 @@
 // Fonts and text: sizes, extents, what DrawText puts on the screen.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gdi_fixture.h"
 
@@ -136,6 +137,18 @@ TEST_F(GdiText, AnExtentIsTheSumOfItsCharactersWhicheverWereMeasuredBefore) {
   const std::string wide(300, 'W');
   EXPECT_EQ(LOWORD(GetTextExtent(other, wide.c_str(), -1)),
             300 * LOWORD(GetTextExtent(other, "W", 1)));
+}
+
+TEST_F(GdiText, EveryLengthOfATextMeasuresTheSumOfItsCharacters) {
+  HDC dc = page(10, 10, font(-37, FW_NORMAL, "Arial"));
+  std::string text;
+  for (int i = 0; i < 270; ++i)
+    text += static_cast<char>('!' + (i * 7) % 90);
+  std::vector<int> prefix{0};
+  for (char c : text)
+    prefix.push_back(prefix.back() + LOWORD(GetTextExtent(dc, &c, 1)));
+  for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 15, 16, 17, 20, 21, 255, 256, 257, 263, 270})
+    EXPECT_EQ(LOWORD(GetTextExtent(dc, text.c_str(), n)), prefix[n]) << n << " characters";
 }
 
 TEST_F(GdiText, TextIsDrawnCrispInTheTextColour) {

@@ -77,7 +77,8 @@ constinit size_t spareCount = 0;
 // `setup` has given it its target. It starts with stock objects only: there
 // is nothing to retain. Inline, so that the DC stays in registers on the way.
 template <class Setup>
-[[gnu::always_inline]] inline HDC openDC(bool memory, POINT origin, RECT surfaceClip, Setup setup) {
+[[gnu::always_inline]] inline HDC openDC(bool memory, const POINT &origin, const RECT &surfaceClip,
+                                         Setup setup) {
   std::unique_ptr<DeviceContext> dc =
       spareCount > 0 ? std::move(spareDCs[--spareCount]) : std::make_unique<DeviceContext>();
   dc->memory = memory;
@@ -139,7 +140,7 @@ DeviceContext *findDC(HDC h) {
 
 namespace win16 {
 
-HDC createSurfaceDC(const std::shared_ptr<Pixmap> &surface, POINT origin, RECT clip) {
+HDC createSurfaceDC(const std::shared_ptr<Pixmap> &surface, const POINT &origin, const RECT &clip) {
   if (!surface || platform::shouldFail(platform::FaultPoint::DeviceContextGet))
     return 0;
   return gdi::openDC(false, origin, clip, [&](gdi::DeviceContext &dc) {

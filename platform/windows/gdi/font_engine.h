@@ -58,27 +58,26 @@ public:
   int textWidth(const char *text, int count) const {
     return static_cast<int>(runWidth(reinterpret_cast<const unsigned char *>(text), count));
   }
-  // The advances of a run summed, one table read a character: every item of
-  // a list is measured again and again. An advance not loaded yet is so far
-  // below zero that a run of up to kRun characters holding one sums below
+  // The advances of a text summed, one table read a character: every item
+  // of a list is measured again and again. An advance not loaded yet is so
+  // far below zero that a run of up to kRun characters holding one sums below
   // zero; only such a run goes through advance().
   long runWidth(const unsigned char *text, int count) const {
+    if (count <= kRun) [[likely]] {
+      const int run = sumAdvances(text, count);
+      return run >= 0 ? run : loadedWidth(text, count);
+    }
+    return longRunWidth(text, count);
+  }
+
+  [[gnu::noinline]] long longRunWidth(const unsigned char *text, int count) const {
     long width = 0;
-    for (int start = 0; start < count; start += kRun) {
-      const int end = count - start < kRun ? count : start + kRun;
-      int run = 0;
-      int i = start;
-      for (; i + 4 <= end; i += 4)
-        run += advances_[text[i]] + advances_[text[i + 1]] + advances_[text[i + 2]] +
-               advances_[text[i + 3]];
-      for (; i < end; ++i)
-        run += advances_[text[i]];
-      if (run < 0) [[unlikely]] {
-        run = 0;
-        for (int i = start; i < end; ++i)
-          run += advance(text[i]);
-      }
-      width += run;
+    while (count > 0) {
+      const int n = count < kRun ? count : kRun;
+      const int run = sumAdvances(text, n);
+      width += run >= 0 ? run : loadedWidth(text, n);
+      text += n;
+      count -= n;
     }
     return width;
   }
@@ -102,6 +101,29 @@ private:
   static constexpr int kMaxAdvance = 0x7FFF;
   static constexpr int kRun = 256;
   static constexpr int kUnloaded = -(1 << 23);
+
+  // Eight and four characters a step: the loop's own work is then a small
+  // part of each character's.
+  [[gnu::always_inline]] int sumAdvances(const unsigned char *p, int n) const {
+    const unsigned char *const end = p + n;
+    const int *const a = advances_.data();
+    int sum = 0;
+    for (; end - p >= 8; p += 8)
+      sum += a[p[0]] + a[p[1]] + a[p[2]] + a[p[3]] + a[p[4]] + a[p[5]] + a[p[6]] + a[p[7]];
+    if (end - p >= 4) {
+      sum += a[p[0]] + a[p[1]] + a[p[2]] + a[p[3]];
+      p += 4;
+    }
+    for (; p < end; ++p)
+      sum += a[*p];
+    return sum;
+  }
+  [[gnu::noinline]] int loadedWidth(const unsigned char *p, int n) const {
+    int sum = 0;
+    for (int i = 0; i < n; ++i)
+      sum += advance(p[i]);
+    return sum;
+  }
   mutable std::array<int, 256> advances_; // kUnloaded until the glyph has loaded
 };
 

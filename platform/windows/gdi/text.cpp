@@ -22,11 +22,15 @@ namespace win16::gdi {
   return *o->face;
 }
 
-const FontInstance &fontOf(const DeviceContext &dc) {
+[[gnu::always_inline]] static inline const FontInstance &selectedFont(const DeviceContext &dc) {
   Object *o = findObject(dc.state.font, Kind::Font);
   if (!o || o->faceDpi != displayConfig().logPixels) [[unlikely]]
     return realisedFont(o);
   return *o->face;
+}
+
+const FontInstance &fontOf(const DeviceContext &dc) {
+  return selectedFont(dc);
 }
 
 int textLength(const char *text, int count) {
@@ -256,7 +260,7 @@ static DWORD getTextExtentUntraced(HDC hdc, LPCSTR lpszString, int cbString) {
   const DeviceContext *dc = findDC(hdc);
   if (!dc)
     return 0;
-  const FontInstance &font = fontOf(*dc);
+  const FontInstance &font = selectedFont(*dc);
   const int n = textLength(lpszString, cbString);
   const long width = font.runWidth(reinterpret_cast<const unsigned char *>(lpszString), n);
   return static_cast<DWORD>(MAKELONG(std::min(width, 0x7FFFl), font.height()));
