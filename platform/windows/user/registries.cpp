@@ -9,11 +9,12 @@
 #include "window_manager.h"
 
 namespace win16::user {
+
+constinit HandleTable<Window> windowTable;
+
 namespace {
 
 using platform::sameName;
-
-constinit HandleTable<Window> windowTable;
 
 HandleTable<Window> &windows() {
   return windowTable;
@@ -65,10 +66,6 @@ std::string classNameOf(LPCSTR lpsz) {
 }
 
 } // namespace
-
-Window *findWindow(HWND hwnd) {
-  return windows().find(hwnd);
-}
 
 HWND addWindow(std::unique_ptr<Window> window) {
   Window *raw = window.get();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/handle_table.h"
 #include "surface.h"
 #include "windows.h"
 
@@ -38,7 +39,7 @@ struct ScrollBarState {
 // Bumped by every move, size, show, hide, style or scroll bar change of any
 // window: what a window keeps about its place on the surface, and what its
 // scroll bar last drew, hold while it is unchanged.
-inline unsigned long geometryGeneration = 1;
+[[gnu::visibility("hidden")]] inline unsigned long geometryGeneration = 1;
 inline void geometryChanged() {
   ++geometryGeneration;
 }
@@ -83,8 +84,12 @@ struct Window {
 
 // ----------------------------------------------------------------- registries
 // nullptr for 0 and stale handles; a window being destroyed is still found
-// until its WM_NCDESTROY is done.
-Window *findWindow(HWND hwnd);
+// until its WM_NCDESTROY is done. The table is the library's own (hidden),
+// so a look-up is an index read in place: every message and DC starts with one.
+[[gnu::visibility("hidden")]] extern HandleTable<Window> windowTable;
+inline Window *findWindow(HWND hwnd) {
+  return windowTable.find(hwnd);
+}
 HWND addWindow(std::unique_ptr<Window> window);
 std::unique_ptr<Window> removeWindow(HWND hwnd);
 std::vector<HWND> topLevelWindows(); // in creation order, none being destroyed
