@@ -95,15 +95,16 @@ template <class Setup>
 void endDC(HDC h) {
   auto dc = dcs().remove(h);
   releaseState(dc->state);
-  for (const DcState &s : dc->saved)
-    releaseState(s);
-  platform::accountReleased(platform::Resource::DeviceContext);
-  if (spareCount < kSpareDCs) {
-    // A spare keeps its target: the next GetDC of the same window then takes
-    // no new reference on the surface.
+  if (!dc->saved.empty()) [[unlikely]] {
+    for (const DcState &s : dc->saved)
+      releaseState(s);
     dc->saved.clear();
-    spareDCs[spareCount++] = std::move(dc);
   }
+  platform::accountReleased(platform::Resource::DeviceContext);
+  // A spare keeps its target: the next GetDC of the same window then takes
+  // no new reference on the surface.
+  if (spareCount < kSpareDCs)
+    spareDCs[spareCount++] = std::move(dc);
 }
 
 // A memory DC follows its bitmap: target and clip come from it.
@@ -211,7 +212,7 @@ BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {
   return TRUE;
 }
 
-static HGDIOBJ selectObject(HDC hdc, HGDIOBJ hgdiobj) {
+[[gnu::always_inline]] static inline HGDIOBJ selectObject(HDC hdc, HGDIOBJ hgdiobj) {
   DeviceContext *dc = findDC(hdc);
   Object *o = findObject(hgdiobj);
   HGDIOBJ old = 0;

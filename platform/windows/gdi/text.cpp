@@ -256,7 +256,8 @@ BOOL WINAPI TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cb
                 textOutUntraced(hdc, nXStart, nYStart, lpszString, cbString));
 }
 
-static DWORD getTextExtentUntraced(HDC hdc, LPCSTR lpszString, int cbString) {
+[[gnu::always_inline]] static inline DWORD getTextExtentUntraced(HDC hdc, LPCSTR lpszString,
+                                                                 int cbString) {
   const DeviceContext *dc = findDC(hdc);
   if (!dc)
     return 0;
