@@ -1,6 +1,7 @@
 // The everyday Basic of small programs: Format$, the clock, Rnd, Tab and Spc,
-// the number functions, arrays that change size, Static variables, and the
-// names checked when a program loads.
+// the number functions, arrays that change size, Static variables, and what
+// Option Explicit lets through (what it refuses is with the other faults the
+// loader names).
 #include <gtest/gtest.h>
 
 #include "case_names.h"
@@ -240,64 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"Print DateSerial(10000, 1, 1)", 5}, Failing{"Print Month(3000000)", 5}),
     CASE_NAMES(statement));
 
-struct Refused {
-  const char *code;
-  int line;
-  const char *message;
-};
-void PrintTo(const Refused &c, std::ostream *os) {
-  *os << c.message;
-}
-
-class LoadChecks : public AccountedTest, public ::testing::WithParamInterface<Refused> {};
-
-TEST_P(LoadChecks, RefuseTheProgramNamingTheLine) {
-  try {
-    basic::parseProgram(GetParam().code, "f.frm", 10, {"Form1", "Quindle1"});
-    ADD_FAILURE() << "accepted";
-  } catch (const basic::SourceError &e) {
-    EXPECT_EQ(e.line, GetParam().line) << e.message;
-    EXPECT_EQ(e.message, GetParam().message);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, LoadChecks,
-    ::testing::Values(
-        Refused{"Option Explicit\nSub A ()\nDim n\nn = 1\nm = 2\nEnd Sub\n", 14,
-                "variable not defined: m"},
-        Refused{"Option Explicit\nSub A ()\nPrint Total + 1\nEnd Sub\n", 12,
-                "variable not defined: Total"},
-        Refused{"Option Explicit\nSub A ()\nFor i = 1 To 2: Next\nEnd Sub\n", 12,
-                "variable not defined: i"},
-        Refused{"Option Explicit\nSub A (x)\nEnd Sub\nSub B ()\nPrint x\nEnd Sub\n", 14,
-                "variable not defined: x"},
-        Refused{"Sub A ()\nPrint Environ$(\"PATH\")\nEnd Sub\n", 11,
-                "Environ$ is not supported here"},
-        Refused{"Sub A ()\nn = Shell(\"ls\")\nEnd Sub\n", 11, "Shell is not supported here"},
-        Refused{"Sub A ()\nKill \"x.txt\"\nEnd Sub\n", 11, "Kill is not supported here"},
-        Refused{"Sub A ()\nPrint Screen.Width\nEnd Sub\n", 11, "Screen is not supported here"},
-        Refused{"Sub A ()\nSendKeys \"a\"\nEnd Sub\n", 11, "SendKeys is not supported here"},
-        Refused{"Sub A ()\nx = Tab(3)\nEnd Sub\n", 11, "Tab is only allowed in Print"},
-        Refused{"Sub A ()\nLen = 3\nEnd Sub\n", 11, "cannot assign to Len"},
-        Refused{"Sub A ()\nPrint 1\nEnd Sub\nOption Explicit\n", 13,
-                "Option must come before the declarations and procedures"},
-        Refused{"Option Base 1\n", 10, "Option Base is not supported here"},
-        Refused{"Declare Function GetTickCount Lib \"User\" () As Long\n", 10,
-                "Declare is not supported here"},
-        Refused{"DefInt A-Z\n", 10, "DefInt is not supported here"},
-        Refused{"Sub A ()\nPrint #1, \"x\"\nEnd Sub\n", 11, "Print # is not supported here"},
-        Refused{"Sub A ()\nOn n GoTo One, Two\nOne:\nTwo:\nEnd Sub\n", 11,
-                "On ... GoTo and On ... GoSub are not supported here"},
-        Refused{"Sub A ()\nScreen.MousePointer = 11\nEnd Sub\n", 11,
-                "Screen is not supported here"},
-        Refused{"Sub A ()\nUnload Me\nEnd Sub\n", 11, "Unload is not supported here"},
-        Refused{"Sub Form_Load (x, y As Integer)\nEnd Sub\n", 10,
-                "the parameters of Form_Load do not match the event Load ()"},
-        Refused{"Sub A ()\nReDim a\nEnd Sub\n", 11, "ReDim needs the array's new bounds: a(...)"}),
-    CASE_NAMES(message));
-
-TEST_F(LoadChecks, DeclaredNamesPassUnderOptionExplicit) {
+TEST_F(Everyday, DeclaredNamesPassUnderOptionExplicit) {
   const char *code = R"(Option Explicit
 Global Total As Integer
 Const Limit = 3

@@ -169,7 +169,7 @@ class SourceFaults : public AccountedTest, public ::testing::WithParamInterface<
 
 TEST_P(SourceFaults, AreRefusedNamingTheLine) {
   try {
-    basic::parseProgram(GetParam().code, "f.frm", 10);
+    basic::parseProgram(GetParam().code, "f.frm", 10, {"Form1", "Quindle1"});
     ADD_FAILURE() << "accepted";
   } catch (const basic::SourceError &e) {
     EXPECT_EQ(e.file, "f.frm");
@@ -199,7 +199,39 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"Print 1\n", 10, "outside procedures"},
         SourceCase{"Sub A ()\nEnd Sub\nSub A ()\nEnd Sub\n", 12, "duplicate procedure"},
         SourceCase{"Sub A ()\nDim x As Blob\nEnd Sub\n", 11, "unknown type"},
-        SourceCase{"Sub A ()\nx = 1\x01\nEnd Sub\n", 11, "invalid character"}),
+        SourceCase{"Sub A ()\nx = 1\x01\nEnd Sub\n", 11, "invalid character"},
+        SourceCase{"Option Explicit\nSub A ()\nDim n\nn = 1\nm = 2\nEnd Sub\n", 14,
+                   "variable not defined: m"},
+        SourceCase{"Option Explicit\nSub A ()\nPrint Total + 1\nEnd Sub\n", 12,
+                   "variable not defined: Total"},
+        SourceCase{"Option Explicit\nSub A ()\nFor i = 1 To 2: Next\nEnd Sub\n", 12,
+                   "variable not defined: i"},
+        SourceCase{"Option Explicit\nSub A (x)\nEnd Sub\nSub B ()\nPrint x\nEnd Sub\n", 14,
+                   "variable not defined: x"},
+        SourceCase{"Sub A ()\nPrint Environ$(\"PATH\")\nEnd Sub\n", 11,
+                   "Environ$ is not supported here"},
+        SourceCase{"Sub A ()\nn = Shell(\"ls\")\nEnd Sub\n", 11, "Shell is not supported here"},
+        SourceCase{"Sub A ()\nKill \"x.txt\"\nEnd Sub\n", 11, "Kill is not supported here"},
+        SourceCase{"Sub A ()\nPrint Screen.Width\nEnd Sub\n", 11, "Screen is not supported here"},
+        SourceCase{"Sub A ()\nSendKeys \"a\"\nEnd Sub\n", 11, "SendKeys is not supported here"},
+        SourceCase{"Sub A ()\nx = Tab(3)\nEnd Sub\n", 11, "Tab is only allowed in Print"},
+        SourceCase{"Sub A ()\nLen = 3\nEnd Sub\n", 11, "cannot assign to Len"},
+        SourceCase{"Sub A ()\nPrint 1\nEnd Sub\nOption Explicit\n", 13,
+                   "Option must come before the declarations and procedures"},
+        SourceCase{"Option Base 1\n", 10, "Option Base is not supported here"},
+        SourceCase{"Declare Function GetTickCount Lib \"User\" () As Long\n", 10,
+                   "Declare is not supported here"},
+        SourceCase{"DefInt A-Z\n", 10, "DefInt is not supported here"},
+        SourceCase{"Sub A ()\nPrint #1, \"x\"\nEnd Sub\n", 11, "Print # is not supported here"},
+        SourceCase{"Sub A ()\nOn n GoTo One, Two\nOne:\nTwo:\nEnd Sub\n", 11,
+                   "On ... GoTo and On ... GoSub are not supported here"},
+        SourceCase{"Sub A ()\nScreen.MousePointer = 11\nEnd Sub\n", 11,
+                   "Screen is not supported here"},
+        SourceCase{"Sub A ()\nUnload Me\nEnd Sub\n", 11, "Unload is not supported here"},
+        SourceCase{"Sub Form_Load (x, y As Integer)\nEnd Sub\n", 10,
+                   "the parameters of Form_Load do not match the event Load ()"},
+        SourceCase{"Sub A ()\nReDim a\nEnd Sub\n", 11,
+                   "ReDim needs the array's new bounds: a(...)"}),
     CASE_NAMES(message));
 
 TEST_F(SourceFaults, HugeLinesDeepNestingAndJunkAreRefused) {
