@@ -85,6 +85,9 @@ extern \"C\" const size_t ${target}_resource_count = 0;
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${M_OUTPUT} PREFIX "" SUFFIX ""
                         CXX_VISIBILITY_PRESET hidden)
   target_link_libraries(${target} PRIVATE win16)
+  # The loader binds every import before the module runs, so calls go through
+  # the import table directly rather than through lazy-binding stubs.
+  target_compile_options(${target} PRIVATE -fno-plt)
 
   # The module's help sources ship beside the module file, where the help
   # engine looks for them.

@@ -125,17 +125,14 @@ ControlInstance *Host::search(HCTL hctl) const {
 }
 
 ControlInstance *Host::controlOfWindow(HWND hwnd) const {
-  return hwnd < windows_.size() ? windows_[hwnd] : nullptr;
+  return windows_[hwnd];
 }
 
 void Host::bindWindow(HWND hwnd, ControlInstance *control) {
-  if (hwnd >= windows_.size())
-    windows_.resize(static_cast<size_t>(hwnd) + 1);
   windows_[hwnd] = control;
 }
 void Host::unbindWindow(HWND hwnd) {
-  if (hwnd < windows_.size())
-    windows_[hwnd] = nullptr;
+  windows_[hwnd] = nullptr;
 }
 
 } // namespace vbhost

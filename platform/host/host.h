@@ -84,7 +84,8 @@ private:
   // The instance found last: a control's calls name the same HCTL again and
   // again. Withdrawing it forgets it.
   mutable std::pair<HCTL, ControlInstance *> lastFound_{0, nullptr};
-  std::vector<ControlInstance *> windows_; // by window handle, grown on binding
+  // By window handle: a slot for every handle, so no bounds check.
+  std::vector<ControlInstance *> windows_ = std::vector<ControlInstance *>(0x10000);
   HCTL lastHctl_ = 0;
 
   ControlInstance *search(HCTL hctl) const;

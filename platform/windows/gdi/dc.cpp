@@ -73,20 +73,26 @@ constexpr size_t kSpareDCs = 8;
 constinit std::array<std::unique_ptr<DeviceContext>, kSpareDCs> spareDCs;
 constinit size_t spareCount = 0;
 
+// Out of line: the hot paths take spares.
+[[gnu::noinline]] void addSpareDC() {
+  spareDCs[spareCount++] = std::make_unique<DeviceContext>();
+}
+
 // Files a new DC, a spare one when there is one, under a new handle once
 // `setup` has given it its target. It starts with stock objects only: there
 // is nothing to retain. Inline, so that the DC stays in registers on the way.
 template <class Setup>
 [[gnu::always_inline]] inline HDC openDC(bool memory, const POINT &origin, const RECT &surfaceClip,
                                          Setup setup) {
-  std::unique_ptr<DeviceContext> dc =
-      spareCount > 0 ? std::move(spareDCs[--spareCount]) : std::make_unique<DeviceContext>();
+  if (spareCount == 0) [[unlikely]]
+    addSpareDC();
+  DeviceContext *dc = spareDCs[--spareCount].release();
   dc->memory = memory;
   dc->origin = origin;
   dc->surfaceClip = surfaceClip;
   dc->state = freshState();
   setup(*dc);
-  const HDC h = dcs().add(std::move(dc));
+  const HDC h = dcs().add(std::unique_ptr<DeviceContext>(dc)); // deleted when refused
   if (h)
     platform::accountCreated(platform::Resource::DeviceContext);
   return h;
@@ -105,6 +111,11 @@ void endDC(HDC h) {
   // no new reference on the surface.
   if (spareCount < kSpareDCs)
     spareDCs[spareCount++] = std::move(dc);
+}
+
+// A spare DC keeps its target, so most DCs of a window need no new one.
+[[gnu::noinline]] void retarget(DeviceContext &dc, const std::shared_ptr<Pixmap> &target) {
+  dc.target = target;
 }
 
 // A memory DC follows its bitmap: target and clip come from it.
@@ -145,8 +156,8 @@ HDC createSurfaceDC(const std::shared_ptr<Pixmap> &surface, const POINT &origin,
   if (!surface || platform::shouldFail(platform::FaultPoint::DeviceContextGet))
     return 0;
   return gdi::openDC(false, origin, clip, [&](gdi::DeviceContext &dc) {
-    if (dc.target != surface)
-      dc.target = surface;
+    if (dc.target != surface) [[unlikely]]
+      gdi::retarget(dc, surface);
     dc.state.clip = clip;
   });
 }

@@ -15,11 +15,11 @@ namespace {
 // Handles below 32 are never objects: a system colour number plus one
 // stands for that colour's brush wherever a brush is asked for. Not
 // exported, so that every look-up reaches it directly.
-constinit HandleTable<Object> objectTable(32);
+constinit ObjectTable objectTable;
 
 } // namespace
 
-HandleTable<Object> &objects() {
+ObjectTable &objects() {
   return objectTable;
 }
 

@@ -39,7 +39,9 @@ struct Object {
   explicit Object(Kind k) : kind(k) {}
 };
 
-HandleTable<Object> &objects();
+// Object handles start at 32: a smaller number stands for a system colour brush.
+using ObjectTable = HandleTable<Object, std::unique_ptr<Object>, 32>;
+ObjectTable &objects();
 
 // Registers a new object, asking the GdiObjectCreate fault point first; 0 when
 // refused.

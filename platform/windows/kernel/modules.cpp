@@ -36,8 +36,11 @@ struct ResourceRef {
   size_t index;
 };
 
-HandleTable<Module> &modules() {
-  static HandleTable<Module> table(32);
+// Module handles start at 32, clear of the error codes LoadLibrary answers.
+using ModuleTable = HandleTable<Module, std::unique_ptr<Module>, 32>;
+
+ModuleTable &modules() {
+  static ModuleTable table;
   return table;
 }
 

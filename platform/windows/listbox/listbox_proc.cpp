@@ -1,6 +1,7 @@
 // The window procedure of the system class "LISTBOX": one descriptor per
 // window, created at WM_CREATE and dropped at WM_NCDESTROY, and a switch that
 // hands each message to the descriptor's routine for it.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -22,17 +23,17 @@ struct Descriptor {
   int running = 0;
 };
 
-// Live windows' descriptors by window handle as an index, and the ended ones
-// whose routines still run.
-constinit std::vector<std::unique_ptr<Descriptor>> byWindow;
+// Live windows' descriptors by window handle as an index (a slot for every
+// handle, so no bounds check), and the ended ones whose routines still run.
+constinit std::array<std::unique_ptr<Descriptor>, 0x10000> byWindow;
 constinit std::vector<std::unique_ptr<Descriptor>> ended;
 
 Descriptor *descriptorOf(HWND hwnd) {
-  return hwnd < byWindow.size() ? byWindow[hwnd].get() : nullptr;
+  return byWindow[hwnd].get();
 }
 
 void endDescriptor(HWND hwnd) {
-  if (hwnd >= byWindow.size() || !byWindow[hwnd])
+  if (!byWindow[hwnd])
     return;
   if (byWindow[hwnd]->running > 0)
     ended.push_back(std::move(byWindow[hwnd]));
@@ -42,8 +43,6 @@ void endDescriptor(HWND hwnd) {
 
 void startDescriptor(HWND hwnd, std::unique_ptr<ListBox> box) {
   endDescriptor(hwnd);
-  if (hwnd >= byWindow.size())
-    byWindow.resize(static_cast<size_t>(hwnd) + 1);
   byWindow[hwnd] = std::make_unique<Descriptor>(Descriptor{std::move(box), 0});
 }
 

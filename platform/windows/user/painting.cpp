@@ -149,6 +149,22 @@ void paintNow(Window &w) {
 
 using namespace win16::user;
 
+namespace {
+
+// GetDC(0). Out of line, so that a window's DC, taken around every
+// measurement, needs no stack frame.
+[[gnu::noinline]] HDC screenDC() {
+  auto &screen = screenSurface();
+  const auto &display = win16::displayConfig();
+  if (!screen)
+    screen = std::make_shared<win16::Pixmap>(display.screenWidth, display.screenHeight,
+                                             win16::Pixmap::Format::Rgb24);
+  return win16::createSurfaceDC(screen, POINT{0, 0},
+                                RECT{0, 0, s16(screen->width()), s16(screen->height())});
+}
+
+} // namespace
+
 extern "C" {
 
 void WINAPI InvalidateRect(HWND hwnd, const RECT FAR *lprc, BOOL fErase) {
@@ -226,15 +242,8 @@ void WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT FAR *lpps) {
 }
 
 HDC WINAPI GetDC(HWND hwnd) {
-  if (hwnd == 0) {
-    auto &screen = screenSurface();
-    const auto &display = win16::displayConfig();
-    if (!screen)
-      screen = std::make_shared<win16::Pixmap>(display.screenWidth, display.screenHeight,
-                                               win16::Pixmap::Format::Rgb24);
-    return win16::createSurfaceDC(screen, POINT{0, 0},
-                                  RECT{0, 0, s16(screen->width()), s16(screen->height())});
-  }
+  if (hwnd == 0)
+    return screenDC();
   Window *w = findWindow(hwnd);
   if (w == nullptr)
     return 0;
