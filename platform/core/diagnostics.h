@@ -63,10 +63,17 @@ struct FaultCalls {
 };
 extern FaultCalls faultCalls;
 bool plannedFault(FaultPoint p, long call);
+// shouldFail in its steps, for a hot path that leaves the rare case to a
+// routine of its own: count the call; only a call that may fail asks the plan.
+inline long countFaultCall(FaultPoint p) {
+  return ++faultCalls.calls[static_cast<size_t>(p)];
+}
+inline bool mayFail(FaultPoint p, long call) {
+  return faultCalls.nth[static_cast<size_t>(p)] == call || faultCalls.predicateSet;
+}
 inline bool shouldFail(FaultPoint p) {
-  const auto i = static_cast<size_t>(p);
-  const long call = ++faultCalls.calls[i];
-  if (faultCalls.nth[i] != call && !faultCalls.predicateSet) [[likely]]
+  const long call = countFaultCall(p);
+  if (!mayFail(p, call)) [[likely]]
     return false;
   return plannedFault(p, call);
 }

@@ -53,29 +53,44 @@ void exchangeHeld(DcState &s, HGDIOBJ &slot, Held bit, HGDIOBJ h, Object &o) {
   slot = h;
 }
 
-// Stock handles live as long as the process, so the state a DC starts with
-// is looked up once; it holds nothing.
-[[gnu::always_inline]] inline const DcState &freshState() {
-  static const DcState fresh = [] {
-    DcState s;
-    s.brush = stockObject(WHITE_BRUSH);
-    s.pen = stockObject(BLACK_PEN);
-    s.font = stockObject(SYSTEM_FONT);
-    return s;
-  }();
-  return fresh;
-}
-
 // Ended DCs are kept for the next ones: a window DC is taken and given back
-// around every single measurement. Whoever takes one sets every field but
-// its target, and finds no saved states.
-constexpr size_t kSpareDCs = 8;
-constinit std::array<std::unique_ptr<DeviceContext>, kSpareDCs> spareDCs;
-constinit size_t spareCount = 0;
+// around every single measurement. A spare holds no object and no saved
+// state; whoever takes one sets every field but its target.
+class SpareDCs {
+public:
+  constexpr SpareDCs() = default;
+  ~SpareDCs() {
+    for (size_t i = 0; i < count_; ++i)
+      delete dcs_[i];
+  }
+  SpareDCs(const SpareDCs &) = delete;
+  SpareDCs &operator=(const SpareDCs &) = delete;
+
+  bool empty() const { return count_ == 0; }
+  bool full() const { return count_ == dcs_.size(); }
+  const DeviceContext &next() const { return *dcs_[count_ - 1]; }
+  DeviceContext *take() { return dcs_[--count_]; }
+  void give(DeviceContext *dc) { dcs_[count_++] = dc; }
+
+private:
+  std::array<DeviceContext *, 8> dcs_{};
+  size_t count_ = 0;
+};
+constinit SpareDCs spares;
+
+// The state a DC starts with: stock objects only, so it holds nothing. Stock
+// handles live as long as the process, so it is made once, with the first
+// DC: every DC is a spare first.
+constinit DcState freshState;
 
 // Out of line: the hot paths take spares.
 [[gnu::noinline]] void addSpareDC() {
-  spareDCs[spareCount++] = std::make_unique<DeviceContext>();
+  if (freshState.font == 0) {
+    freshState.brush = stockObject(WHITE_BRUSH);
+    freshState.pen = stockObject(BLACK_PEN);
+    freshState.font = stockObject(SYSTEM_FONT);
+  }
+  spares.give(new DeviceContext);
 }
 
 // Files a new DC, a spare one when there is one, under a new handle once
@@ -84,13 +99,13 @@ constinit size_t spareCount = 0;
 template <class Setup>
 [[gnu::always_inline]] inline HDC openDC(bool memory, const POINT &origin, const RECT &surfaceClip,
                                          Setup setup) {
-  if (spareCount == 0) [[unlikely]]
+  if (spares.empty()) [[unlikely]]
     addSpareDC();
-  DeviceContext *dc = spareDCs[--spareCount].release();
+  DeviceContext *dc = spares.take();
   dc->memory = memory;
   dc->origin = origin;
   dc->surfaceClip = surfaceClip;
-  dc->state = freshState();
+  dc->state = freshState;
   setup(*dc);
   const HDC h = dcs().add(std::unique_ptr<DeviceContext>(dc)); // deleted when refused
   if (h)
@@ -98,24 +113,28 @@ template <class Setup>
   return h;
 }
 
-void endDC(HDC h) {
-  auto dc = dcs().remove(h);
+// Ends a DC that holds objects or saved states, or finds no room among the
+// spares.
+[[gnu::noinline]] void endHoldingDC(HDC h) {
+  std::unique_ptr<DeviceContext> dc = dcs().remove(h);
   releaseState(dc->state);
-  if (!dc->saved.empty()) [[unlikely]] {
-    for (const DcState &s : dc->saved)
-      releaseState(s);
-    dc->saved.clear();
-  }
+  for (const DcState &s : dc->saved)
+    releaseState(s);
+  dc->saved.clear();
   platform::accountReleased(platform::Resource::DeviceContext);
-  // A spare keeps its target: the next GetDC of the same window then takes
-  // no new reference on the surface.
-  if (spareCount < kSpareDCs)
-    spareDCs[spareCount++] = std::move(dc);
+  if (!spares.full())
+    spares.give(dc.release());
 }
 
-// A spare DC keeps its target, so most DCs of a window need no new one.
-[[gnu::noinline]] void retarget(DeviceContext &dc, const std::shared_ptr<Pixmap> &target) {
-  dc.target = target;
+// Most DCs end holding stock objects only, and go straight to the spares. A
+// spare keeps its target: the next GetDC of the same window then takes no
+// new reference on the surface.
+[[gnu::always_inline]] inline void endDC(HDC h, DeviceContext &dc) {
+  if (dc.state.held != 0 || !dc.saved.empty() || spares.full()) [[unlikely]]
+    return endHoldingDC(h);
+  dcs().remove(h).release();
+  platform::accountReleased(platform::Resource::DeviceContext);
+  spares.give(&dc);
 }
 
 // A memory DC follows its bitmap: target and clip come from it.
@@ -152,21 +171,42 @@ DeviceContext *findDC(HDC h) {
 
 namespace win16 {
 
-HDC createSurfaceDC(const std::shared_ptr<Pixmap> &surface, const POINT &origin, const RECT &clip) {
-  if (!surface || platform::shouldFail(platform::FaultPoint::DeviceContextGet))
+namespace {
+
+constexpr auto kDcFault = platform::FaultPoint::DeviceContextGet;
+
+// Any surface DC: the fault plan may refuse this call, or there is no spare,
+// or the spare has another target.
+[[gnu::noinline]] HDC openSurfaceDC(const std::shared_ptr<Pixmap> &surface, const POINT &origin,
+                                    const RECT &clip, long call) {
+  if (platform::mayFail(kDcFault, call) && platform::plannedFault(kDcFault, call))
     return 0;
   return gdi::openDC(false, origin, clip, [&](gdi::DeviceContext &dc) {
-    if (dc.target != surface) [[unlikely]]
-      gdi::retarget(dc, surface);
+    if (dc.target != surface)
+      dc.target = surface;
     dc.state.clip = clip;
   });
 }
 
+} // namespace
+
+// A window's DC is taken around every measurement: when a spare of the same
+// surface waits, it is filed without a call, a reference or a stack frame.
+HDC createSurfaceDC(const std::shared_ptr<Pixmap> &surface, const POINT &origin, const RECT &clip) {
+  if (!surface)
+    return 0;
+  const long call = platform::countFaultCall(kDcFault);
+  if (platform::mayFail(kDcFault, call) || gdi::spares.empty() ||
+      gdi::spares.next().target != surface) [[unlikely]]
+    return openSurfaceDC(surface, origin, clip, call);
+  return gdi::openDC(false, origin, clip, [&](gdi::DeviceContext &dc) { dc.state.clip = clip; });
+}
+
 bool destroySurfaceDC(HDC hdc) {
-  const gdi::DeviceContext *dc = gdi::findDC(hdc);
+  gdi::DeviceContext *dc = gdi::findDC(hdc);
   if (!dc || dc->memory)
     return false;
-  gdi::endDC(hdc);
+  gdi::endDC(hdc, *dc);
   return true;
 }
 
@@ -187,10 +227,10 @@ HDC WINAPI CreateCompatibleDC(HDC hdc) {
 }
 
 BOOL WINAPI DeleteDC(HDC hdc) {
-  const DeviceContext *dc = findDC(hdc);
+  DeviceContext *dc = findDC(hdc);
   const BOOL ok = dc && dc->memory;
   if (ok)
-    endDC(hdc);
+    endDC(hdc, *dc);
   return traced("DeleteDC", {hdc}, ok);
 }
 
