@@ -33,7 +33,7 @@ bool ModelEntry::ensureWindowClass() {
   WNDCLASS wc{};
   if (!model->npszParentClassName || !GetClassInfo(0, model->npszParentClassName, &wc))
     return false;
-  parentProc = wc.lpfnWndProc;
+  parentProc = wc.lpfnWndProc ? wc.lpfnWndProc : DefWindowProc;
   wc.lpfnWndProc = hostControlWndProc;
   wc.style = model->fsClassStyle;
   wc.hInstance = module;

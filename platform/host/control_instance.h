@@ -130,11 +130,7 @@ private:
   bool startsDrag(UINT msg) const;
   LONG hostDefault(USHORT msg, USHORT wp, LPARAM lp);
   LRESULT defaultWindowMessage(UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT passOn(UINT msg, WPARAM wp, LPARAM lp) {
-    if (!model_.parentProc)
-      return DefWindowProc(hwnd_, msg, wp, lp);
-    return model_.parentProc(hwnd_, msg, wp, lp);
-  }
+  LRESULT passOn(UINT msg, WPARAM wp, LPARAM lp) { return model_.parentProc(hwnd_, msg, wp, lp); }
 
   // Methods (control_methods.cpp).
   LONG defaultMethod(USHORT number, LPARAM lp);

@@ -25,7 +25,7 @@ struct ModelEntry {
   std::string className;
   Schema schema;
   std::string windowClass;
-  WNDPROC parentProc = nullptr;
+  WNDPROC parentProc = DefWindowProc; // the parent class's, once it is known
   bool classRegistered = false;
 
   bool has(FLONG flag) const { return (model->fl & flag) != 0; }
@@ -62,7 +62,7 @@ public:
   }
   // The instance found last if it has this HCTL, or null.
   ControlInstance *lastControl(HCTL hctl) const {
-    return hctl != 0 && lastFound_.first == hctl ? lastFound_.second : nullptr;
+    return lastFound_.first == hctl ? lastFound_.second : nullptr; // 0 finds {0, null}
   }
   ControlInstance *controlOfWindow(HWND hwnd) const;
   void bindWindow(HWND hwnd, ControlInstance *control);

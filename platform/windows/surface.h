@@ -52,8 +52,8 @@ DisplayConfig &displayConfig();
 // the window's client (0, 0) lies on the surface, clip the visible part of the
 // client area in surface coordinates. Counted as a DeviceContext.
 HDC createSurfaceDC(const std::shared_ptr<Pixmap> &surface, const POINT &origin, const RECT &clip);
-// Ends such a DC; false for a handle that is not one.
-bool destroySurfaceDC(HDC hdc);
+// Ends such a DC: 1, or 0 for a handle that is not one (ReleaseDC's answer).
+int destroySurfaceDC(HDC hdc);
 
 // Writes a rectangle of a pixmap as a 24-bit PNG.
 bool savePng(const Pixmap &pixmap, RECT area, const std::string &path);

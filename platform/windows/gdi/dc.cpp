@@ -202,12 +202,12 @@ HDC createSurfaceDC(const std::shared_ptr<Pixmap> &surface, const POINT &origin,
   return gdi::openDC(false, origin, clip, [&](gdi::DeviceContext &dc) { dc.state.clip = clip; });
 }
 
-bool destroySurfaceDC(HDC hdc) {
+int destroySurfaceDC(HDC hdc) {
   gdi::DeviceContext *dc = gdi::findDC(hdc);
   if (!dc || dc->memory)
-    return false;
+    return 0;
   gdi::endDC(hdc, *dc);
-  return true;
+  return 1;
 }
 
 } // namespace win16
@@ -276,8 +276,11 @@ BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {
     switch (o->kind) {
     case Kind::Bitmap: old = selectBitmap(hdc, *dc, hgdiobj, *o); break;
     case Kind::Brush: select(s.brush, kHeldBrush); break;
-    case Kind::Pen: select(s.pen, kHeldPen); break;
-    case Kind::Font: select(s.font, kHeldFont); break;
+    case Kind::Pen:
+      select(s.pen, kHeldPen);
+      break;
+      [[likely]] case Kind::Font : select(s.font, kHeldFont);
+      break; // every measurement, and back
     case Kind::Metafile: break;
     }
   }

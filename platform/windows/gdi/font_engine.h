@@ -62,7 +62,7 @@ public:
   // of a list is measured again and again. An advance not loaded yet is so
   // far below zero that a run of up to kRun characters holding one sums below
   // zero; only such a run goes through advance().
-  long runWidth(const unsigned char *text, int count) const {
+  [[gnu::always_inline]] long runWidth(const unsigned char *text, int count) const {
     if (count <= kRun) [[likely]] {
       const int run = sumAdvances(text, count);
       return run >= 0 ? run : loadedWidth(text, count);

@@ -254,7 +254,7 @@ HDC WINAPI GetDC(HWND hwnd) {
 }
 
 int WINAPI ReleaseDC(HWND, HDC hdc) {
-  return win16::destroySurfaceDC(hdc) ? 1 : 0;
+  return win16::destroySurfaceDC(hdc);
 }
 
 } // extern "C"
