@@ -1,5 +1,6 @@
 // Update regions, WM_PAINT, window DCs and what the frame looks like.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "user_fixture.h"
@@ -212,6 +213,60 @@ TEST_F(UserPaint, AWindowDcFollowsEveryChangeOfPlaceAndVisibility) {
   FillRect(hidden, &all, brush(kRed));
   ReleaseDC(c, hidden);
   EXPECT_NE(at(win16::captureClient(top), 101, 101), kRed) << "a hidden window's DC draws nothing";
+}
+
+// Ended window DCs are kept for the next ones; a kept DC of one window must
+// not draw on another, however the windows take their turns.
+TEST_F(UserPaint, WindowDcsTakenInTurnDrawEachOnItsOwnWindow) {
+  const HWND windows[] = {topLevel(WS_POPUP | WS_VISIBLE, {0, 0, 40, 40}),
+                          topLevel(WS_POPUP | WS_VISIBLE, {50, 0, 90, 40})};
+  win16::pumpMessages();
+  const int turns[] = {0, 0, 1, 0, 1, 1, 0};
+  COLORREF colour = RGB(5, 5, 5);
+  for (int turn : turns) {
+    colour += RGB(20, 10, 5);
+    HDC dc = GetDC(windows[turn]);
+    ASSERT_NE(dc, 0);
+    RECT all{0, 0, 1000, 1000};
+    FillRect(dc, &all, brush(colour));
+    ReleaseDC(windows[turn], dc);
+    EXPECT_EQ(at(win16::captureClient(windows[turn]), 20, 20), colour) << "window " << turn;
+    EXPECT_NE(at(win16::captureClient(windows[1 - turn]), 20, 20), colour) << "window " << 1 - turn;
+  }
+}
+
+// A window DC ended with objects selected, live or saved, lets go of them,
+// and the next DC of the window starts with the stock objects and colours.
+TEST_F(UserPaint, AWindowDcEndedHoldingObjectsLetsThemGoAndTheNextStartsFresh) {
+  HWND w = topLevel();
+  win16::pumpMessages();
+  for (bool save : {false, true}) {
+    SCOPED_TRACE(save ? "with a saved state" : "live state only");
+    HBRUSH red = CreateSolidBrush(kRed);
+    HBRUSH blue = CreateSolidBrush(kBlue);
+    HFONT font = CreateFontIndirect(std::make_unique<LOGFONT>().get());
+    HDC dc = GetDC(w);
+    SelectObject(dc, red);
+    SelectObject(dc, font);
+    SetTextColor(dc, kBlue);
+    if (save) {
+      SaveDC(dc);
+      SelectObject(dc, blue);
+    }
+    EXPECT_FALSE(DeleteObject(red)) << "the DC holds the brush";
+    ASSERT_EQ(ReleaseDC(w, dc), 1);
+    EXPECT_EQ(ReleaseDC(w, dc), 0) << "a DC is released once";
+    EXPECT_TRUE(DeleteObject(red));
+    EXPECT_TRUE(DeleteObject(blue));
+    EXPECT_TRUE(DeleteObject(font));
+
+    HDC next = GetDC(w);
+    EXPECT_EQ(SelectObject(next, GetStockObject(BLACK_BRUSH)), GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(SelectObject(next, GetStockObject(ANSI_VAR_FONT)), GetStockObject(SYSTEM_FONT));
+    EXPECT_EQ(GetTextColor(next), RGB(0, 0, 0));
+    EXPECT_FALSE(RestoreDC(next, -1)) << "no saved state comes with it";
+    ReleaseDC(w, next);
+  }
 }
 
 // A new colour scheme: GetSysColor answers it, every top-level window is
