@@ -68,10 +68,27 @@ bool removeResourceView(HGLOBAL h) {
   return isResourceView(h) && freeBlock(h);
 }
 
+namespace {
+
+// A lock the fault plan may refuse.
+[[gnu::noinline]] void *lockAsked(Block &b, long call) {
+  if (platform::plannedFault(platform::FaultPoint::GlobalLock, call))
+    return nullptr;
+  ++b.locks;
+  return b.bytes;
+}
+
+} // namespace
+
+// The control locks its item around every measurement: unless the fault
+// plan may refuse this call, the lock needs no call and no stack frame.
 void *lockBlock(HGLOBAL h) {
   Block *b = blocks().find(h);
-  if (!b || platform::shouldFail(platform::FaultPoint::GlobalLock))
+  if (!b)
     return nullptr;
+  const long call = platform::countFaultCall(platform::FaultPoint::GlobalLock);
+  if (platform::mayFail(platform::FaultPoint::GlobalLock, call)) [[unlikely]]
+    return lockAsked(*b, call);
   ++b->locks;
   return b->bytes;
 }
