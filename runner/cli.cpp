@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "code_page.h"
-#include "key_names.h"
 
 namespace quindle {
 
@@ -112,8 +111,7 @@ bool parseEvent(const std::string &one, InputEvent &e) {
     e.name = first;
     for (char &c : e.name)
       c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    KeyStroke stroke;
-    return parseKeyName(first, stroke);
+    return parseKeyName(first, e.key);
   }
   if (verb == "focus") {
     e.kind = InputEvent::Kind::Focus;

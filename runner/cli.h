@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "key_names.h"
+
 namespace quindle {
 
 struct InputEvent {
@@ -13,6 +15,7 @@ struct InputEvent {
   int item = -1;    // Click, DblClick, Drag: the item; -1: the middle of the control
   int notches = 0;  // Wheel: negative upward
   std::string name; // Key: its name; Click, DblClick ("" the focused list), Focus, Drag: a control
+  KeyStroke key;    // Key: the key, with Shift and Ctrl
   std::string text; // Type: the characters
   std::string target; // Drag: the control (or form) it is dropped on
 };

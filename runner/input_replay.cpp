@@ -1,7 +1,5 @@
 #include "input_replay.h"
 
-#include <strings.h>
-
 #include "desktop.h"
 #include "key_names.h"
 #include "names.h"
@@ -53,7 +51,7 @@ bool controlMiddle(vbhost::Form &form, const std::string &name, POINT &point) {
     point = middleOf(c->hwnd());
     return true;
   }
-  if (strcasecmp(name.c_str(), form.name().c_str()) != 0)
+  if (!platform::sameName(name, form.name()))
     return false;
   RECT client{};
   GetClientRect(form.hwnd(), &client);
@@ -110,25 +108,22 @@ vbhost::Control *focusedOrFirst(vbhost::Form &form) {
 }
 
 bool click(const InputEvent &e, vbhost::Form &form, std::string &error) {
-  if (e.item < 0 && platform::sameName(e.name, form.name())) {
-    RECT r{};
-    GetClientRect(form.hwnd(), &r);
-    POINT p{static_cast<int16_t>(r.right / 2), static_cast<int16_t>(r.bottom / 2)};
-    ClientToScreen(form.hwnd(), &p);
-    press(p, 1); // the form's own middle
-    return true;
-  }
-  vbhost::Control *c = e.name.empty() ? focusedOrFirst(form) : form.control(e.name);
-  if (!c) {
-    error = "no control " + e.name + " to click";
-    return false;
-  }
   POINT p{};
   if (e.item < 0) {
-    p = middleOf(c->hwnd());
-  } else if (!itemPoint(c->hwnd(), e.item, p)) {
-    error = "no item " + std::to_string(e.item) + " to click";
-    return false;
+    if (!controlMiddle(form, e.name, p)) {
+      error = "no control " + e.name + " to click";
+      return false;
+    }
+  } else {
+    vbhost::Control *c = e.name.empty() ? focusedOrFirst(form) : form.control(e.name);
+    if (!c) {
+      error = "no control " + e.name + " to click";
+      return false;
+    }
+    if (!itemPoint(c->hwnd(), e.item, p)) {
+      error = "no item " + std::to_string(e.item) + " to click";
+      return false;
+    }
   }
   press(p, e.kind == InputEvent::Kind::Click ? 1 : 2);
   return true;
@@ -183,12 +178,7 @@ bool replayInput(const std::vector<InputEvent> &events, vbhost::Environment &env
       if (!click(e, form, error))
         return false;
       break;
-    case InputEvent::Kind::Key: {
-      KeyStroke k;
-      parseKeyName(e.name, k);
-      stroke(k, environment);
-      break;
-    }
+    case InputEvent::Kind::Key: stroke(e.key, environment); break;
     case InputEvent::Kind::Type: type(e.text, environment); break;
     case InputEvent::Kind::Wheel: {
       vbhost::Control *c = focusedOrFirst(form);
