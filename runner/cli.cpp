@@ -141,13 +141,18 @@ bool parseInput(const std::string &text, std::vector<InputEvent> &events, std::s
   return true;
 }
 
+const char *modeUsage(const std::vector<std::string> &args) {
+  const std::string mode = args.empty() ? "" : args[0];
+  return mode == "run" ? kRunUsage : mode == "design" ? kDesignUsage : kUsage;
+}
+
 const char *usageAskedFor(const std::vector<std::string> &args) {
   if (args.empty())
     return nullptr;
   const std::string &mode = args[0];
   if (mode == "help" || mode == "--help" || mode == "-h")
     return kUsage;
-  const char *usage = mode == "run" ? kRunUsage : mode == "design" ? kDesignUsage : kUsage;
+  const char *usage = modeUsage(args);
   static const char *const withValue[] = {"--set", "--about", "--screenshot", "--save",
                                           "--dpi", "--input", "--scale"};
   for (size_t i = 1; i < args.size(); ++i) {

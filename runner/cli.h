@@ -51,6 +51,8 @@ bool parseInput(const std::string &text, std::vector<InputEvent> &events, std::s
 extern const char *const kUsage;
 extern const char *const kRunUsage;
 extern const char *const kDesignUsage;
+// The usage of the command line's mode: run's, design's, else the short one.
+const char *modeUsage(const std::vector<std::string> &args);
 // The usage a command line asks for (`quindle run -h`, `quindle design
 // --help`, `-h` anywhere); null when it asks for none.
 const char *usageAskedFor(const std::vector<std::string> &args);

@@ -33,9 +33,7 @@ int quindleMain(const std::vector<std::string> &args, std::ostream &out, std::os
   std::string why;
   std::optional<CommandLine> command = parseCommandLine(args, why);
   if (!command) {
-    const bool run = !args.empty() && args[0] == "run",
-               design = !args.empty() && args[0] == "design";
-    err << "quindle: " << why << "\n" << (run ? kRunUsage : design ? kDesignUsage : kUsage);
+    err << "quindle: " << why << "\n" << modeUsage(args);
     return kUnusable;
   }
   return runCommand(*command, out, err);
