@@ -246,7 +246,8 @@ TEST_F(ListMethods, AnInsertionTheListBoxRefusesAllocatesNothing) {
 
 // The list box takes 32,767 entries. Filling them through AddItem costs a
 // relayout of the whole list each time, so all but the last go straight to
-// the list box as entries without a record, which every Part passes over.
+// the list box as entries without a record, which the control passes over
+// wherever it meets one.
 TEST_F(ListMethods, The32768thItemIsRefusedWithError7) {
   for (int i = 0; i < 32766; ++i)
     ASSERT_EQ(send(LB_INSERTSTRING, 0xFFFF, reinterpret_cast<LPARAM>("")), i);
