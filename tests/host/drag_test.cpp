@@ -62,8 +62,28 @@ protected:
     win16::mouseMove(p.x, p.y);
     env().pumpMessages();
   }
+  // A point five pixels into a list item of Quindle1, on the screen.
+  POINT inItem(int index) {
+    RECT r{};
+    SendMessage(ctl().hwnd(), LB_GETITEMRECT, static_cast<WPARAM>(index),
+                reinterpret_cast<LPARAM>(&r));
+    POINT p{static_cast<int16_t>(r.left + 5), static_cast<int16_t>((r.top + r.bottom) / 2)};
+    ClientToScreen(ctl().hwnd(), &p);
+    return p;
+  }
   int drag(int action) { return ctl().call("Drag", {int64_t{action}}).number; }
-  COLORREF pixel(int x, int y) { return win16::captureClient(form().hwnd())->pixel(x, y); }
+  vbhost::Picture loadDragIcon(vbhost::Status &s) {
+    return vbhost::Picture::load(writeFile("drag.ico", icoBytes(4)), s);
+  }
+  std::shared_ptr<win16::Pixmap> formPixels() { return win16::captureClient(form().hwnd()); }
+  COLORREF pixel(int x, int y) { return formPixels()->pixel(x, y); }
+  // The form shows every pixel as it did before.
+  void expectFormAsBefore(const win16::Pixmap &before) {
+    const auto after = formPixels();
+    for (int y = 0; y < before.height(); ++y)
+      for (int x = 0; x < before.width(); ++x)
+        ASSERT_EQ(after->pixel(x, y), before.pixel(x, y)) << x << "," << y;
+  }
 
   vbhost::Control *second = nullptr;
   std::vector<std::string> seen;
@@ -100,12 +120,7 @@ TEST_F(DragTest, AClickInAutomaticModeDropsTheControlOnItself) {
 }
 
 TEST_F(DragTest, InManualModeAButtonDownIsAClickAndDragsNothing) {
-  POINT item1{};
-  RECT r{};
-  SendMessage(ctl().hwnd(), LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
-  item1 = POINT{static_cast<int16_t>(r.left + 5), static_cast<int16_t>((r.top + r.bottom) / 2)};
-  ClientToScreen(ctl().hwnd(), &item1);
-  press(item1);
+  press(inItem(1));
   EXPECT_EQ(number("ListIndex"), 1);
   moveTo(at(260, 48)); // the list follows the button as lists do
   release(at(260, 48));
@@ -121,11 +136,7 @@ TEST_F(DragTest, DragBegunByTheMouseDownHandlerKeepsTheClickAndFollowsTheButton)
     seen.push_back("Drag 1");
     drag(1);
   });
-  RECT r{};
-  SendMessage(ctl().hwnd(), LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
-  POINT item0{static_cast<int16_t>(r.left + 5), static_cast<int16_t>((r.top + r.bottom) / 2)};
-  ClientToScreen(ctl().hwnd(), &item0);
-  press(item0);
+  press(inItem(0));
   EXPECT_EQ(number("ListIndex"), 0) << "the list took the button down";
   moveTo(at(14, 150)); // below the last item of Quindle1: the list does not follow
   EXPECT_EQ(number("ListIndex"), 0);
@@ -260,7 +271,7 @@ TEST_F(DragTest, AHandlerThatCancelsTheDragHearsNothingMore) {
 // The outline of Quindle1 (200 x 160) keeps the place the pointer took it
 // by: pressed at (18, 18), its top-left is 10 pixels up and left.
 TEST_F(DragTest, TheOutlineFollowsThePointerInvertedAndLeavesNothingBehind) {
-  const auto before = win16::captureClient(form().hwnd());
+  const auto before = formPixels();
   ASSERT_EQ(set("DragMode", int64_t{1}), 0);
   press(at(18, 18));
   moveTo(at(30, 190)); // outline from (20, 180), down past the form's bottom
@@ -275,18 +286,15 @@ TEST_F(DragTest, TheOutlineFollowsThePointerInvertedAndLeavesNothingBehind) {
   EXPECT_EQ(pixel(20, 180), RGB(255, 255, 255)) << "the old place is restored";
   EXPECT_EQ(pixel(30, 190), RGB(0, 0, 0));
   release(at(40, 200));
-  const auto after = win16::captureClient(form().hwnd());
-  for (int y = 0; y < before->height(); ++y)
-    for (int x = 0; x < before->width(); ++x)
-      ASSERT_EQ(after->pixel(x, y), before->pixel(x, y)) << x << "," << y;
+  expectFormAsBefore(*before);
 }
 
 TEST_F(DragTest, ADragIconIsDrawnWithItsMiddleAtThePointer) {
   vbhost::Status s;
-  vbhost::Picture icon = vbhost::Picture::load(writeFile("drag.ico", icoBytes(4)), s);
+  vbhost::Picture icon = loadDragIcon(s);
   ASSERT_TRUE(s) << s.message;
   ASSERT_EQ(set("DragIcon", icon.value()), 0);
-  const auto before = win16::captureClient(form().hwnd());
+  const auto before = formPixels();
   ASSERT_EQ(set("DragMode", int64_t{1}), 0);
   press(at(18, 18));
   moveTo(at(100, 200));
@@ -297,17 +305,14 @@ TEST_F(DragTest, ADragIconIsDrawnWithItsMiddleAtThePointer) {
   EXPECT_EQ(pixel(83, 184), RGB(255, 255, 255));
   EXPECT_EQ(pixel(150, 190), RGB(255, 255, 255));
   release(at(100, 200));
-  const auto after = win16::captureClient(form().hwnd());
-  for (int y = 0; y < before->height(); ++y)
-    for (int x = 0; x < before->width(); ++x)
-      ASSERT_EQ(after->pixel(x, y), before->pixel(x, y)) << x << "," << y;
+  expectFormAsBefore(*before);
 }
 
 // Without the DC or the bitmap that hold the pixels under the icon, the drag
 // goes on without its image, and nothing is left behind.
 TEST_F(DragTest, ADragWhoseImageCannotBeMadeStillDrops) {
   vbhost::Status s;
-  vbhost::Picture icon = vbhost::Picture::load(writeFile("drag.ico", icoBytes(4)), s);
+  vbhost::Picture icon = loadDragIcon(s);
   ASSERT_EQ(set("DragIcon", icon.value()), 0);
   ASSERT_EQ(set("DragMode", int64_t{1}), 0);
   for (auto point :
@@ -327,7 +332,7 @@ TEST_F(DragTest, ADragWhoseImageCannotBeMadeStillDrops) {
 
 TEST_F(DragTest, AFormUnloadedDuringADragTakesTheDragWithIt) {
   vbhost::Status s;
-  vbhost::Picture icon = vbhost::Picture::load(writeFile("drag.ico", icoBytes(4)), s);
+  vbhost::Picture icon = loadDragIcon(s);
   ASSERT_EQ(set("DragIcon", icon.value()), 0);
   moveTo(at(50, 200));
   ASSERT_EQ(drag(1), 0);
