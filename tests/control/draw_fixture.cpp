@@ -237,10 +237,4 @@ std::shared_ptr<win16::Pixmap> DrawTest::screenshot(const std::string &pngName) 
   return pixels;
 }
 
-RECT DrawTest::itemRect(int index) {
-  RECT rc{};
-  send(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rc));
-  return rc;
-}
-
 } // namespace quindle_test

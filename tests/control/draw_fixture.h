@@ -104,7 +104,6 @@ protected:
 
   // The list on screen: shown, painted and captured; saved when named.
   std::shared_ptr<win16::Pixmap> screenshot(const std::string &pngName = "");
-  RECT itemRect(int index);
 
 private:
   std::vector<vbhost::Picture> pictures_;

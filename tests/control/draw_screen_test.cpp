@@ -105,10 +105,7 @@ protected:
   }
 
   void clickItem(int index) {
-    const RECT rc = itemRect(index);
-    POINT pt{static_cast<int16_t>((rc.left + rc.right) / 2),
-             static_cast<int16_t>((rc.top + rc.bottom) / 2)};
-    ClientToScreen(hwnd(), &pt);
+    const POINT pt = itemCentre(index);
     win16::mouseButton(pt.x, pt.y, true);
     win16::mouseButton(pt.x, pt.y, false);
   }

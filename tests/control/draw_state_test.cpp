@@ -326,9 +326,7 @@ TEST_F(ColourScheme, TheSelectionTakesTheActiveCaptionColourNotTheHighlight) {
   env().pumpMessages();
   std::shared_ptr<win16::Pixmap> shot = win16::captureClient(hwnd());
   ASSERT_TRUE(shot);
-  RECT selected{}, plain{};
-  send(LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&selected));
-  send(LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&plain));
+  const RECT selected = itemRect(1), plain = itemRect(0);
   EXPECT_EQ(shot->pixel(selected.right - 2, selected.top + 1), caption);
   EXPECT_EQ(shot->pixel(plain.right - 2, plain.top + 1), kWhite);
 }

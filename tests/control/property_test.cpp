@@ -196,8 +196,7 @@ TEST_F(DesignName, RenamingAtDesignTimeRenamesItemZerosDrawnText) {
   form().show();
   env().pumpMessages();
   auto rows = [this](int index) {
-    RECT rc{};
-    send(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rc));
+    const RECT rc = itemRect(index);
     auto shot = win16::captureClient(hwnd());
     std::vector<COLORREF> pixels;
     for (int y = rc.top; y < rc.bottom; ++y)

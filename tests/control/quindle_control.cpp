@@ -121,6 +121,20 @@ LRESULT QuindleTest::send(UINT msg, WPARAM wParam, LPARAM lParam) {
   return SendMessage(hwnd(), msg, wParam, lParam);
 }
 
+RECT QuindleTest::itemRect(int index) {
+  RECT rc{};
+  send(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rc));
+  return rc;
+}
+
+POINT QuindleTest::itemCentre(int index) {
+  const RECT rc = itemRect(index);
+  POINT pt{static_cast<int16_t>((rc.left + rc.right) / 2),
+           static_cast<int16_t>((rc.top + rc.bottom) / 2)};
+  ClientToScreen(hwnd(), &pt);
+  return pt;
+}
+
 std::vector<platform::TraceEntry> traced(const std::string &name) {
   std::vector<platform::TraceEntry> result;
   for (const platform::TraceEntry &e : platform::Trace::entries())

@@ -47,6 +47,10 @@ protected:
 
   long liveCount(platform::Resource r) const { return platform::liveCounts()[r]; }
   LRESULT send(UINT msg, WPARAM wParam, LPARAM lParam);
+  // An item's rectangle in the list box (LB_GETITEMRECT), and its middle on
+  // the screen, where a user clicks it.
+  RECT itemRect(int index);
+  POINT itemCentre(int index);
 
 private:
   vbhost::PictureValue keep(vbhost::Picture picture);

@@ -37,12 +37,6 @@ protected:
     DeleteDC(dc);
     return picture;
   }
-
-  RECT itemRect(int index) {
-    RECT rc{};
-    send(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rc));
-    return rc;
-  }
 };
 
 TEST_F(Screen, ATableFontAndPictureShowAndTheFontDecidesTheHeight) {

@@ -23,14 +23,6 @@ protected:
     win16::keyEvent(vk, false);
     env().pumpMessages();
   }
-  POINT itemCentre(int index) {
-    RECT rc{};
-    send(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rc));
-    POINT pt{static_cast<int16_t>((rc.left + rc.right) / 2),
-             static_cast<int16_t>((rc.top + rc.bottom) / 2)};
-    ClientToScreen(hwnd(), &pt);
-    return pt;
-  }
   void doubleClick(int index) {
     const POINT pt = itemCentre(index);
     win16::mouseButton(pt.x, pt.y, true);
