@@ -3,6 +3,7 @@
 // behaviour the test sets.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <sstream>
 #include <string>
@@ -64,13 +65,16 @@ struct Run {
   basic::Outcome outcome;
 };
 
-// Parses code and runs its Sub Main.
-inline Run runMain(const std::string &code, FakeObjects *objects = nullptr) {
+// Parses code and runs its Sub Main, ended as End ends it after stepLimit
+// steps when one is given.
+inline Run runMain(const std::string &code, FakeObjects *objects = nullptr,
+                   uint64_t stepLimit = 0) {
   FakeObjects own;
   FakeObjects &model = objects ? *objects : own;
   basic::Program program = basic::parseProgram(code, "test.frm", 1);
   std::ostringstream out;
   basic::Evaluator evaluator(program, model, out);
+  evaluator.limitSteps(stepLimit);
   evaluator.initialise();
   std::vector<basic::SlotPtr> none;
   evaluator.run("Main", none);

@@ -252,10 +252,6 @@ TEST_F(SourceFaults, HugeLinesDeepNestingAndJunkAreRefused) {
     EXPECT_THROW(basic::parseProgram(code, "f.frm", 1), basic::SourceError);
 }
 
-} // namespace
-
-namespace {
-
 // A step limit ends a program that would run for ever as End does, whatever
 // kind of loop it is in: no error, the output so far kept.
 TEST_F(BasicPrograms, AStepLimitEndsEveryKindOfEndlessLoop) {
@@ -269,18 +265,10 @@ TEST_F(BasicPrograms, AStepLimitEndsEveryKindOfEndlessLoop) {
         std::string("Sub Twice (n)\n  If n < 60 Then Twice n + 1: Twice n + 1\n"
                     "End Sub\nSub Main ()\n") +
         "  Print \"before\"\n  " + loop + "\n  Print \"after\"\nEnd Sub\n";
-    basic::Program program = basic::parseProgram(code, "test.frm", 1);
-    FakeObjects objects;
-    std::ostringstream out;
-    basic::Evaluator evaluator(program, objects, out);
-    evaluator.limitSteps(1000);
-    evaluator.initialise();
-    std::vector<basic::SlotPtr> none;
-    evaluator.run("Main", none);
-    evaluator.flush();
-    EXPECT_TRUE(evaluator.stopped());
-    EXPECT_FALSE(evaluator.outcome().failed) << evaluator.outcome().error.message;
-    EXPECT_EQ(out.str(), "before\n");
+    auto run = runMain(code, nullptr, 1000);
+    EXPECT_TRUE(run.outcome.ended);
+    EXPECT_FALSE(run.outcome.failed) << run.outcome.error.message;
+    EXPECT_EQ(run.output, "before\n");
   }
 }
 
