@@ -9,18 +9,12 @@
 #include "accounted_test.h"
 #include "basic_harness.h"
 
+using basic_test::Failing;
 using basic_test::runLines;
 using basic_test::runMain;
+using basic_test::Shown;
 
 namespace {
-
-struct Shown {
-  const char *statement;
-  const char *output;
-};
-void PrintTo(const Shown &c, std::ostream *os) {
-  *os << c.statement;
-}
 
 class Everyday : public AccountedTest, public ::testing::WithParamInterface<Shown> {};
 
@@ -208,14 +202,6 @@ End Sub
 )");
   EXPECT_FALSE(run.outcome.failed) << run.outcome.error.message;
   EXPECT_EQ(run.output, " 1  1 \n 2  1 \n 3  1 \n 2 \n 5 \n");
-}
-
-struct Failing {
-  const char *statement;
-  int number;
-};
-void PrintTo(const Failing &c, std::ostream *os) {
-  *os << c.statement;
 }
 
 class EverydayErrors : public AccountedTest, public ::testing::WithParamInterface<Failing> {};

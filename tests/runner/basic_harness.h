@@ -65,6 +65,22 @@ struct Run {
   basic::Outcome outcome;
 };
 
+// Table rows: a statement and what it prints, or the error it stops on.
+struct Shown {
+  const char *statement;
+  const char *output;
+};
+struct Failing {
+  const char *statement;
+  int number;
+};
+inline void PrintTo(const Shown &c, std::ostream *os) {
+  *os << c.statement;
+}
+inline void PrintTo(const Failing &c, std::ostream *os) {
+  *os << c.statement;
+}
+
 // Parses code and runs its Sub Main, ended as End ends it after stepLimit
 // steps when one is given.
 inline Run runMain(const std::string &code, FakeObjects *objects = nullptr,

@@ -6,19 +6,13 @@
 #include "accounted_test.h"
 #include "basic_harness.h"
 
+using basic_test::Failing;
 using basic_test::runLines;
+using basic_test::Shown;
 
 namespace {
 
-struct PrintCase {
-  const char *statement;
-  const char *output;
-};
-void PrintTo(const PrintCase &c, std::ostream *os) {
-  *os << c.statement;
-}
-
-class PrintFormatting : public AccountedTest, public ::testing::WithParamInterface<PrintCase> {};
+class PrintFormatting : public AccountedTest, public ::testing::WithParamInterface<Shown> {};
 
 TEST_P(PrintFormatting, ShowsWhatTheHostShows) {
   auto run = runLines(GetParam().statement);
@@ -29,54 +23,43 @@ TEST_P(PrintFormatting, ShowsWhatTheHostShows) {
 INSTANTIATE_TEST_SUITE_P(
     Table, PrintFormatting,
     ::testing::Values(
-        PrintCase{"Print 5", " 5 \n"}, PrintCase{"Print -5", "-5 \n"},
-        PrintCase{"Print \"a\"; \"b\"", "ab\n"}, PrintCase{"Print 1; 2", " 1  2 \n"},
-        PrintCase{"Print \"x\", \"y\"", "x             y\n"},
-        PrintCase{"Print \"x\";: Print \"y\"", "xy\n"},
-        PrintCase{"Print \"x\",: Print \"y\"", "x             y\n"}, PrintCase{"Print", "\n"},
-        PrintCase{"Print 0.5", " .5 \n"}, PrintCase{"Print -0.25", "-.25 \n"},
-        PrintCase{"Print 1 / 3", " .3333333 \n"}, PrintCase{"Print 1# / 3", " .333333333333333 \n"},
-        PrintCase{"Print 1E+20", " 1E+20 \n"}, PrintCase{"Print 2.5E-05", " 2.5E-05 \n"},
-        PrintCase{"Print 32767 + 1&", " 32768 \n"}, PrintCase{"Print &HFF", " 255 \n"},
-        PrintCase{"Print &HFFFF", "-1 \n"}, PrintCase{"Print True; False", "-1  0 \n"},
-        PrintCase{"Print Str$(7); \"|\"; Str$(-7)", " 7|-7\n"},
-        PrintCase{"Print 7 \\ 2; 7 Mod 3; 2 ^ 10", " 3  1  1024 \n"},
-        PrintCase{"Print CInt(2.5); CInt(3.5); CLng(-2.5)", " 2  4 -2 \n"},
-        PrintCase{"Print \"n=\" & 3 & \"!\"", "n=3!\n"},
-        PrintCase{"Print Len(\"abc\"); Left$(\"abc\", 2); Right(\"abc\", 1); Mid$(\"abcd\", 2, 2)",
-                  " 3 abcbc\n"},
-        PrintCase{"Print InStr(\"hello\", \"l\"); InStr(4, \"hello\", \"l\")", " 3  4 \n"},
-        PrintCase{"Print UCase$(\"Ab\"); LCase(\"Ab\"); \"[\"; Trim$(\"  x \"); \"]\"",
-                  "ABab[x]\n"},
-        PrintCase{"Print Val(\" 12ab\"); Val(\"&H10\"); Chr$(65); Asc(\"a\")", " 12  16 A 97 \n"},
-        PrintCase{"Print String$(3, \"z\"); Space$(2); \"|\"; Hex$(255); Hex$(-1)",
-                  "zzz  |FFFFFF\n"},
-        PrintCase{"Print Int(-2.5); Abs(-3); RGB(255, 0, 1); QBColor(12)", "-3  3  65791  255 \n"},
-        PrintCase{"Print 3 > 2; \"a\" < \"b\"; Not 0; 6 And 3; 6 Or 1; 6 Xor 2",
-                  "-1 -1 -1  2  7  4 \n"},
-        PrintCase{"Print Error$(11); \"|\"; Error(20000)",
-                  "Division by zero|Picture format not supported.\n"},
-        PrintCase{"Print LoadPicture(); LoadPicture(\"x.bmp\")", " 0  7 \n"},
-        PrintCase{"Print -2 ^ 2; 2 + 3 * 4", "-4  14 \n"}, PrintCase{"MsgBox \"hello\"", "hello\n"},
+        Shown{"Print 5", " 5 \n"}, Shown{"Print -5", "-5 \n"}, Shown{"Print \"a\"; \"b\"", "ab\n"},
+        Shown{"Print 1; 2", " 1  2 \n"}, Shown{"Print \"x\", \"y\"", "x             y\n"},
+        Shown{"Print \"x\";: Print \"y\"", "xy\n"},
+        Shown{"Print \"x\",: Print \"y\"", "x             y\n"}, Shown{"Print", "\n"},
+        Shown{"Print 0.5", " .5 \n"}, Shown{"Print -0.25", "-.25 \n"},
+        Shown{"Print 1 / 3", " .3333333 \n"}, Shown{"Print 1# / 3", " .333333333333333 \n"},
+        Shown{"Print 1E+20", " 1E+20 \n"}, Shown{"Print 2.5E-05", " 2.5E-05 \n"},
+        Shown{"Print 32767 + 1&", " 32768 \n"}, Shown{"Print &HFF", " 255 \n"},
+        Shown{"Print &HFFFF", "-1 \n"}, Shown{"Print True; False", "-1  0 \n"},
+        Shown{"Print Str$(7); \"|\"; Str$(-7)", " 7|-7\n"},
+        Shown{"Print 7 \\ 2; 7 Mod 3; 2 ^ 10", " 3  1  1024 \n"},
+        Shown{"Print CInt(2.5); CInt(3.5); CLng(-2.5)", " 2  4 -2 \n"},
+        Shown{"Print \"n=\" & 3 & \"!\"", "n=3!\n"},
+        Shown{"Print Len(\"abc\"); Left$(\"abc\", 2); Right(\"abc\", 1); Mid$(\"abcd\", 2, 2)",
+              " 3 abcbc\n"},
+        Shown{"Print InStr(\"hello\", \"l\"); InStr(4, \"hello\", \"l\")", " 3  4 \n"},
+        Shown{"Print UCase$(\"Ab\"); LCase(\"Ab\"); \"[\"; Trim$(\"  x \"); \"]\"", "ABab[x]\n"},
+        Shown{"Print Val(\" 12ab\"); Val(\"&H10\"); Chr$(65); Asc(\"a\")", " 12  16 A 97 \n"},
+        Shown{"Print String$(3, \"z\"); Space$(2); \"|\"; Hex$(255); Hex$(-1)", "zzz  |FFFFFF\n"},
+        Shown{"Print Int(-2.5); Abs(-3); RGB(255, 0, 1); QBColor(12)", "-3  3  65791  255 \n"},
+        Shown{"Print 3 > 2; \"a\" < \"b\"; Not 0; 6 And 3; 6 Or 1; 6 Xor 2",
+              "-1 -1 -1  2  7  4 \n"},
+        Shown{"Print Error$(11); \"|\"; Error(20000)",
+              "Division by zero|Picture format not supported.\n"},
+        Shown{"Print LoadPicture(); LoadPicture(\"x.bmp\")", " 0  7 \n"},
+        Shown{"Print -2 ^ 2; 2 + 3 * 4", "-4  14 \n"}, Shown{"MsgBox \"hello\"", "hello\n"},
         // A Variant's result leaves Integer's range as a Long, Long's as a Double.
-        PrintCase{"x = 32767: x = x + 1: Print x", " 32768 \n"},
-        PrintCase{"x = 200: Print x * 200", " 40000 \n"},
-        PrintCase{"x = -32767 - 1: Print -x; x \\ -1", " 32768  32768 \n"},
-        PrintCase{"x = 2147483647: Print x + 1", " 2147483648 \n"},
-        PrintCase{"For i = 1 To 100000: n = i: Next: Print n; i", " 100000  100001 \n"},
-        PrintCase{"Dim v As Variant: v = 32767: Print v + 1&; v + 1", " 32768  32768 \n"},
-        PrintCase{"Dim a(2): a(1) = 30000: Print a(1) + a(1)", " 60000 \n"}),
+        Shown{"x = 32767: x = x + 1: Print x", " 32768 \n"},
+        Shown{"x = 200: Print x * 200", " 40000 \n"},
+        Shown{"x = -32767 - 1: Print -x; x \\ -1", " 32768  32768 \n"},
+        Shown{"x = 2147483647: Print x + 1", " 2147483648 \n"},
+        Shown{"For i = 1 To 100000: n = i: Next: Print n; i", " 100000  100001 \n"},
+        Shown{"Dim v As Variant: v = 32767: Print v + 1&; v + 1", " 32768  32768 \n"},
+        Shown{"Dim a(2): a(1) = 30000: Print a(1) + a(1)", " 60000 \n"}),
     CASE_NAMES(statement));
 
-struct ErrorCase {
-  const char *statement;
-  int number;
-};
-void PrintTo(const ErrorCase &c, std::ostream *os) {
-  *os << c.statement;
-}
-
-class RunTimeErrors : public AccountedTest, public ::testing::WithParamInterface<ErrorCase> {};
+class RunTimeErrors : public AccountedTest, public ::testing::WithParamInterface<Failing> {};
 
 TEST_P(RunTimeErrors, StopTheProgramWithBasicsNumber) {
   auto run = runLines(GetParam().statement);
@@ -87,24 +70,25 @@ TEST_P(RunTimeErrors, StopTheProgramWithBasicsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RunTimeErrors,
-    ::testing::Values(
-        ErrorCase{"x% = 32767: x% = x% + 1", 6}, ErrorCase{"Print 32767 + 1", 6},
-        ErrorCase{"Print 200 * 200", 6}, ErrorCase{"Dim i As Integer: i = 70000", 6},
-        ErrorCase{"Print CInt(40000)", 6}, ErrorCase{"Print CLng(3E+10)", 6},
-        ErrorCase{"x% = -32768: Print -x%", 6}, ErrorCase{"Print 1 / 0", 11},
-        ErrorCase{"Print 5 \\ 0", 11}, ErrorCase{"Print 5 Mod 0", 11},
-        ErrorCase{"Print \"a\" * 2", 13}, ErrorCase{"Dim n As Integer: n = \"x\"", 13},
-        ErrorCase{"Dim a(3): a(4) = 1", 9}, ErrorCase{"Dim a(1 To 3): Print a(0)", 9},
-        ErrorCase{"Print Left$(\"a\", -1)", 5}, ErrorCase{"Print Chr$(300)", 5},
-        ErrorCase{"Print Mid$(\"a\", 0)", 5}, ErrorCase{"Print String$(70000, 65)", 14},
-        ErrorCase{"Error 57", 57}, ErrorCase{"Resume Next", 20}, ErrorCase{"Box.RemoveItem", 449},
-        ErrorCase{"Box.RemoveItem 3", 381}, ErrorCase{"Box.Count = 1", 382},
-        ErrorCase{"Print Box.Secret", 393}, ErrorCase{"Box.Width = 70000", 6},
-        ErrorCase{"Nowhere 1", 35}, ErrorCase{"Print Nothing.Here", 424},
-        // Typed Integers, constants and properties keep overflowing.
-        ErrorCase{"Dim i As Integer: For i = 1 To 100000: Next", 6},
-        ErrorCase{"x = 32767: y% = x + 1", 6}, ErrorCase{"Const c = 32767: Print c + 1", 6},
-        ErrorCase{"Box.Width = 32767: Print Box.Width + 1", 6}),
+    ::testing::Values(Failing{"x% = 32767: x% = x% + 1", 6}, Failing{"Print 32767 + 1", 6},
+                      Failing{"Print 200 * 200", 6}, Failing{"Dim i As Integer: i = 70000", 6},
+                      Failing{"Print CInt(40000)", 6}, Failing{"Print CLng(3E+10)", 6},
+                      Failing{"x% = -32768: Print -x%", 6}, Failing{"Print 1 / 0", 11},
+                      Failing{"Print 5 \\ 0", 11}, Failing{"Print 5 Mod 0", 11},
+                      Failing{"Print \"a\" * 2", 13}, Failing{"Dim n As Integer: n = \"x\"", 13},
+                      Failing{"Dim a(3): a(4) = 1", 9}, Failing{"Dim a(1 To 3): Print a(0)", 9},
+                      Failing{"Print Left$(\"a\", -1)", 5}, Failing{"Print Chr$(300)", 5},
+                      Failing{"Print Mid$(\"a\", 0)", 5}, Failing{"Print String$(70000, 65)", 14},
+                      Failing{"Error 57", 57}, Failing{"Resume Next", 20},
+                      Failing{"Box.RemoveItem", 449}, Failing{"Box.RemoveItem 3", 381},
+                      Failing{"Box.Count = 1", 382}, Failing{"Print Box.Secret", 393},
+                      Failing{"Box.Width = 70000", 6}, Failing{"Nowhere 1", 35},
+                      Failing{"Print Nothing.Here", 424},
+                      // Typed Integers, constants and properties keep overflowing.
+                      Failing{"Dim i As Integer: For i = 1 To 100000: Next", 6},
+                      Failing{"x = 32767: y% = x + 1", 6},
+                      Failing{"Const c = 32767: Print c + 1", 6},
+                      Failing{"Box.Width = 32767: Print Box.Width + 1", 6}),
     CASE_NAMES(statement));
 
 class Conversions : public AccountedTest {};
