@@ -116,6 +116,14 @@ long Image::count(uint32_t rgb) const {
   return n;
 }
 
+long Image::count(uint32_t rgb, int x, int y, int width, int height) const {
+  long n = 0;
+  for (int row = y; row < y + height; ++row)
+    for (int column = x; column < x + width; ++column)
+      n += at(column, row) == rgb;
+  return n;
+}
+
 bool readPng(const std::string &path, Image &image) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;

@@ -41,6 +41,8 @@ struct Image {
   std::vector<uint32_t> pixels;
   uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
   long count(uint32_t rgb) const;
+  // The pixels of that colour in the width x height rectangle at (x, y).
+  long count(uint32_t rgb, int x, int y, int width, int height) const;
 };
 bool readPng(const std::string &path, Image &image);
 

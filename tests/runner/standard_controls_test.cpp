@@ -397,17 +397,9 @@ End Sub
   const int textX = 120 / 15, textY = 120 / 15;
   EXPECT_EQ(image.at(textX, textY + 5), 0x000000u) << "left border";
   EXPECT_EQ(image.at(textX + 60, textY), 0x000000u) << "top border";
-  long highlight = 0;
-  for (int x = textX + 1; x < textX + 20; ++x)
-    for (int y = textY + 1; y < textY + 16; ++y)
-      highlight += image.at(x, y) == 0x000080u;
-  EXPECT_GT(highlight, 40) << "the selection";
+  EXPECT_GT(image.count(0x000080u, textX + 1, textY + 1, 19, 15), 40) << "the selection";
   // The label's text is black on white.
-  long ink = 0;
-  for (int x = 120 / 15; x < 120 / 15 + 60; ++x)
-    for (int y = 2400 / 15; y < 2400 / 15 + 16; ++y)
-      ink += image.at(x, y) == 0x000000u;
-  EXPECT_GT(ink, 20) << "the label's text";
+  EXPECT_GT(image.count(0x000000u, 120 / 15, 2400 / 15, 60, 16), 20) << "the label's text";
 }
 
 // Colours come from the control's BackColor and ForeColor; the Default role
@@ -430,21 +422,14 @@ End Sub
   ASSERT_TRUE(readPng(shot, image));
   const int labelX = 120 / 15, labelY = 2400 / 15;
   EXPECT_EQ(image.at(labelX + 150, labelY + 2), 0xFFFF00u) << "the label's BackColor";
-  long red = 0;
-  for (int x = labelX; x < labelX + 60; ++x)
-    for (int y = labelY; y < labelY + 16; ++y)
-      red += image.at(x, y) == 0xFF0000u;
-  EXPECT_GT(red, 20) << "the label's text in its ForeColor";
+  EXPECT_GT(image.count(0xFF0000u, labelX, labelY, 60, 16), 20)
+      << "the label's text in its ForeColor";
   EXPECT_EQ(image.at(1500 / 15 - 5, 600 / 15 + 8), 0x00FFFFu) << "the check box's BackColor";
   // OK has the focus: it wears the two-pixel frame, Quit (the Default) one.
   const int midX = (2640 + 600) / 15;
   EXPECT_EQ(image.at(midX, 120 / 15 + 1), 0x000000u);
   EXPECT_EQ(image.at(midX, 600 / 15 + 1), 0xFFFFFFu);
 }
-
-} // namespace
-
-namespace {
 
 // The to-do example as a user drives it: type a task, Enter adds it (Add is
 // the Default button), a double click checks one, Remove done takes the
