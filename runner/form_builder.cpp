@@ -2,11 +2,11 @@
 
 #include <map>
 #include <optional>
-#include <strings.h>
 
 #include "control_classes.h"
 #include "host_objects.h"
 #include "input_file.h"
+#include "names.h"
 #include "source_error.h"
 
 namespace quindle {
@@ -15,9 +15,7 @@ namespace {
 
 const char *const kPlacement[] = {"Left", "Top", "Width", "Height"};
 
-bool sameName(const std::string &a, const std::string &b) {
-  return strcasecmp(a.c_str(), b.c_str()) == 0;
-}
+using platform::sameName;
 
 bool isPlacement(const std::string &name) {
   for (const char *p : kPlacement)

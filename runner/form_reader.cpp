@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
-#include <strings.h>
 
 #include "code_page.h"
 #include "lexer.h"
+#include "names.h"
 
 namespace quindle {
 
@@ -24,9 +24,7 @@ const char *const kFormProperties[] = {
     "BackColor", "Caption", "ClientHeight", "ClientWidth", "ClientLeft",  "ClientTop", "Height",
     "Width",     "Left",    "Top",          "LinkTopic",   "ScaleHeight", "ScaleWidth"};
 
-bool sameName(const std::string &a, const std::string &b) {
-  return strcasecmp(a.c_str(), b.c_str()) == 0;
-}
+using platform::sameName;
 
 template <typename Lines> const PropertyLine *findIn(const Lines &lines, const std::string &name) {
   for (const auto &p : lines)
