@@ -7,6 +7,10 @@
 
 namespace quindle {
 
+namespace {
+
+// The whole file, kept so that the picture can be saved again; nothing when
+// it cannot be read.
 std::optional<std::string> readFile(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
   if (!in)
@@ -17,6 +21,8 @@ std::optional<std::string> readFile(const std::string &path) {
     return std::nullopt;
   return content.str();
 }
+
+} // namespace
 
 std::shared_ptr<vbhost::Picture> PictureStore::loadFile(const std::string &path,
                                                         vbhost::Status &status) {

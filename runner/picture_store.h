@@ -31,7 +31,4 @@ private:
   std::map<HPIC, Entry> entries_;
 };
 
-// Reads a whole file; nothing when it cannot.
-std::optional<std::string> readFile(const std::string &path);
-
 } // namespace quindle
