@@ -9,6 +9,7 @@
 #include "code_page.h"
 #include "lexer.h"
 #include "names.h"
+#include "words.h"
 
 namespace quindle {
 
@@ -48,7 +49,7 @@ public:
     if (!startsWithWord(first, "VERSION"))
       fail("expected VERSION 2.00 on the first line");
     std::string begin = nextLine();
-    std::vector<std::string> words = split(begin);
+    std::vector<std::string> words = wordsOf(begin);
     if (words.size() != 3 || !sameName(words[0], "Begin") || !sameName(words[1], "Form"))
       fail("expected Begin Form NAME");
     form_.name = checkedName(words[2]);
@@ -93,24 +94,8 @@ private:
     size_t b = s.find_last_not_of(" \t");
     return s.substr(a, b - a + 1);
   }
-  static std::vector<std::string> split(const std::string &s) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : s) {
-      if (c == ' ' || c == '\t') {
-        if (!word.empty())
-          words.push_back(word);
-        word.clear();
-      } else {
-        word += c;
-      }
-    }
-    if (!word.empty())
-      words.push_back(word);
-    return words;
-  }
   static bool startsWithWord(const std::string &s, const char *word) {
-    std::vector<std::string> words = split(s);
+    std::vector<std::string> words = wordsOf(s);
     return !words.empty() && sameName(words[0], word);
   }
 
@@ -187,7 +172,7 @@ private:
 
   // The block is read whole; `kept` says whether its control is made.
   ControlBlock controlBlock(const std::string &begin, int depth, bool &kept) {
-    std::vector<std::string> words = split(begin);
+    std::vector<std::string> words = wordsOf(begin);
     if (words.size() != 3)
       fail("expected Begin CLASS NAME");
     if (++controlCount_ > kMaxControls)

@@ -2,27 +2,17 @@
 
 #include <vector>
 
+#include "words.h"
+
 namespace quindle {
 
 namespace {
 
 constexpr size_t kIndent = 4;
 
+// A carriage return of the topic's text is space between words.
 std::vector<std::string> words(const std::string &paragraph) {
-  std::vector<std::string> list;
-  std::string word;
-  for (char c : paragraph) {
-    if (c == ' ' || c == '\t' || c == '\r') {
-      if (!word.empty())
-        list.push_back(word);
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty())
-    list.push_back(word);
-  return list;
+  return wordsOf(paragraph, " \t\r");
 }
 
 void wrap(const std::string &paragraph, size_t width, std::string &out) {
@@ -63,13 +53,12 @@ std::string helpTopicText(const std::string &title, const std::string &text, siz
     paragraphs.push_back(text.substr(at, end - at));
     at = end + 1;
   }
-  while (!paragraphs.empty() && paragraphs.back().find_first_not_of(" \t\r") == std::string::npos)
+  while (!paragraphs.empty() && words(paragraphs.back()).empty())
     paragraphs.pop_back();
   size_t first = 0;
   if (!paragraphs.empty() && words(paragraphs[0]) == words(title))
     first = 1; // the topic's heading is its title
-  while (first < paragraphs.size() &&
-         paragraphs[first].find_first_not_of(" \t\r") == std::string::npos)
+  while (first < paragraphs.size() && words(paragraphs[first]).empty())
     ++first;
   for (size_t i = first; i < paragraphs.size(); ++i)
     wrap(paragraphs[i], width, out);
