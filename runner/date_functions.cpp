@@ -51,32 +51,10 @@ double serialOf(const Value &v) {
   return serial;
 }
 
-CivilTime partsOf(const DateArgs &a) {
-  return civilFromSerial(serialOf(a[0]));
-}
-
 } // namespace
 
-Value fnDay(const DateArgs &a, BuiltinContext &) {
-  return Value::integer(partsOf(a).day);
-}
-Value fnMonth(const DateArgs &a, BuiltinContext &) {
-  return Value::integer(partsOf(a).month);
-}
-Value fnYear(const DateArgs &a, BuiltinContext &) {
-  return Value::integer(partsOf(a).year);
-}
-Value fnWeekday(const DateArgs &a, BuiltinContext &) {
-  return Value::integer(partsOf(a).weekday);
-}
-Value fnHour(const DateArgs &a, BuiltinContext &) {
-  return Value::integer(partsOf(a).hour);
-}
-Value fnMinute(const DateArgs &a, BuiltinContext &) {
-  return Value::integer(partsOf(a).minute);
-}
-Value fnSecond(const DateArgs &a, BuiltinContext &) {
-  return Value::integer(partsOf(a).second);
+CivilTime datePartsOf(const Value &v) {
+  return civilFromSerial(serialOf(v));
 }
 
 Value fnDateSerial(const DateArgs &a, BuiltinContext &) {

@@ -17,15 +17,12 @@ Value fnTimer(const DateArgs &a, BuiltinContext &ctx);
 Value fnDateText(const DateArgs &a, BuiltinContext &ctx); // Date$: mm-dd-yyyy
 Value fnTimeText(const DateArgs &a, BuiltinContext &ctx); // Time$: hh:mm:ss
 
-// Day, Month, Year, Weekday (1 Sunday), Hour, Minute, Second of a date, a
-// number or a text that is a date; 13 for anything else.
-Value fnDay(const DateArgs &a, BuiltinContext &ctx);
-Value fnMonth(const DateArgs &a, BuiltinContext &ctx);
-Value fnYear(const DateArgs &a, BuiltinContext &ctx);
-Value fnWeekday(const DateArgs &a, BuiltinContext &ctx);
-Value fnHour(const DateArgs &a, BuiltinContext &ctx);
-Value fnMinute(const DateArgs &a, BuiltinContext &ctx);
-Value fnSecond(const DateArgs &a, BuiltinContext &ctx);
+// Day, Month, Year, Weekday (1 Sunday), Hour, Minute, Second: that part of
+// a date, a number or a text that is a date; 13 for anything else.
+CivilTime datePartsOf(const Value &v);
+template <int CivilTime::*Part> Value fnDatePart(const DateArgs &a, BuiltinContext &) {
+  return Value::integer(datePartsOf(a[0]).*Part);
+}
 // DateSerial(y, m, d) and TimeSerial(h, n, s): parts past their range carry
 // into the next (month 13 is January of the next year, day 0 the last of the
 // month before); years 0 to 99 are 1900 to 1999.
