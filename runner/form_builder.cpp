@@ -117,14 +117,17 @@ private:
     }
     const std::string &side = cached->second.bytes;
     const uint32_t offset = text.offset;
-    uint32_t length = 0;
-    if (side.size() >= 4 && offset <= side.size() - 4)
-      for (int i = 3; i >= 0; --i)
-        length = length * 256 + static_cast<unsigned char>(side[offset + i]);
-    if (side.size() < 4 || offset > side.size() - 4 || length > side.size() - offset - 4) {
+    auto missing = [&] {
       why = "no value at " + text.text + " offset " + std::to_string(offset);
       return false;
-    }
+    };
+    if (side.size() < 4 || offset > side.size() - 4)
+      return missing();
+    uint32_t length = 0;
+    for (int i = 3; i >= 0; --i)
+      length = length * 256 + static_cast<unsigned char>(side[offset + i]);
+    if (length > side.size() - offset - 4)
+      return missing();
     bytes = side.substr(offset + 4, length);
     return true;
   }
