@@ -95,8 +95,11 @@ private:
       else
         warn(colour->line, file_.name + ".BackColor", "error 380: Invalid property value");
     }
-    settings_.clientWidth = whole(file_.find("ClientWidth"), file_.name, 4800, 0, 32767);
-    settings_.clientHeight = whole(file_.find("ClientHeight"), file_.name, 3600, 0, 32767);
+    const FormSettings defaults;
+    settings_.clientWidth =
+        whole(file_.find("ClientWidth"), file_.name, defaults.clientWidth, 0, 32767);
+    settings_.clientHeight =
+        whole(file_.find("ClientHeight"), file_.name, defaults.clientHeight, 0, 32767);
   }
 
   // The entry at offset of a side file: a 32-bit little-endian length and bytes.
