@@ -276,11 +276,8 @@ BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {
     switch (o->kind) {
     case Kind::Bitmap: old = selectBitmap(hdc, *dc, hgdiobj, *o); break;
     case Kind::Brush: select(s.brush, kHeldBrush); break;
-    case Kind::Pen:
-      select(s.pen, kHeldPen);
-      break;
-      [[likely]] case Kind::Font : select(s.font, kHeldFont);
-      break; // every measurement, and back
+    case Kind::Pen: select(s.pen, kHeldPen); break;
+    case Kind::Font: [[likely]] select(s.font, kHeldFont); break; // every measurement, and back
     case Kind::Metafile: break;
     }
   }
