@@ -26,7 +26,7 @@ void readBits(Pixmap &p, int bits, const uint8_t *data, size_t size) {
     for (int x = 0; x < p.width(); ++x) {
       switch (bits) {
       case 1: {
-        const int bit = (in[x >> 3] >> (7 - (x & 7))) & 1;
+        const int bit = bitAt(in, x);
         if (p.format() == Pixmap::Format::Mono1)
           out[x] = static_cast<uint8_t>(bit);
         else

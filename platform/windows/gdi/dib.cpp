@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "bitmap_bits.h"
 #include "icon_object.h"
 #include "objects.h"
 
@@ -88,10 +89,6 @@ bool parseDib(const Reader &r, bool icon, Dib &dib) {
     dib.mask = r.data + maskAt;
   }
   return true;
-}
-
-int bitAt(const uint8_t *row, int x) {
-  return (row[x >> 3] >> (7 - (x & 7))) & 1;
 }
 
 COLORREF colourAt(const Dib &dib, int x, int y) {

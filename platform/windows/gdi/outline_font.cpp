@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bitmap_bits.h"
 #include "font_sources.h"
 
 #include FT_TRUETYPE_TABLES_H
@@ -44,7 +45,7 @@ public:
     for (int y = 0; y < g.height; ++y) {
       const unsigned char *row = bm.buffer + y * bm.pitch;
       for (int x = 0; x < g.width; ++x)
-        g.ink[static_cast<size_t>(y) * g.width + x] = (row[x >> 3] >> (7 - (x & 7))) & 1;
+        g.ink[static_cast<size_t>(y) * g.width + x] = static_cast<uint8_t>(bitAt(row, x));
     }
     return g;
   }

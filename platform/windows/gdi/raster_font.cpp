@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "bitmap_bits.h"
 #include "font_sources.h"
 
 #include FT_WINFONTS_H
@@ -91,7 +92,7 @@ public:
       uint8_t *dst = g.ink.data() + static_cast<size_t>(y) * g.width +
                      (italic_ ? (rows - 1 - y) / kShearRows : 0);
       for (int x = 0; x < cols; ++x)
-        if ((src[x >> 3] >> (7 - (x & 7))) & 1) {
+        if (bitAt(src, x)) {
           dst[x] = 1;
           // Bold is the glyph drawn again one pixel to the right.
           dst[x + extra] = 1;
