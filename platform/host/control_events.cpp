@@ -1,8 +1,6 @@
 // Events: the ones the control fires through VBFireEvent and the standard
 // ones the host raises itself from the window's input, all reaching the
 // handler registered for the event's name, in run mode only.
-#include <cctype>
-
 #include "control_instance.h"
 #include "error_messages.h"
 #include "host_form.h"
@@ -11,13 +9,6 @@
 
 namespace vbhost {
 namespace {
-
-std::string lowerCase(const std::string &s) {
-  std::string out = s;
-  for (char &c : out)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 // Basic's Shift argument: 1 Shift, 2 Ctrl, 4 Alt.
 int16_t shiftState() {
@@ -89,7 +80,7 @@ void writeParameter(USHORT type, void *p, const Value &value) {
 } // namespace
 
 void ControlInstance::on(const std::string &event, EventHandler handler) {
-  handlers_[lowerCase(event)] = std::move(handler);
+  handlers_.set(event, std::move(handler));
 }
 
 std::vector<EventDescription> ControlInstance::events() const {
@@ -99,14 +90,6 @@ std::vector<EventDescription> ControlInstance::events() const {
       list.push_back(EventDescription{slot.index, slot.name, slot.standardNumber >= 0,
                                       slot.parameterTypes, slot.profile});
   return list;
-}
-
-void ControlInstance::invoke(const EventSlot &slot, EventArgs &args) {
-  auto it = handlers_.find(lowerCase(slot.name));
-  if (it == handlers_.end() || !it->second)
-    return;
-  EventHandler handler = it->second; // the handler may replace itself while it runs
-  handler(args);
 }
 
 // The parameter block holds one pointer per declared parameter, in order.
@@ -120,7 +103,7 @@ ERR ControlInstance::fireEvent(USHORT idEvent, LPVOID params) {
   EventArgs args;
   for (size_t i = 0; block && i < slot->parameterTypes.size(); ++i)
     args.params.push_back(block[i] ? readParameter(slot->parameterTypes[i], block[i]) : Value{});
-  invoke(*slot, args);
+  handlers_.run(slot->name, args);
   for (size_t i = 0; block && i < slot->parameterTypes.size() && i < args.params.size(); ++i)
     if (block[i])
       writeParameter(slot->parameterTypes[i], block[i], args.params[i]);
@@ -138,7 +121,7 @@ bool ControlInstance::raiseStandard(int number, EventArgs &args) {
   const EventSlot *slot = schema().standardEvent(number);
   if (!slot)
     return false;
-  invoke(*slot, args);
+  handlers_.run(slot->name, args);
   return true;
 }
 

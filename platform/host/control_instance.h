@@ -4,13 +4,13 @@
 // requests, method calls and input into messages for the control procedure.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "environment.h"
+#include "event_handlers.h"
 #include "host.h"
 #include "property_values.h"
 
@@ -125,7 +125,6 @@ private:
   COLORREF resolvedColor(COLORREF c) const;
 
   // Events and input (control_events.cpp).
-  void invoke(const EventSlot &slot, EventArgs &args);
   // In automatic drag mode a left button down starts a drag and reaches no further.
   bool startsDrag(UINT msg) const;
   LONG hostDefault(USHORT msg, USHORT wp, LPARAM lp);
@@ -145,7 +144,7 @@ private:
   StandardValues std_;
   HFONT font_ = 0;
   HBRUSH brush_ = 0;
-  std::map<std::string, EventHandler> handlers_;   // by lower-case event name
+  EventHandlers handlers_;
   std::vector<std::pair<int, RawValue>> defaults_; // standard values right after creation
 };
 

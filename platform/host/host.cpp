@@ -1,7 +1,6 @@
 #include "host.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "control_instance.h"
 #include "standard_controls/standard_controls.h"
@@ -11,13 +10,6 @@ namespace vbhost {
 namespace {
 
 Host *running = nullptr;
-
-std::string lowerCase(std::string_view s) {
-  std::string out(s);
-  for (char &c : out)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 } // namespace
 
@@ -53,7 +45,7 @@ bool Host::registerModel(HANDLE module, const MODEL *model) {
   std::string className(model->npszClassName);
   if (className.empty() || className.size() > 40)
     return false;
-  auto &entry = models_[lowerCase(className)];
+  auto &entry = models_[lowerName(className)];
   if (!entry)
     entry = std::make_unique<ModelEntry>();
   entry->model = model;
@@ -66,7 +58,7 @@ bool Host::registerModel(HANDLE module, const MODEL *model) {
 }
 
 ModelEntry *Host::model(std::string_view className) {
-  auto it = models_.find(lowerCase(className));
+  auto it = models_.find(lowerName(className));
   return it == models_.end() ? nullptr : it->second.get();
 }
 

@@ -28,13 +28,6 @@ std::vector<HostForm *> &liveForms() {
   return forms;
 }
 
-std::string lowerCase(const std::string &s) {
-  std::string out = s;
-  for (char &c : out)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 POINT screenPoint(HWND hwnd, LPARAM lp) {
   POINT p{static_cast<int16_t>(LOWORD(lp)), static_cast<int16_t>(HIWORD(lp))};
   ClientToScreen(hwnd, &p);
@@ -186,17 +179,13 @@ void HostForm::unload() {
 }
 
 void HostForm::on(const std::string &event, EventHandler handler) {
-  handlers_[lowerCase(event)] = std::move(handler);
+  handlers_.set(event, std::move(handler));
 }
 
 void HostForm::raise(const std::string &event, EventArgs &args) {
   if (host_.mode() != Mode::Run)
     return;
-  auto it = handlers_.find(lowerCase(event));
-  if (it == handlers_.end() || !it->second)
-    return;
-  EventHandler handler = it->second; // the handler may replace itself while it runs
-  handler(args);
+  handlers_.run(event, args);
 }
 
 void HostForm::setCaption(const std::string &caption) {

@@ -3,13 +3,13 @@
 // order.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "control_instance.h"
 #include "environment.h"
+#include "event_handlers.h"
 
 namespace vbhost {
 
@@ -77,8 +77,8 @@ private:
   UINT nextId_ = 1;
   std::vector<std::unique_ptr<ControlInstance>> controls_; // in creation order
   std::vector<ControlInstance *> tabOrder_;
-  std::map<std::string, EventHandler> handlers_; // by lower-case event name
-  COLORREF backColor_ = 0x80000005;              // the window colour
+  EventHandlers handlers_;
+  COLORREF backColor_ = 0x80000005; // the window colour
 };
 
 bool validControlName(const std::string &name); // a Basic name of up to 40 characters

@@ -69,6 +69,13 @@ EventSlot eventSlot(int index, uintptr_t entry) {
 
 } // namespace
 
+std::string lowerName(std::string_view name) {
+  std::string out(name);
+  for (char &c : out)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
 std::vector<std::string> readEnumList(const char *list) {
   std::vector<std::string> texts;
   while (list && *list && texts.size() < MaxEntries) {

@@ -54,6 +54,8 @@ private:
 };
 
 using platform::sameName;
+// The key a name is kept under in a table looked up without regard to case.
+std::string lowerName(std::string_view name);
 // Texts of an enumeration list: zero-terminated texts ended by an empty one.
 std::vector<std::string> readEnumList(const char *list);
 
