@@ -153,10 +153,10 @@ LONG ControlInstance::hostDefault(USHORT msg, USHORT wp, LPARAM lp) {
   case VBM_HELP: host().helpRequests.push_back(HelpRequest{"VB.HLP", HELP_CONTEXT, wp}); return 0;
   case VBN_CTLCOLOR: {
     const HDC hdc = static_cast<HDC>(wp);
-    SetBkColor(hdc, resolvedColor(std_.backColor));
-    SetTextColor(hdc, resolvedColor(std_.foreColor));
+    SetBkColor(hdc, colorOf(std_.backColor));
+    SetTextColor(hdc, colorOf(std_.foreColor));
     if (!brush_)
-      brush_ = CreateSolidBrush(resolvedColor(std_.backColor));
+      brush_ = CreateSolidBrush(colorOf(std_.backColor));
     return brush_;
   }
   default: break;
@@ -164,12 +164,6 @@ LONG ControlInstance::hostDefault(USHORT msg, USHORT wp, LPARAM lp) {
   if (msg >= VBM__BASE && msg < VBN__BASE + 0x1000)
     return 0; // the host's own messages and reflected notifications: nothing more to do
   return defaultWindowMessage(msg, wp, lp);
-}
-
-COLORREF ControlInstance::resolvedColor(COLORREF c) const {
-  if (c & 0x80000000u)
-    return GetSysColor(static_cast<int>(c & 0xFF));
-  return c & 0x00FFFFFFu;
 }
 
 void ControlInstance::applyAlign() {

@@ -122,7 +122,6 @@ private:
   void moveWindow();
   int remakeFont();
   void setStyleBit(LONG bit, bool on);
-  COLORREF resolvedColor(COLORREF c) const;
 
   // Events and input (control_events.cpp).
   // In automatic drag mode a left button down starts a drag and reaches no further.

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "error_messages.h"
+#include "host_strings.h"
 #include "schema.h"
 
 namespace vbhost {
@@ -193,11 +194,7 @@ void HostForm::setCaption(const std::string &caption) {
 }
 
 std::string HostForm::caption() const {
-  const LRESULT length = SendMessage(hwnd_, WM_GETTEXTLENGTH, 0, 0);
-  std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-  const int got = GetWindowText(hwnd_, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<size_t>(got > 0 ? got : 0));
-  return text;
+  return windowText(hwnd_);
 }
 
 void HostForm::setBackColor(COLORREF color) {
@@ -303,10 +300,7 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
   case WM_ERASEBKGND: {
     RECT rc{};
     GetClientRect(hwnd_, &rc);
-    const COLORREF colour = (backColor_ & 0x80000000u)
-                                ? GetSysColor(static_cast<int>(backColor_ & 0xFF))
-                                : (backColor_ & 0x00FFFFFFu);
-    HBRUSH brush = CreateSolidBrush(colour);
+    HBRUSH brush = CreateSolidBrush(colorOf(backColor_));
     FillRect(static_cast<HDC>(wp), &rc, brush);
     DeleteObject(brush);
     return 1;

@@ -69,6 +69,16 @@ std::string takeHostString(HSZ hsz) {
   return result;
 }
 
+std::string windowText(HWND hwnd) {
+  const LRESULT length = SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0);
+  if (length <= 0)
+    return {};
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  const int got = GetWindowText(hwnd, text.data(), static_cast<int>(text.size()));
+  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return text;
+}
+
 } // namespace vbhost
 
 using namespace vbhost;

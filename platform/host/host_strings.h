@@ -1,5 +1,6 @@
 // Host strings (HSZ): counted copies of text that the host and the control
-// hand each other. Handle 0 is never a live string.
+// hand each other. Handle 0 is never a live string. And the text a window
+// keeps, as the host reads it back.
 #pragma once
 
 #include <string>
@@ -16,5 +17,8 @@ void destroyHostString(HSZ hsz);
 const char *hostStringText(HSZ hsz);
 // The text, then the string destroyed: for strings handed to the host.
 std::string takeHostString(HSZ hsz);
+
+// A window's text (its Caption or Text); empty when it has none.
+std::string windowText(HWND hwnd);
 
 } // namespace vbhost

@@ -192,6 +192,12 @@ int toInteger(const Value &value, LONG &out) {
   return toWhole(value, Source::Basic, -Short, Short - 1, out);
 }
 
+COLORREF colorOf(COLORREF value) {
+  if (value & 0x80000000u)
+    return GetSysColor(static_cast<int>(value & 0xFF));
+  return value & 0x00FFFFFFu;
+}
+
 std::string toText(const Value &value) {
   if (auto s = std::get_if<std::string>(&value))
     return *s;

@@ -31,6 +31,10 @@ int toLong(const Value &value, LONG &out);
 int toInteger(const Value &value, LONG &out);
 std::string toText(const Value &value);
 
+// The colour a colour value stands for: with its high bit set, the system
+// colour its low byte names.
+COLORREF colorOf(COLORREF value);
+
 // The raw value in the 32-bit slot a message carries: numbers as they are,
 // DT_REAL as the bits of a float, text as a pointer to `raw.text`.
 LPARAM toMessageSlot(int dataType, const RawValue &raw);

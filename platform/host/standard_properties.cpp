@@ -6,6 +6,7 @@
 #include "error_messages.h"
 #include "host_form.h"
 #include "host_pictures.h"
+#include "host_strings.h"
 #include "surface.h"
 
 namespace vbhost {
@@ -13,16 +14,6 @@ namespace {
 
 LONG fromBool(bool b) {
   return b ? -1 : 0;
-}
-
-std::string windowText(HWND hwnd) {
-  const LRESULT length = SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0);
-  if (length <= 0)
-    return {};
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  const int got = GetWindowText(hwnd, text.data(), static_cast<int>(text.size()));
-  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-  return text;
 }
 
 } // namespace

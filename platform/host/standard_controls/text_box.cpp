@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "../host_strings.h"
 #include "standard_controls.h"
 
 namespace vbhost {
@@ -66,9 +67,7 @@ void select(HWND hwnd, LONG start, LONG end) {
 
 std::string selectedText(HWND hwnd) {
   const Selection s = selection(hwnd);
-  std::string text(static_cast<size_t>(s.length) + 1, '\0');
-  const int got = GetWindowText(hwnd, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<size_t>(std::max(got, 0)));
+  const std::string text = windowText(hwnd);
   return text.substr(std::min<size_t>(static_cast<size_t>(s.start), text.size()),
                      static_cast<size_t>(s.end - s.start));
 }
