@@ -247,11 +247,11 @@ TEST_F(FormLoading, OnlyRegularFilesOfAtMost16MBAreRead) {
     auto r = quindle({"run", form});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, " 3 \n") << "loading goes on";
-    std::string reason = c.reason.empty() ? "" : "cannot open " + c.path + ": " + c.reason;
     if (c.reason.empty()) // 16 MB exactly is read: its zero-length first entry is no picture
       EXPECT_NE(r.err.find("Quindle1.PictureChecked: error"), std::string::npos) << r.err;
     else
-      EXPECT_NE(r.err.find(":11: warning: Quindle1.PictureChecked: " + reason + "\n"),
+      EXPECT_NE(r.err.find(":11: warning: Quindle1.PictureChecked: cannot open " + c.path + ": " +
+                           c.reason + "\n"),
                 std::string::npos)
           << r.err;
   }

@@ -50,12 +50,7 @@ protected:
     std::string dir = command_test::testFolder();
     std::vector<std::string> first = {"design", form};
     first.insert(first.end(), edits.begin(), edits.end());
-    for (const char *step : {"--sheet", "--screenshot"}) {
-      first.push_back(step);
-      if (std::string(step) == "--screenshot")
-        first.push_back(dir + "/original.png");
-    }
-    first.insert(first.end(), {"--save", one});
+    first.insert(first.end(), {"--sheet", "--screenshot", dir + "/original.png", "--save", one});
     auto saved = quindle(first);
     ASSERT_EQ(saved.status, 0) << saved.out << saved.err;
     auto again =
@@ -286,12 +281,8 @@ TEST_F(FormSaving, AFormAndItsSideFileAreWrittenTogetherOrNotAtAll) {
   EXPECT_EQ(nowhere.err.rfind("quindle: cannot write " + out + "/no/such/x.frm: No such file", 0),
             0u)
       << nowhere.err;
-  size_t files = 0;
-  for (const auto &entry : fs::directory_iterator(out)) {
-    (void)entry;
-    ++files;
-  }
-  EXPECT_EQ(files, 3u) << "saved.frx, kept.frm and kept.frx: no temporary file is left";
+  EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 3)
+      << "saved.frx, kept.frm and kept.frx: no temporary file is left";
 }
 
 struct RefusedEdit {
