@@ -56,6 +56,19 @@ std::string outputFile(const std::string &name) {
   return testOutputPath(file);
 }
 
+// A form of one list: "caption", 2400 x 1800 twips, Quindle1 at (120, 120)
+// and 2100 x 1500, then the code; written beside the test's other files.
+std::string oneListForm(const std::string &name, const std::string &caption,
+                        const std::string &code) {
+  const std::string form = outputFile(name);
+  std::ofstream(form) << "VERSION 2.00\nBegin Form Form1\n   Caption = \"" << caption << "\"\n"
+                      << "   ClientHeight = 1800\n   ClientWidth = 2400\n"
+                         "   Begin Quindle Quindle1\n      Height = 1500\n      Left = 120\n"
+                         "      Top = 120\n      Width = 2100\n   End\nEnd\n"
+                      << code;
+  return form;
+}
+
 class WindowCommand : public AccountedTest {
 protected:
   void SetUp() override {
@@ -227,15 +240,12 @@ void PrintTo(const Ending &e, std::ostream *os) {
 class ProgramEnds : public WindowCommand, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(ProgramEnds, AndItsWindowCloses) {
-  const std::string form = outputFile("ends.frm");
-  std::ofstream(form) << "VERSION 2.00\nBegin Form Form1\n   Caption = \"Ends\"\n"
-                         "   ClientHeight = 1800\n   ClientWidth = 2400\n"
-                         "   Begin Quindle Quindle1\n      Height = 1500\n      Left = 120\n"
-                         "      Top = 120\n      Width = 2100\n   End\nEnd\n"
-                         "Sub Form_Load ()\n   Quindle1.AddItem \"One\"\n"
-                         "   Quindle1.AddItem \"Two\"\nEnd Sub\n"
-                         "Sub Quindle1_ItemChecked (I As Integer)\n   Print \"checked\"; I\n   "
-                      << GetParam().checked << "\n   Print \"after\"\nEnd Sub\n";
+  const std::string form = oneListForm(
+      "ends.frm", "Ends",
+      std::string("Sub Form_Load ()\n   Quindle1.AddItem \"One\"\n"
+                  "   Quindle1.AddItem \"Two\"\nEnd Sub\n"
+                  "Sub Quindle1_ItemChecked (I As Integer)\n   Print \"checked\"; I\n   ") +
+          GetParam().checked + "\n   Print \"after\"\nEnd Sub\n");
   Result expected = quindle({"run", form, "--input", "key DOWN; key SPACE; key SPACE", "--list"});
   ASSERT_EQ(expected.status, GetParam().status) << expected.err;
   EXPECT_EQ(expected.out, std::string("checked 0 \n") + GetParam().list); // nothing after the end
@@ -265,13 +275,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, ProgramEnds,
 
 // A notch of the real wheel over the list scrolls it as `wheel 1` does.
 TEST_F(WindowCommand, AWheelNotchScrollsTheListUnderThePointer) {
-  const std::string form = outputFile("wheel.frm");
-  std::ofstream(form) << "VERSION 2.00\nBegin Form Form1\n   Caption = \"Wheel\"\n"
-                         "   ClientHeight = 1800\n   ClientWidth = 2400\n"
-                         "   Begin Quindle Quindle1\n      Height = 1500\n      Left = 120\n"
-                         "      Top = 120\n      Width = 2100\n   End\nEnd\n"
-                         "Sub Form_Load ()\n   For i = 0 To 39: Quindle1.AddItem \"item\" + Str$(i)"
-                         ": Next\nEnd Sub\n";
+  const std::string form = oneListForm(
+      "wheel.frm", "Wheel",
+      "Sub Form_Load ()\n   For i = 0 To 39: Quindle1.AddItem \"item\" + Str$(i): Next\nEnd Sub\n");
   const std::string still = outputFile("still.png"), scrolled = outputFile("scrolled.png");
   ASSERT_EQ(quindle({"run", form, "--screenshot", still}).status, 0);
   Result expected = quindle({"run", form, "--input", "wheel 1", "--screenshot", scrolled});
