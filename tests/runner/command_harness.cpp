@@ -47,6 +47,14 @@ std::string readBack(const std::string &path) {
   return s.str();
 }
 
+std::vector<std::string> linesOf(const std::string &text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
 Result quindleProgram(const std::vector<std::string> &args, const std::string &stdoutPath) {
   std::string folder = testFolder();
   std::string command = "'" + builtModulePath("quindle-bin") + "'";

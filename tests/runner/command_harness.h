@@ -27,6 +27,8 @@ std::string testFolder();
 // Writes a file into the test's folder and gives its path.
 std::string writeFile(const std::string &name, const std::string &bytes);
 std::string readBack(const std::string &path);
+// The text's lines without their line ends (a last line without one too).
+std::vector<std::string> linesOf(const std::string &text);
 
 // A form "Form1" of 4800 x 3600 twips holding one Quindle1 control with the
 // given property lines (each "Name = Value"), then the code.

@@ -241,10 +241,8 @@ TEST_F(FormSaving, LongAndMultiLineTextsGoToTheSideFileAndComeBack) {
     roundTrip(form, "texts", {"--set", "Tag=" + tag});
     std::string saved = readBack(command_test::testFolder() + "/one/texts.frm");
     size_t longest = 0;
-    for (size_t at = 0, next; at < saved.size(); at = next + 1) {
-      next = saved.find('\n', at);
-      longest = std::max(longest, next - at);
-    }
+    for (const std::string &line : command_test::linesOf(saved))
+      longest = std::max(longest, line.size());
     EXPECT_LE(longest, 1023u) << "no line too long to load";
     EXPECT_NE(saved.find("Tag             =   \"texts.frx\":"), std::string::npos) << saved;
     if (tag.size() < 10) {

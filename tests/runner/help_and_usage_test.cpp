@@ -42,10 +42,8 @@ TEST_P(HelpTopics, PrintTheTopicsTitleAndTextWrappedAt78Columns) {
   EXPECT_EQ(byNumber.out.find_first_of("{}\\"), std::string::npos) << "no rich text codes";
   EXPECT_EQ(byNumber.out.find(std::string(c.title) + "\n", head.size()), std::string::npos)
       << "the heading that repeats the title is not printed twice";
-  for (size_t at = 0, end; at < byNumber.out.size(); at = end + 1) {
-    end = byNumber.out.find('\n', at);
-    EXPECT_LE(end - at, 78u) << byNumber.out.substr(at, end - at);
-  }
+  for (const std::string &line : command_test::linesOf(byNumber.out))
+    EXPECT_LE(line.size(), 78u) << line;
   auto byName = command_test::quindle({"design", form, "--help", c.name});
   EXPECT_EQ(byName.status, 0) << byName.err;
   EXPECT_EQ(byName.out, byNumber.out);
@@ -127,10 +125,8 @@ TEST_F(Help, EachModeHasItsUsageWithStatusZero) {
                               "--dpi 96|120", "Exit status"})
     EXPECT_NE(run.find(meaning), std::string::npos) << meaning;
   for (const std::string &usage : {design, run})
-    for (size_t at = 0, end; at < usage.size(); at = end + 1) {
-      end = usage.find('\n', at);
-      EXPECT_LE(end - at, 80u) << usage.substr(at, end - at);
-    }
+    for (const std::string &line : command_test::linesOf(usage))
+      EXPECT_LE(line.size(), 80u) << line;
 }
 
 } // namespace

@@ -90,11 +90,9 @@ TEST_F(DesignCommand, HelpRequestsSayWhichTopicOpens) {
   auto r = quindle({"design", form, "--help", "3:0", "--help", "1:28", "--help", "1:5"});
   EXPECT_EQ(r.status, 0) << r.err;
   std::string answers; // each topic's text follows its help: line
-  for (size_t at = 0, end; at < r.out.size(); at = end + 1) {
-    end = r.out.find('\n', at);
-    if (r.out.compare(at, 6, "help: ") == 0)
-      answers += r.out.substr(at, end + 1 - at);
-  }
+  for (const std::string &line : command_test::linesOf(r.out))
+    if (line.starts_with("help: "))
+      answers += line + "\n";
   EXPECT_EQ(answers, "help: QUINDLE.HLP contents\nhelp: QUINDLE.HLP context 100\nhelp: host\n");
   EXPECT_TRUE(r.out.ends_with("on both sides.\nhelp: host\n"))
       << "the host's help has no text here:\n"
