@@ -178,14 +178,14 @@ void DrawTest::setPictureEntry(int key, vbhost::PictureValue picture, int width,
   ASSERT_EQ(set("iPictureHeight", int64_t{height}, key), 0);
 }
 
-LRESULT DrawTest::draw(Canvas &canvas, int item, UINT action, UINT state, RECT rc, RECT *rcAfter) {
+LRESULT DrawTest::draw(HDC dc, int item, UINT action, UINT state, RECT rc, RECT *rcAfter) {
   DRAWITEMSTRUCT dis{};
   dis.CtlType = ODT_LISTBOX;
   dis.itemID = static_cast<UINT>(item);
   dis.itemAction = action;
   dis.itemState = state;
   dis.hwndItem = hwnd();
-  dis.hDC = canvas.dc();
+  dis.hDC = dc;
   dis.rcItem = rc;
   const LRESULT result = send(VBN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
   if (rcAfter)
@@ -228,6 +228,10 @@ int DrawTest::textHeight(const std::string &text, HFONT font) {
 std::shared_ptr<win16::Pixmap> DrawTest::screenshot(const std::string &pngName) {
   form().show();
   env().pumpMessages();
+  return capture(pngName);
+}
+
+std::shared_ptr<win16::Pixmap> DrawTest::capture(const std::string &pngName) {
   std::shared_ptr<win16::Pixmap> pixels = win16::captureClient(hwnd());
   if (!pngName.empty()) {
     const RECT all{0, 0, static_cast<int16_t>(pixels->width()),

@@ -88,7 +88,11 @@ protected:
 
   // A draw request built by the test, sent to the control's window; gives the
   // control's result and leaves the rectangle it left in *rcAfter.
-  LRESULT draw(Canvas &canvas, int item, UINT action, UINT state, RECT rc, RECT *rcAfter = nullptr);
+  LRESULT draw(HDC dc, int item, UINT action, UINT state, RECT rc, RECT *rcAfter = nullptr);
+  LRESULT draw(Canvas &canvas, int item, UINT action, UINT state, RECT rc,
+               RECT *rcAfter = nullptr) {
+    return draw(canvas.dc(), item, action, state, rc, rcAfter);
+  }
   // A whole-item draw of an item in a band of the canvas: its full width,
   // height rows from top down, nothing selected.
   RECT drawRow(Canvas &canvas, int item, int top, int height, UINT state = 0);
@@ -104,6 +108,8 @@ protected:
 
   // The list on screen: shown, painted and captured; saved when named.
   std::shared_ptr<win16::Pixmap> screenshot(const std::string &pngName = "");
+  // The list as it shows now, nothing painted first; saved when named.
+  std::shared_ptr<win16::Pixmap> capture(const std::string &pngName = "");
 
 private:
   std::vector<vbhost::Picture> pictures_;

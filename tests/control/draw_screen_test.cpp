@@ -141,20 +141,9 @@ TEST_F(DrawOnScreen, ASelectedAndFocusedRequestDrawsTheBackColour) {
   const RECT rc = itemRect(0);
   HDC dc = GetDC(hwnd());
   ASSERT_NE(dc, 0);
-  DRAWITEMSTRUCT dis{};
-  dis.CtlType = ODT_LISTBOX;
-  dis.itemID = 0;
-  dis.itemAction = ODA_DRAWENTIRE;
-  dis.itemState = ODS_SELECTED | ODS_FOCUS;
-  dis.hwndItem = hwnd();
-  dis.hDC = dc;
-  dis.rcItem = rc;
-  EXPECT_EQ(send(VBN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis)), 0);
+  EXPECT_EQ(draw(dc, 0, ODA_DRAWENTIRE, ODS_SELECTED | ODS_FOCUS, rc), 0);
   ReleaseDC(hwnd(), dc);
-  std::shared_ptr<win16::Pixmap> shot = win16::captureClient(hwnd());
-  win16::savePng(
-      *shot, RECT{0, 0, static_cast<int16_t>(shot->width()), static_cast<int16_t>(shot->height())},
-      outputPath("draw_selected_focused_request.png"));
+  std::shared_ptr<win16::Pixmap> shot = capture("draw_selected_focused_request.png");
   EXPECT_EQ(count(*shot, rc, kCaption), 0);
   EXPECT_EQ(shot->pixel(rc.right - 3, rc.top + 2), kWhite);
   EXPECT_GT(count(*shot, rc, kBlack), 0) << "the text";
