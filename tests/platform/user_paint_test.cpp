@@ -21,6 +21,16 @@ protected:
     brushes_.push_back(CreateSolidBrush(c));
     return brushes_.back();
   }
+  // Fills all a window DC of the window may draw on; false without a DC.
+  bool fillThroughWindowDc(HWND hwnd, COLORREF c) {
+    HDC dc = GetDC(hwnd);
+    if (!dc)
+      return false;
+    RECT all{0, 0, 1000, 1000};
+    FillRect(dc, &all, brush(c));
+    ReleaseDC(hwnd, dc);
+    return true;
+  }
   // Windows that paint their whole client area in one colour.
   void paintSolid(HWND hwnd, COLORREF c) {
     HBRUSH b = brush(c);
@@ -168,13 +178,7 @@ TEST_F(UserPaint, AWindowDcFollowsEveryChangeOfPlaceAndVisibility) {
   HWND top = topLevel(WS_POPUP | WS_VISIBLE, {0, 0, 200, 200});
   HWND c = child(top, {10, 10, 60, 60});
   win16::pumpMessages();
-  const auto fillClient = [&](COLORREF colour) {
-    HDC dc = GetDC(c);
-    RECT all{0, 0, 1000, 1000};
-    FillRect(dc, &all, brush(colour));
-    ReleaseDC(c, dc);
-  };
-  fillClient(kBlue); // the place of a first DC, kept
+  fillThroughWindowDc(c, kBlue); // the place of a first DC, kept
   struct Step {
     const char *what;
     std::function<void()> change;
@@ -202,16 +206,13 @@ TEST_F(UserPaint, AWindowDcFollowsEveryChangeOfPlaceAndVisibility) {
   for (const Step &step : steps) {
     step.change();
     colour += RGB(10, 10, 10);
-    fillClient(colour);
+    fillThroughWindowDc(c, colour);
     auto pixels = win16::captureClient(top);
     EXPECT_EQ(at(pixels, step.inside.x, step.inside.y), colour) << step.what;
     EXPECT_NE(at(pixels, step.outside.x, step.outside.y), colour) << step.what;
   }
   ShowWindow(top, SW_HIDE);
-  HDC hidden = GetDC(c);
-  RECT all{0, 0, 1000, 1000};
-  FillRect(hidden, &all, brush(kRed));
-  ReleaseDC(c, hidden);
+  fillThroughWindowDc(c, kRed);
   EXPECT_NE(at(win16::captureClient(top), 101, 101), kRed) << "a hidden window's DC draws nothing";
 }
 
@@ -225,11 +226,7 @@ TEST_F(UserPaint, WindowDcsTakenInTurnDrawEachOnItsOwnWindow) {
   COLORREF colour = RGB(5, 5, 5);
   for (int turn : turns) {
     colour += RGB(20, 10, 5);
-    HDC dc = GetDC(windows[turn]);
-    ASSERT_NE(dc, 0);
-    RECT all{0, 0, 1000, 1000};
-    FillRect(dc, &all, brush(colour));
-    ReleaseDC(windows[turn], dc);
+    ASSERT_TRUE(fillThroughWindowDc(windows[turn], colour));
     EXPECT_EQ(at(win16::captureClient(windows[turn]), 20, 20), colour) << "window " << turn;
     EXPECT_NE(at(win16::captureClient(windows[1 - turn]), 20, 20), colour) << "window " << 1 - turn;
   }
@@ -365,10 +362,7 @@ TEST_F(UserPaint, TheScrollBarShowsEveryPositionRangeAndPlaceItIsGiven) {
        [&] {
          ShowWindow(c, SW_HIDE);
          ShowWindow(c, SW_SHOW);
-         HDC dc = GetDC(top);
-         RECT all{0, 0, 300, 200};
-         FillRect(dc, &all, brush(kRed));
-         ReleaseDC(top, dc);
+         fillThroughWindowDc(top, kRed);
          SetScrollPos(c, SB_VERT, 10, TRUE);
        },
        trackTop + room / 2},
