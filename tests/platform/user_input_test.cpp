@@ -152,7 +152,7 @@ class UserScrollBar : public UserTest {
 protected:
   void SetUp() override {
     UserTest::SetUp();
-    // A 100 x 200 window with a border: the bar is x 83..98, y 1..198.
+    // A 100 x 200 window with a border: the bar is x 82..98, y 1..198.
     w_ = topLevel(WS_POPUP | WS_VISIBLE | WS_BORDER | WS_VSCROLL, {0, 0, 100, 200});
     SetScrollRange(w_, SB_VERT, 0, 10, FALSE);
     SetScrollPos(w_, SB_VERT, 5, TRUE);
@@ -178,7 +178,7 @@ protected:
 };
 
 TEST_F(UserScrollBar, EachPartOfTheBarSendsItsCode) {
-  // Track 17..182, thumb 16 high: at position 5 of 10 its top is 17 + 74.
+  // Track 18..181, thumb 17 high: at position 5 of 10 its top is 18 + 73.
   struct Case {
     int y;
     WPARAM code;
