@@ -23,6 +23,11 @@ ObjectTable &objects() {
   return objectTable;
 }
 
+void realiseFace(Object &font) {
+  font.face = FontInstance::forLogFont(font.logfont);
+  font.faceDpi = displayConfig().logPixels;
+}
+
 namespace {
 
 constexpr int kStockCount = SYSTEM_FIXED_FONT + 1;
@@ -48,8 +53,7 @@ std::unique_ptr<Object> makePen(int style, COLORREF color) {
 std::unique_ptr<Object> makeFont(const LOGFONT &lf) {
   auto o = std::make_unique<Object>(Kind::Font);
   o->logfont = lf;
-  o->face = FontInstance::forLogFont(lf);
-  o->faceDpi = displayConfig().logPixels;
+  realiseFace(*o);
   return o;
 }
 

@@ -43,6 +43,9 @@ struct Object {
 using ObjectTable = HandleTable<Object, std::unique_ptr<Object>, 32>;
 ObjectTable &objects();
 
+// Realises a font object's LOGFONT for the display's resolution as it is now.
+void realiseFace(Object &font);
+
 // Registers a new object, asking the GdiObjectCreate fault point first; 0 when
 // refused.
 HGDIOBJ addObject(std::unique_ptr<Object> object);

@@ -15,10 +15,8 @@ namespace win16::gdi {
 [[gnu::noinline]] static const FontInstance &realisedFont(Object *o) {
   if (!o)
     o = findObject(stockObject(SYSTEM_FONT), Kind::Font);
-  if (o->faceDpi != displayConfig().logPixels) {
-    o->face = FontInstance::forLogFont(o->logfont);
-    o->faceDpi = displayConfig().logPixels;
-  }
+  if (o->faceDpi != displayConfig().logPixels)
+    realiseFace(*o);
   return *o->face;
 }
 
