@@ -25,7 +25,7 @@ private:
 std::shared_ptr<const FontInstance> blankFont(const FontRequest &request) {
   const int height = std::clamp(request.height < 0   ? -request.height
                                 : request.height > 0 ? request.height
-                                                     : 16,
+                                                     : kDefaultFontPixels,
                                 1, kMaxFontPixels);
   return cachedFont("blank|" + std::to_string(height) + std::to_string(request.underline) +
                         std::to_string(request.strikeOut),

@@ -19,6 +19,8 @@ struct FontRequest {
   bool bold = false, italic = false, underline = false, strikeOut = false;
 };
 
+// The cell height a request of height 0 takes.
+constexpr int kDefaultFontPixels = 16;
 // Heights beyond this are drawn at this size: enough for any screen.
 constexpr int kMaxFontPixels = 1000;
 

@@ -84,7 +84,7 @@ int pixelsOf(long units, FT_Fixed scale) {
 
 std::shared_ptr<const FontInstance> outlineFont(const OutlineFace &face,
                                                 const FontRequest &request) {
-  int requested = request.height == 0 ? 16 : request.height;
+  int requested = request.height == 0 ? kDefaultFontPixels : request.height;
   requested = std::clamp(requested, -kMaxFontPixels, kMaxFontPixels);
   // A missing style of the face falls back to its regular file.
   for (bool styled : {true, false}) {

@@ -58,7 +58,7 @@ const StrikeFile *strikeFile(const std::string &path) {
 // than a shorter one, so a request between two strikes takes the shorter.
 int heightPenalty(const FT_WinFNT_HeaderRec &h, int requested) {
   const int size = requested < 0 ? h.pixel_height - h.internal_leading : h.pixel_height;
-  const int wanted = requested < 0 ? -requested : requested == 0 ? 16 : requested;
+  const int wanted = requested < 0 ? -requested : requested == 0 ? kDefaultFontPixels : requested;
   return size > wanted ? 600 + 150 * (size - wanted) : 150 * (wanted - size);
 }
 
