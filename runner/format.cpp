@@ -59,30 +59,6 @@ std::vector<std::string> sections(const std::string &format) {
   return out;
 }
 
-// What a section's unquoted characters ask for.
-enum class Kind { Number, Date, Text };
-Kind kindOf(const std::string &section) {
-  bool date = false, text = false;
-  for (size_t i = 0; i < section.size(); ++i) {
-    char c = static_cast<char>(std::tolower(static_cast<unsigned char>(section[i])));
-    if (c == '\\') {
-      ++i;
-    } else if (c == '"') {
-      size_t end = section.find('"', i + 1);
-      i = end == std::string::npos ? section.size() : end;
-    } else if (c == '0' || c == '#') {
-      return Kind::Number;
-    } else if (std::string("dmyhnswqct").find(c) != std::string::npos ||
-               strncasecmp(section.c_str() + i, "am/pm", 5) == 0 ||
-               strncasecmp(section.c_str() + i, "a/p", 3) == 0) {
-      date = true;
-    } else if (std::string("@&<>!").find(c) != std::string::npos) {
-      text = true;
-    }
-  }
-  return date ? Kind::Date : text ? Kind::Text : Kind::Number;
-}
-
 // Calls out(literal) for a quoted run or an escaped character at i and moves
 // past it; false when section[i] is neither.
 template <typename Out> bool literal(const std::string &section, size_t &i, Out out) {
@@ -101,6 +77,27 @@ template <typename Out> bool literal(const std::string &section, size_t &i, Out 
     return true;
   }
   return false;
+}
+
+// What a section's unquoted characters ask for.
+enum class Kind { Number, Date, Text };
+Kind kindOf(const std::string &section) {
+  bool date = false, text = false;
+  for (size_t i = 0; i < section.size();) {
+    if (literal(section, i, [](const std::string &) {}))
+      continue;
+    char c = static_cast<char>(std::tolower(static_cast<unsigned char>(section[i])));
+    if (c == '0' || c == '#')
+      return Kind::Number;
+    if (std::string("dmyhnswqct").find(c) != std::string::npos ||
+        strncasecmp(section.c_str() + i, "am/pm", 5) == 0 ||
+        strncasecmp(section.c_str() + i, "a/p", 3) == 0)
+      date = true;
+    else if (std::string("@&<>!").find(c) != std::string::npos)
+      text = true;
+    ++i;
+  }
+  return date ? Kind::Date : text ? Kind::Text : Kind::Number;
 }
 
 // ---------------------------------------------------------------- numbers
