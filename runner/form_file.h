@@ -44,7 +44,7 @@ struct FormFile {
   std::string name = "Form1";
   std::vector<PropertyLine> properties; // the form's own
   std::vector<ControlBlock> controls;
-  std::vector<LoadWarning> warnings; // what the reader left out, in line order
+  std::vector<LoadWarning> warnings; // what the reader left out (a block's after its lines)
   std::string code;                  // the Basic after the form block
   int codeLine = 1;                  // the file line where code starts
   const PropertyLine *find(const std::string &name) const;

@@ -54,8 +54,6 @@ public:
       fail("expected Begin Form NAME");
     form_.name = checkedName(words[2]);
     formBody();
-    std::stable_sort(form_.warnings.begin(), form_.warnings.end(),
-                     [](const LoadWarning &a, const LoadWarning &b) { return a.line < b.line; });
     form_.codeLine = line_ + 1;
     form_.code = bytes_.substr(pos_);
     return std::move(form_);
