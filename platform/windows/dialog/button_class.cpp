@@ -75,9 +75,7 @@ void click(HWND hwnd) {
     setCheck(hwnd, *b, b->look.check ? 0 : 1);
   else if (b && kind(hwnd) == BS_AUTO3STATE)
     setCheck(hwnd, *b, (b->look.check + 1) % 3);
-  HWND parent = GetParent(hwnd);
-  if (parent)
-    SendMessage(parent, WM_COMMAND, GetWindowWord(hwnd, GWW_ID), MAKELPARAM(hwnd, BN_CLICKED));
+  notifyParent(hwnd, BN_CLICKED);
 }
 
 LRESULT CALLBACK buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -29,6 +29,11 @@ HBRUSH parentColours(HWND hwnd, HDC hdc, UINT kind) {
   return brush ? brush : static_cast<HBRUSH>(DefWindowProc(hwnd, WM_CTLCOLOR, hdc, which));
 }
 
+void notifyParent(HWND hwnd, UINT code) {
+  if (HWND parent = GetParent(hwnd))
+    SendMessage(parent, WM_COMMAND, GetWindowWord(hwnd, GWW_ID), MAKELPARAM(hwnd, code));
+}
+
 void registerControlClass(const char *className, WNDPROC proc) {
   WNDCLASS wc{};
   wc.style = CS_HREDRAW | CS_VREDRAW;

@@ -1,5 +1,5 @@
-// What the BUTTON and STATIC classes share: their registration, the messages
-// they answer alike, drawing helpers of the era's look.
+// What the system control classes share: their registration, the messages
+// they answer alike, drawing helpers of the era's look, telling the parent.
 #pragma once
 
 #include <functional>
@@ -21,10 +21,13 @@ void fillWithSysColor(HDC hdc, const RECT &r, int colorIndex);
 // background colours, set in hdc, and the background brush.
 HBRUSH parentColours(HWND hwnd, HDC hdc, UINT kind);
 
+// Tells the parent of a notification code, as WM_COMMAND with the control's ID.
+void notifyParent(HWND hwnd, UINT code);
+
 // Registers a system control class, redrawn whole when its size changes.
 void registerControlClass(const char *className, WNDPROC proc);
 
-// Answers the messages both classes treat alike: WM_PAINT (through paint),
+// Answers the messages the classes treat alike: WM_PAINT (through paint),
 // WM_ERASEBKGND (painting covers everything), WM_SETFONT and WM_GETFONT (the
 // font kept in font), and a repaint after WM_SETTEXT or WM_ENABLE. Sets
 // result and answers true when msg was one of them.

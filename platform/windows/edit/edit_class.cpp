@@ -34,11 +34,6 @@ LONG style(HWND hwnd) {
   return GetWindowLong(hwnd, GWL_STYLE);
 }
 
-void notify(HWND hwnd, UINT code) {
-  if (HWND parent = GetParent(hwnd))
-    SendMessage(parent, WM_COMMAND, GetWindowWord(hwnd, GWW_ID), MAKELPARAM(hwnd, code));
-}
-
 // Measuring happens with the control's font in a DC of the window.
 class Measure {
 public:
@@ -117,8 +112,8 @@ void changed(HWND hwnd, Edit &e) {
   e.modified = true;
   showCaret(hwnd, e);
   InvalidateRect(hwnd, nullptr, FALSE);
-  notify(hwnd, EN_UPDATE);
-  notify(hwnd, EN_CHANGE);
+  dialog::notifyParent(hwnd, EN_UPDATE);
+  dialog::notifyParent(hwnd, EN_CHANGE);
 }
 
 void moved(HWND hwnd, Edit &e) {
@@ -174,7 +169,7 @@ void typeCharacter(HWND hwnd, Edit &e, unsigned char ch) {
     return; // control characters are not text
   const char c = static_cast<char>(ch);
   if (e.text.replaceSelection(std::string_view(&c, 1)) == 0) {
-    notify(hwnd, EN_MAXTEXT);
+    dialog::notifyParent(hwnd, EN_MAXTEXT);
     return;
   }
   changed(hwnd, e);
@@ -200,14 +195,14 @@ LRESULT setText(HWND hwnd, Edit &e, LPARAM lParam) {
   const char *text = lParam ? reinterpret_cast<const char *>(lParam) : "";
   const std::string_view s(text, std::strlen(text));
   if (!e.text.assign(s)) {
-    notify(hwnd, EN_ERRSPACE);
+    dialog::notifyParent(hwnd, EN_ERRSPACE);
     return FALSE;
   }
   e.first = 0;
   e.modified = false;
   InvalidateRect(hwnd, nullptr, FALSE);
-  notify(hwnd, EN_UPDATE);
-  notify(hwnd, EN_CHANGE);
+  dialog::notifyParent(hwnd, EN_UPDATE);
+  dialog::notifyParent(hwnd, EN_CHANGE);
   return TRUE;
 }
 
@@ -256,7 +251,7 @@ LRESULT editMessage(HWND hwnd, Edit &e, UINT msg, WPARAM wParam, LPARAM lParam) 
   case WM_KILLFOCUS:
     e.focused = msg == WM_SETFOCUS;
     InvalidateRect(hwnd, nullptr, FALSE);
-    notify(hwnd, e.focused ? EN_SETFOCUS : EN_KILLFOCUS);
+    dialog::notifyParent(hwnd, e.focused ? EN_SETFOCUS : EN_KILLFOCUS);
     return 0;
   case WM_CHAR: typeCharacter(hwnd, e, static_cast<unsigned char>(wParam)); return 0;
   case WM_KEYDOWN: keyDown(hwnd, e, wParam); return 0;
@@ -290,7 +285,7 @@ LRESULT editMessage(HWND hwnd, Edit &e, UINT msg, WPARAM wParam, LPARAM lParam) 
     const char *s = lParam ? reinterpret_cast<const char *>(lParam) : "";
     const size_t length = std::strlen(s);
     if (e.text.replaceSelection(std::string_view(s, length)) < length)
-      notify(hwnd, EN_MAXTEXT);
+      dialog::notifyParent(hwnd, EN_MAXTEXT);
     changed(hwnd, e);
     return 0;
   }
