@@ -56,17 +56,16 @@ RECT rect(int left, int top, int right, int bottom) {
           static_cast<int16_t>(bottom)};
 }
 
-// The dotted focus frame a pixel or two around a text drawn in area.
+// The dotted focus frame around a text drawn in area: a pixel above and
+// below it, two to the sides of a centred text, one of a left-aligned one.
 void focusAround(HDC hdc, const std::string &text, const RECT &area, UINT format) {
   const DWORD extent = GetTextExtent(hdc, text.c_str(), static_cast<int>(text.size()));
   const int cx = LOWORD(extent), cy = HIWORD(extent);
-  const int midY = (area.top + area.bottom) / 2;
-  int left = area.left;
-  if (format & DT_CENTER)
-    left = (area.left + area.right) / 2 - cx / 2;
-  RECT focus = rect(left - 2, midY - cy / 2 - 1, left + cx + 2, midY - cy / 2 + cy + 1);
-  if (!(format & DT_CENTER))
-    focus = rect(left - 1, midY - cy / 2 - 1, left + cx + 1, midY - cy / 2 + cy + 1);
+  const int top = (area.top + area.bottom) / 2 - cy / 2;
+  const bool centred = (format & DT_CENTER) != 0;
+  const int left = centred ? (area.left + area.right) / 2 - cx / 2 : area.left;
+  const int side = centred ? 2 : 1;
+  const RECT focus = rect(left - side, top - 1, left + cx + side, top + cy + 1);
   DrawFocusRect(hdc, &focus);
 }
 
