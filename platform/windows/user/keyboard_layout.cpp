@@ -45,14 +45,15 @@ bool keyForCharacter(unsigned char ch, UINT &vk, bool &shift) {
     shift = std::isupper(ch) != 0;
     return true;
   }
-  if (ch == ' ' || ch == '\r' || ch == '\t' || ch == '\b') {
-    vk = ch == ' ' ? VK_SPACE : ch == '\r' ? VK_RETURN : ch == '\t' ? VK_TAB : VK_BACK;
+  // The digits' keys and these have their characters for codes.
+  if ((ch >= '0' && ch <= '9') || ch == ' ' || ch == '\r' || ch == '\t' || ch == '\b') {
+    vk = ch;
     return true;
   }
-  for (UINT k = '0'; k <= '9'; ++k)
-    if (characterOfKey(k, false, false) == ch || characterOfKey(k, true, false) == ch) {
-      vk = k;
-      shift = characterOfKey(k, false, false) != ch;
+  for (UINT k = 0; k < 10; ++k)
+    if (kShiftedDigits[k] == static_cast<char>(ch)) {
+      vk = '0' + k;
+      shift = true;
       return true;
     }
   for (const OemKey &k : kOemKeys)
