@@ -165,7 +165,7 @@ private:
   void drawNow(int index, UINT action, UINT state);
   void drawFocusNow(bool shown);
   void drawPlainItem(const DRAWITEMSTRUCT &dis);
-  int fontHeight() const;
+  int fontItemHeight() const;
 
   HWND hwnd_;               // this list box
   HWND parent_;             // receives measure, draw, colour and command messages

@@ -94,7 +94,7 @@ LRESULT ListBox::insertString(WPARAM wParam, LPARAM text) {
 int ListBox::measureNewItem(int index) {
   int height = 0;
   if (!ownerDraw()) {
-    height = fontHeight();
+    height = fontItemHeight();
   } else if (parent_ != 0) {
     MEASUREITEMSTRUCT mis{};
     mis.CtlType = ODT_LISTBOX;
@@ -178,10 +178,8 @@ LRESULT ListBox::setItemData(WPARAM wParam, LPARAM data) {
 
 // An empty list answers the height a new item of its font would have.
 LRESULT ListBox::getItemHeight(WPARAM wParam) const {
-  if (itemCount() == 0) {
-    int line = fontHeight();
-    return line > 255 ? 255 : line;
-  }
+  if (itemCount() == 0)
+    return fontItemHeight();
   int index = position(wParam);
   return valid(index) ? items_[index].height : LB_ERR;
 }

@@ -12,7 +12,8 @@ static int lineHeight(HDC hdc) {
   return tm.tmHeight;
 }
 
-int ListBox::fontHeight() const {
+// An item one line of the font high, as far as an item's height goes (255).
+int ListBox::fontItemHeight() const {
   HDC hdc = GetDC(hwnd_);
   if (hdc == 0)
     return 0;
@@ -21,7 +22,7 @@ int ListBox::fontHeight() const {
   if (old)
     SelectObject(hdc, old);
   ReleaseDC(hwnd_, hdc);
-  return height;
+  return height > 255 ? 255 : height;
 }
 
 // The item's state for drawing it whole or its selection: selected, greyed
@@ -172,8 +173,7 @@ LRESULT ListBox::onEraseBackground(HDC hdc) {
 LRESULT ListBox::onSetFont(WPARAM font, LPARAM redraw) {
   font_ = font;
   if (!ownerDraw()) {
-    int line = fontHeight();
-    BYTE height = static_cast<BYTE>(line > 255 ? 255 : line);
+    BYTE height = static_cast<BYTE>(fontItemHeight());
     for (Item &item : items_)
       item.height = height;
     updateScrollBar();
