@@ -284,7 +284,8 @@ void mouseWheel(int screenX, int screenY, int notches) {
   }
   if (target == 0 || notches == 0)
     return;
-  // A list holds at most 0xFFFF items: no more steps can change anything.
+  // A scroll range spans at most 0xFFFF positions: no more steps can change
+  // anything.
   const int steps = std::min(3 * std::abs(notches), 0xFFFF);
   for (int i = 0; i < steps; ++i)
     postScroll(target, notches > 0 ? SB_LINEDOWN : SB_LINEUP, 0, pt);
