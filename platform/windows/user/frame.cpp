@@ -58,13 +58,19 @@ void drawSystemMenuBox(Pixmap &s, RECT box, RECT clip) {
                 clip, GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
-// A dialog's modal frame: the window frame line and inside it a band of the
-// caption colour; a caption sits in the band's opening, set off from it by a
-// line of the window colour above and on both sides. Answers the caption bar.
-RECT drawModalFrame(Pixmap &s, RECT outer, RECT clip, bool caption) {
-  const int d = GetSystemMetrics(SM_CXDLGFRAME);
-  frameOnSurface(s, outer, clip, d, GetSysColor(COLOR_ACTIVECAPTION));
+// The thick dialog frame: the window frame line and inside it a band of the
+// caption colour.
+void drawDialogFrame(Pixmap &s, RECT outer, RECT clip) {
+  frameOnSurface(s, outer, clip, GetSystemMetrics(SM_CXDLGFRAME), GetSysColor(COLOR_ACTIVECAPTION));
   frameOnSurface(s, outer, clip, 1, GetSysColor(COLOR_WINDOWFRAME));
+}
+
+// A dialog's modal frame: the dialog frame, with a caption in the band's
+// opening set off from it by a line of the window colour above and on both
+// sides. Answers the caption bar.
+RECT drawModalFrame(Pixmap &s, RECT outer, RECT clip, bool caption) {
+  drawDialogFrame(s, outer, clip);
+  const int d = GetSystemMetrics(SM_CXDLGFRAME);
   const RECT opening{s16(outer.left + d), s16(outer.top + d), s16(outer.right - d),
                      s16(outer.bottom - d)};
   if (!caption)
@@ -111,11 +117,8 @@ void drawFrame(Window &w) {
     bar = drawModalFrame(s, outer, clip, caption);
   else if (w.style & WS_BORDER)
     frameOnSurface(s, outer, clip, b, frame);
-  else if (w.style & WS_DLGFRAME) {
-    const int d = GetSystemMetrics(SM_CXDLGFRAME);
-    frameOnSurface(s, outer, clip, d, GetSysColor(COLOR_ACTIVECAPTION));
-    frameOnSurface(s, outer, clip, 1, frame);
-  }
+  else if (w.style & WS_DLGFRAME)
+    drawDialogFrame(s, outer, clip);
   if (caption) {
     fillOnSurface(s, bar, clip, GetSysColor(COLOR_ACTIVECAPTION));
     fillOnSurface(s, RECT{bar.left, bar.bottom, bar.right, s16(bar.bottom + 1)}, clip, frame);
