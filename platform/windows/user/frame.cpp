@@ -140,6 +140,7 @@ void giveModalFrame(HWND hwnd) {
   if (user::Window *w = user::findWindow(hwnd)) {
     w->modalFrame = true;
     w->needsFrame = true;
+    user::geometryChanged(); // the thicker frame moves the client area
   }
 }
 
