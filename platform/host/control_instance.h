@@ -108,6 +108,8 @@ private:
   enum class Check { Ask, Skip };
   int assign(const PropertySlot &slot, const RawValue &raw, std::optional<int> element,
              Check check = Check::Ask);
+  // A value as the property sheet or a saved form gives it.
+  Status assignSheetValue(const PropertySlot &slot, const Value &value, Check check);
   int read(const PropertySlot &slot, std::optional<int> element, RawValue &raw);
   int defaultGetProperty(USHORT index, LPARAM lp);
   int defaultSetProperty(USHORT index, LPARAM lp);

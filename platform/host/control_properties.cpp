@@ -80,17 +80,7 @@ Status ControlInstance::sheetSet(const std::string &property, const Value &value
     return errorStatus(err::NoSuchMember);
   if (int e = checkAccess(*slot, Mode::Design, true, std::nullopt))
     return errorStatus(e);
-  if (slot->dataType == DT_PICTURE && std::holds_alternative<std::string>(value)) {
-    Status loaded;
-    Picture picture = Picture::load(std::get<std::string>(value), loaded);
-    if (!loaded)
-      return loaded;
-    return sheetSet(property, picture.value());
-  }
-  RawValue raw;
-  if (int e = toRaw(*slot, value, Source::Sheet, raw))
-    return errorStatus(e);
-  return errorStatus(assign(*slot, raw, std::nullopt));
+  return assignSheetValue(*slot, value, Check::Ask);
 }
 
 std::vector<std::pair<std::string, std::string>> ControlInstance::sheet() {
@@ -131,32 +121,19 @@ std::vector<std::pair<std::string, Value>> ControlInstance::savedProperties() {
 // 300 pixels leaves PictureWidth 300, above what an edit may give).
 Status ControlInstance::loadSaved(const std::vector<std::pair<std::string, Value>> &values) {
   Status first;
-  auto restore = [&](const std::string &name, const Value &value) {
-    const PropertySlot *slot = schema().property(name);
+  auto restore = [&](const PropertySlot *slot, const Value &value) {
     if (!slot)
       return errorStatus(err::NoSuchMember);
     if (!slot->has(PF_fSaveData) || slot->isArray())
       return errorStatus(err::NotSaved);
-    Value given = value;
-    Picture picture; // a picture given by its file, held while it is stored
-    if (slot->dataType == DT_PICTURE && std::holds_alternative<std::string>(value)) {
-      Status loaded;
-      picture = Picture::load(std::get<std::string>(value), loaded);
-      if (!loaded)
-        return loaded;
-      given = picture.value();
-    }
-    RawValue raw;
-    if (int e = toRaw(*slot, given, Source::Sheet, raw))
-      return errorStatus(e);
-    return errorStatus(assign(*slot, raw, std::nullopt, Check::Skip));
+    return assignSheetValue(*slot, value, Check::Skip);
   };
   auto apply = [&](bool pictures) {
     for (const auto &[name, value] : values) {
       const PropertySlot *slot = schema().property(name);
       if ((slot && slot->dataType == DT_PICTURE) != pictures)
         continue;
-      Status s = restore(name, value);
+      Status s = restore(slot, value);
       if (!s && first)
         first = s;
     }
@@ -220,6 +197,22 @@ ERR ControlInstance::setForControl(USHORT index, LONG value) {
 }
 
 // -------------------------------------------------------------- the machinery
+// A picture may be given by its file: it is held while it is stored.
+Status ControlInstance::assignSheetValue(const PropertySlot &slot, const Value &value,
+                                         Check check) {
+  if (slot.dataType == DT_PICTURE && std::holds_alternative<std::string>(value)) {
+    Status loaded;
+    Picture picture = Picture::load(std::get<std::string>(value), loaded);
+    if (!loaded)
+      return loaded;
+    return assignSheetValue(slot, picture.value(), check);
+  }
+  RawValue raw;
+  if (int e = toRaw(slot, value, Source::Sheet, raw))
+    return errorStatus(e);
+  return errorStatus(assign(slot, raw, std::nullopt, check));
+}
+
 int ControlInstance::assign(const PropertySlot &slot, const RawValue &raw,
                             std::optional<int> element, Check check) {
   if (slot.dataType == DT_PICTURE && !isPicture(static_cast<HPIC>(raw.number)))
