@@ -2,13 +2,10 @@
 // focus sees them, as the run time's message loop does.
 #include "control_instance.h"
 #include "host_form.h"
+#include "standard_controls/standard_controls.h"
 
 namespace vbhost {
 namespace {
-
-bool isButton(const ControlInstance *c) {
-  return sameName(c->className(), "CommandButton");
-}
 
 // The control whose window (or a window inside it) the message is for.
 ControlInstance *controlFor(const Host &host, HWND hwnd) {
@@ -30,7 +27,7 @@ bool press(ControlInstance *button) {
 ControlInstance *HostForm::buttonWith(const char *role) const {
   for (const auto &c : controls_) {
     Value on;
-    if (isButton(c.get()) && c->get(role, on) && on != Value{int64_t{0}})
+    if (isCommandButton(c.get()) && c->get(role, on) && on != Value{int64_t{0}})
       return c.get();
   }
   return nullptr;
@@ -50,7 +47,7 @@ bool HostForm::takeFormKey(const MSG &msg) {
       return false;
     form.moveFocus(c, GetKeyState(VK_SHIFT) < 0);
     return true;
-  case VK_RETURN: return press(isButton(c) ? c : form.buttonWith("Default"));
+  case VK_RETURN: return press(isCommandButton(c) ? c : form.buttonWith("Default"));
   case VK_ESCAPE: return press(form.buttonWith("Cancel"));
   default: return false;
   }

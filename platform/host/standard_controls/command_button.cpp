@@ -44,10 +44,6 @@ enum : USHORT { IEVENT_CLICK };
 
 const std::vector<uintptr_t> Events = standard::eventList({(uintptr_t)PEVENTINFO_STD_CLICK}, true);
 
-bool isButton(const ControlInstance *c) {
-  return c && sameName(c->className(), "CommandButton");
-}
-
 // The other buttons of the form give up the role this one takes.
 void takeRole(HCTL hctl, USHORT property) {
   Host *host = currentHost();
@@ -55,7 +51,7 @@ void takeRole(HCTL hctl, USHORT property) {
   if (!self)
     return;
   for (ControlInstance *c : self->hostForm().instances())
-    if (c != self && isButton(c))
+    if (c != self && isCommandButton(c))
       if (auto *other = static_cast<CommandButtonRecord *>(c->extraData()))
         (property == IPROP_DEFAULT ? other->fDefault : other->fCancel) = 0;
 }
@@ -68,9 +64,9 @@ void showDefaultFrame(HCTL hctl) {
   if (!self)
     return;
   ControlInstance *focused = host->controlOfWindow(GetFocus());
-  const bool buttonFocused = isButton(focused);
+  const bool buttonFocused = isCommandButton(focused);
   for (ControlInstance *button : self->hostForm().instances()) {
-    if (!isButton(button) || !button->hwnd())
+    if (!isCommandButton(button) || !button->hwnd())
       continue;
     const auto *r = static_cast<const CommandButtonRecord *>(button->extraData());
     const bool framed = buttonFocused ? button == focused : (r && r->fDefault);
@@ -120,6 +116,10 @@ LONG FAR PASCAL commandButtonProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, L
 }
 
 } // namespace
+
+bool isCommandButton(const ControlInstance *control) {
+  return control && sameName(control->className(), "CommandButton");
+}
 
 extern const MODEL CommandButtonModel =
     standard::model({"CommandButton", "Command", "BUTTON", commandButtonProc,

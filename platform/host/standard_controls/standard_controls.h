@@ -10,7 +10,11 @@
 
 namespace vbhost {
 
+class ControlInstance;
+
 const std::vector<const MODEL *> &standardModels();
+// A CommandButton (false for null): the form's keys press one.
+bool isCommandButton(const ControlInstance *control);
 
 // What the models share.
 namespace standard {
