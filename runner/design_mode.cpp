@@ -111,13 +111,13 @@ void openAbout(vbhost::Form &form, vbhost::Environment &environment, const std::
     err << "quindle: the About box did not open: error " << s.number << "\n";
 }
 
-// A value as one sheet line: one with a line break (or another control
-// character) is escaped as the list escapes its texts.
+// A value as one sheet line, in UTF-8: one with a line break (or another
+// control character) is escaped as the list escapes its texts.
 std::string sheetText(const std::string &value) {
   for (char c : value)
     if (static_cast<unsigned char>(c) < 0x20)
       return escapedForList(value);
-  return value;
+  return basic::utf8FromWindows1252(value);
 }
 
 // KIND:INDEX, or the name of a property or event of the control, or the
@@ -331,7 +331,7 @@ int runDesign(const CommandLine &command, const LoadedForm &loaded,
         status = kUnusable;
       } else if (c) {
         for (const auto &[name, value] : c->sheet())
-          out << name << " = " << basic::utf8FromWindows1252(sheetText(value)) << "\n";
+          out << name << " = " << sheetText(value) << "\n";
       }
       break;
     }

@@ -89,6 +89,11 @@ End Sub
   EXPECT_NE(set.out.find("Text = Crème\n"), std::string::npos) << set.out;
   EXPECT_NE(command_test::readBack(saved).find("\"Cr\xE8me\""), std::string::npos)
       << "a form is saved as Windows-1252";
+  auto escaped = quindle({"design", form, "--set", "Text1.Tag=Crème\r\n", "--sheet", "Text1"});
+  EXPECT_EQ(escaped.status, 0) << escaped.err;
+  EXPECT_NE(escaped.out.find("Tag = Crème\\r\\n\n"), std::string::npos)
+      << "a value escaped onto its line is still UTF-8 once:\n"
+      << escaped.out;
   auto refused = quindle({"design", form, "--set", "Text1.Text=中"});
   EXPECT_EQ(refused.status, 2);
   EXPECT_NE(refused.err.find("the character U+4E2D has no Windows-1252 form"), std::string::npos)
