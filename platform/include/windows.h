@@ -174,15 +174,15 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define WM_CLOSE 0x0010
 #define WM_QUIT 0x0012
 #define WM_ERASEBKGND 0x0014
-#define WM_CANCELMODE 0x001F // give up the mouse and any tracking it drives
+#define WM_SYSCOLORCHANGE 0x0015
 #define WM_SHOWWINDOW 0x0018
 #define WM_CTLCOLOR 0x0019
-#define WM_SYSCOLORCHANGE 0x0015
-#define WM_SETFONT 0x0030
-#define WM_GETFONT 0x0031
+#define WM_CANCELMODE 0x001F // give up the mouse and any tracking it drives
 #define WM_DRAWITEM 0x002B
 #define WM_MEASUREITEM 0x002C
 #define WM_DELETEITEM 0x002D
+#define WM_SETFONT 0x0030
+#define WM_GETFONT 0x0031
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
 #define WM_GETDLGCODE 0x0087
