@@ -5,8 +5,8 @@
 namespace platform {
 namespace {
 
-// What every door call touches: counters and switches, constant-initialised so
-// that it is reached without a guard.
+// The live counts every registry touches, and the failures injected:
+// constant-initialised so that they are reached without a guard.
 struct Counters {
   Counts counts;
   long failures = 0;
