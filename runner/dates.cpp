@@ -45,13 +45,13 @@ bool readClock(const char *text, double &serial) {
   return true;
 }
 
+} // namespace
+
 std::string twoDigits(int n) {
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%02d", n);
   return buf;
 }
-
-} // namespace
 
 double serialFromCivil(int year, int month, int day, int hour, int minute, int second) {
   double days = static_cast<double>(daysFromCivil(year, month, day) - kEpoch);

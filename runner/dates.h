@@ -32,6 +32,8 @@ private:
   std::chrono::steady_clock::time_point made_;
 };
 
+// A part of a date or time with at least two digits: 05, 12.
+std::string twoDigits(int n);
 // As Print and CStr show a date: the short date, the time, or both.
 std::string generalDate(double serial);
 // A date written as m/d/yy, m/d/yyyy or m-d-yyyy, and/or a time h:mm[:ss]

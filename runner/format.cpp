@@ -298,12 +298,6 @@ std::string formatNumber(double v, const std::vector<std::string> &parts) {
 
 // ---------------------------------------------------------------- dates
 
-std::string pad2(int n) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", n);
-  return buf;
-}
-
 int weekOfYear(const CivilTime &t) {
   int firstWeekday = civilFromSerial(serialFromCivil(t.year, 1, 1)).weekday;
   return (t.dayOfYear - 1 + firstWeekday - 1) / 7 + 1;
@@ -325,7 +319,7 @@ std::string formatDateSection(double serial, const std::string &section) {
   std::string out;
   bool afterHour = false; // m and mm right after h or hh are minutes
   auto add = [&](const std::string &s) { out += s; };
-  auto number = [&](int n, size_t run) { out += run == 1 ? std::to_string(n) : pad2(n); };
+  auto number = [&](int n, size_t run) { out += run == 1 ? std::to_string(n) : twoDigits(n); };
   for (size_t i = 0; i < section.size();) {
     if (literal(section, i, add))
       continue;
@@ -381,7 +375,7 @@ std::string formatDateSection(double serial, const std::string &section) {
       else if (used == 4)
         out += std::to_string(t.year);
       else
-        out += pad2(t.year % 100), used = 2;
+        out += twoDigits(t.year % 100), used = 2;
       break;
     case 'h':
       number(hour, used);
