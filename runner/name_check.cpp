@@ -83,10 +83,13 @@ private:
   void expression(const Expr &e) {
     if (e.kind == Expr::Kind::Name)
       name(e.name, e.line, false, !e.args.empty() || e.hasParens, e.args.size());
-    if (e.object)
-      expression(*e.object);
+    expression(e.object);
     for (const auto &a : e.args)
       expression(*a);
+  }
+  void expression(const ExprPtr &e) { // one that may be left out
+    if (e)
+      expression(*e);
   }
 
   void target(const Expr &t, int line, bool called) {
@@ -105,23 +108,18 @@ private:
     if (s.kind == K::For)
       name(s.name, s.line, true, false, 0);
     for (const auto &d : s.decls) {
-      if (d.lower)
-        expression(*d.lower);
-      if (d.upper)
-        expression(*d.upper);
+      expression(d.lower);
+      expression(d.upper);
     }
     for (const auto &e : s.exprs)
-      if (e)
-        expression(*e);
+      expression(e);
     for (const auto &b : s.blocks)
       for (const auto &c : b)
         statement(*c);
     for (const auto &c : s.cases) {
       for (const auto &t : c.tests) {
-        if (t.value)
-          expression(*t.value);
-        if (t.upper)
-          expression(*t.upper);
+        expression(t.value);
+        expression(t.upper);
       }
       for (const auto &b : c.body)
         statement(*b);
