@@ -9,7 +9,6 @@
 
 using command_test::Image;
 using command_test::quindle;
-using command_test::readBack;
 using command_test::readPng;
 using command_test::writeFile;
 
@@ -329,7 +328,7 @@ End Sub
 
 // A hidden frame hides what it holds: the focus passes it by.
 TEST_F(StandardControls, TabPassesTheControlsOfAHiddenFrame) {
-  const std::string form = writeFile("hidden.frm", R"(VERSION 2.00
+  const std::string form = R"(VERSION 2.00
 Begin Form Form1
    Begin TextBox First
       TabIndex        =   0
@@ -356,9 +355,9 @@ End Sub
 Sub Last_GotFocus ()
    Print "Last"
 End Sub
-)");
+)";
   for (const char *hide : {"False", "True"}) {
-    std::string text = readBack(form);
+    std::string text = form;
     const std::string path =
         writeFile(std::string("hidden-") + hide + ".frm",
                   text.replace(text.find("= Hide"), 6, std::string("= ") + hide));
