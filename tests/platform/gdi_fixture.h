@@ -2,6 +2,7 @@
 // the end, and pixel helpers.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,16 @@ protected:
     if (object)
       objects_.push_back(object);
     return object;
+  }
+
+  // A font of the face at a LOGFONT height, kept until the test ends.
+  HFONT font(const char *face, int lfHeight, int weight = FW_NORMAL, bool underline = false) {
+    LOGFONT lf{};
+    lf.lfHeight = static_cast<int16_t>(lfHeight);
+    lf.lfWeight = static_cast<int16_t>(weight);
+    lf.lfUnderline = underline;
+    std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+    return keep(CreateFontIndirect(&lf));
   }
 
   // Counts the pixels of a colour in a rectangle.

@@ -49,14 +49,6 @@ protected:
     GdiTest::TearDown();
   }
 
-  HFONT font(const char *face, int lfHeight, int weight = FW_NORMAL) {
-    LOGFONT lf{};
-    lf.lfHeight = static_cast<int16_t>(lfHeight);
-    lf.lfWeight = static_cast<int16_t>(weight);
-    std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
-    return keep(CreateFontIndirect(&lf));
-  }
-
   // What a DC with the font selected reports.
   static Measured measure(HFONT f) {
     HDC dc = CreateCompatibleDC(0);

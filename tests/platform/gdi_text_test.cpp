@@ -1,5 +1,4 @@
 // Fonts and text: sizes, extents, what DrawText puts on the screen.
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,14 +10,10 @@ constexpr COLORREF kWhite = RGB(255, 255, 255), kInk = RGB(0, 0, 160);
 
 class GdiText : public GdiTest {
 protected:
+  // MS Sans Serif unless another face is named.
   HFONT font(int height, int weight = FW_NORMAL, const char *face = "MS Sans Serif",
              bool underline = false) {
-    LOGFONT lf{};
-    lf.lfHeight = static_cast<int16_t>(height);
-    lf.lfWeight = static_cast<int16_t>(weight);
-    lf.lfUnderline = underline;
-    std::strcpy(lf.lfFaceName, face);
-    return keep(CreateFontIndirect(&lf));
+    return GdiTest::font(face, height, weight, underline);
   }
   // A white canvas with the font selected and ink of kInk.
   HDC page(int w, int h, HFONT f) {
