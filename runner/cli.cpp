@@ -125,6 +125,36 @@ bool parseEvent(const std::string &one, InputEvent &e) {
   return false;
 }
 
+// The options that add a step, each for design mode, run mode or both.
+struct Option {
+  const char *name;
+  bool takesValue;
+  bool design, run;
+  Action::Kind kind;
+};
+constexpr Option kOptions[] = {
+    {"--set", true, true, false, Action::Kind::Set},
+    {"--sheet", false, true, false, Action::Kind::Sheet},
+    {"--about", true, true, false, Action::Kind::About},
+    {"--help", true, true, false, Action::Kind::Help},
+    {"--list", false, true, true, Action::Kind::List},
+    {"--screenshot", true, true, true, Action::Kind::Screenshot},
+    {"--save", true, true, false, Action::Kind::Save},
+};
+
+const Option *optionNamed(const std::string &name) {
+  for (const auto &o : kOptions)
+    if (name == o.name)
+      return &o;
+  return nullptr;
+}
+
+// --dpi N, --input "EVENTS", --scale N: the options that set one of the
+// command's values from the word after them.
+bool isSetting(const std::string &name) {
+  return name == "--dpi" || name == "--input" || name == "--scale";
+}
+
 } // namespace
 
 bool parseInput(const std::string &text, std::vector<InputEvent> &events, std::string &error) {
@@ -153,8 +183,6 @@ const char *usageAskedFor(const std::vector<std::string> &args) {
   if (mode == "help" || mode == "--help" || mode == "-h")
     return kUsage;
   const char *usage = modeUsage(args);
-  static const char *const withValue[] = {"--set", "--about", "--screenshot", "--save",
-                                          "--dpi", "--input", "--scale"};
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string &a = args[i];
     if (a == "-h")
@@ -163,8 +191,7 @@ const char *usageAskedFor(const std::vector<std::string> &args) {
     // of the form, in run mode, or with nothing after it.
     if (a == "--help" && (i == 1 || mode != "design" || i + 1 == args.size()))
       return usage;
-    if (a == "--help" ||
-        std::find(std::begin(withValue), std::end(withValue), a) != std::end(withValue))
+    if (const Option *o = optionNamed(a); isSetting(a) || (o && o->takesValue))
       ++i; // its value is no option
   }
   return nullptr;
@@ -183,21 +210,6 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args
   CommandLine cl;
   cl.design = args[0] == "design";
   cl.form = args[1];
-  struct Option {
-    const char *name;
-    bool takesValue;
-    bool design, run;
-    Action::Kind kind;
-  };
-  static const Option options[] = {
-      {"--set", true, true, false, Action::Kind::Set},
-      {"--sheet", false, true, false, Action::Kind::Sheet},
-      {"--about", true, true, false, Action::Kind::About},
-      {"--help", true, true, false, Action::Kind::Help},
-      {"--list", false, true, true, Action::Kind::List},
-      {"--screenshot", true, true, true, Action::Kind::Screenshot},
-      {"--save", true, true, false, Action::Kind::Save},
-  };
   for (size_t i = 2; i < args.size(); ++i) {
     const std::string &a = args[i];
     bool hasValue = i + 1 < args.size();
@@ -209,7 +221,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args
       cl.strict = true;
       continue;
     }
-    if (a == "--dpi" || a == "--input" || a == "--scale") {
+    if (isSetting(a)) {
       if (!hasValue) {
         error = a + " needs a value";
         return std::nullopt;
@@ -235,10 +247,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args
       }
       continue;
     }
-    const Option *found = nullptr;
-    for (const auto &o : options)
-      if (a == o.name)
-        found = &o;
+    const Option *found = optionNamed(a);
     if (!found) {
       error = "unknown option '" + a.substr(0, 60) + "'";
       return std::nullopt;
