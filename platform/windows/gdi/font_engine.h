@@ -63,23 +63,9 @@ public:
   // far below zero that a run of up to kRun characters holding one sums below
   // zero; only such a run goes through advance().
   [[gnu::always_inline]] long runWidth(const unsigned char *text, int count) const {
-    if (count <= kRun) [[likely]] {
-      const int run = sumAdvances(text, count);
-      return run >= 0 ? run : loadedWidth(text, count);
-    }
+    if (count <= kRun) [[likely]]
+      return oneRunWidth(text, count);
     return longRunWidth(text, count);
-  }
-
-  [[gnu::noinline]] long longRunWidth(const unsigned char *text, int count) const {
-    long width = 0;
-    while (count > 0) {
-      const int n = count < kRun ? count : kRun;
-      const int run = sumAdvances(text, n);
-      width += run >= 0 ? run : loadedWidth(text, n);
-      text += n;
-      count -= n;
-    }
-    return width;
   }
 
   const FontMetrics &metrics() const { return metrics_; }
@@ -117,6 +103,18 @@ private:
     for (; p < end; ++p)
       sum += a[*p];
     return sum;
+  }
+  // Up to kRun characters.
+  [[gnu::always_inline]] int oneRunWidth(const unsigned char *p, int n) const {
+    const int run = sumAdvances(p, n);
+    return run >= 0 ? run : loadedWidth(p, n);
+  }
+  // A longer text, a run at a time.
+  [[gnu::noinline]] long longRunWidth(const unsigned char *text, int count) const {
+    long width = 0;
+    for (; count > kRun; text += kRun, count -= kRun)
+      width += oneRunWidth(text, kRun);
+    return width + oneRunWidth(text, count);
   }
   [[gnu::noinline]] int loadedWidth(const unsigned char *p, int n) const {
     int sum = 0;
