@@ -348,7 +348,7 @@ int runDesign(const CommandLine &command, const LoadedForm &loaded,
       if (!askHelp(a.argument, form, environment, out, err))
         status = kUnusable;
       break;
-    case Action::Kind::List: listItems(form, out); break;
+    case Action::Kind::List: listItems(environment, form, out); break;
     case Action::Kind::Screenshot:
       if (!screenshot(form, a.argument)) {
         err << "quindle: cannot write " << a.argument << "\n";

@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 
-#include "control_classes.h"
 #include "host_objects.h"
 #include "input_file.h"
 #include "names.h"
@@ -190,14 +189,16 @@ private:
   }
 
   void make(vbhost::Form &form, const ControlBlock &block, vbhost::Control *container) {
-    const ControlClass &entry = controlClass(block.className);
-    ControlPlacement placement{block.className, block.name, 0, 0, 0, 0, container};
-    placement.left = whole(block.find("Left"), block.name, 0, -32768, 32767);
-    placement.top = whole(block.find("Top"), block.name, 0, -32768, 32767);
-    placement.width = whole(block.find("Width"), block.name, entry.defaultWidth, 0, 32767);
-    placement.height = whole(block.find("Height"), block.name, entry.defaultHeight, 0, 32767);
+    // A class the host does not have is refused by addControl (438) below.
+    const vbhost::ControlClassInfo entry =
+        environment_.controlClass(block.className).value_or(vbhost::ControlClassInfo{});
+    const int left = whole(block.find("Left"), block.name, 0, -32768, 32767);
+    const int top = whole(block.find("Top"), block.name, 0, -32768, 32767);
+    const int width = whole(block.find("Width"), block.name, entry.defaultWidth, 0, 32767);
+    const int height = whole(block.find("Height"), block.name, entry.defaultHeight, 0, 32767);
     vbhost::Status status;
-    vbhost::Control *c = makeControl(form, placement, status);
+    vbhost::Control *c =
+        form.addControl(block.className, block.name, left, top, width, height, &status, container);
     if (!c) {
       warn(block.line, block.name,
            (status.number == 438 ? "control class " + block.className + " is not loaded"

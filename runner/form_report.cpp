@@ -1,5 +1,7 @@
 #include "form_report.h"
 
+#include <cctype>
+
 #include "code_page.h"
 #include "desktop.h"
 #include "names.h"
@@ -21,17 +23,6 @@ std::string text(const vbhost::Value &v) {
   return s ? *s : std::string();
 }
 
-// What each kind of standard control shows in its line.
-struct ListedProperty {
-  const char *className, *property, *label;
-  bool quoted;
-};
-constexpr ListedProperty kListed[] = {
-    {"TextBox", "Text", "text", true},     {"CheckBox", "Value", "value", false},
-    {"Label", "Caption", "caption", true}, {"CommandButton", "Caption", "caption", true},
-    {"Frame", "Caption", "caption", true},
-};
-
 void listItemsOf(vbhost::Control &c, int64_t count, std::ostream &out) {
   for (int64_t i = 0; i < count && i <= 32767; ++i) {
     vbhost::Value checked, itemText;
@@ -42,14 +33,17 @@ void listItemsOf(vbhost::Control &c, int64_t count, std::ostream &out) {
   }
 }
 
-void listControl(vbhost::Control &c, std::ostream &out) {
-  for (const ListedProperty &p : kListed) {
-    if (!platform::sameName(c.className(), p.className))
-      continue;
+// One line for each property its class's row lists, named in lower case:
+// a text in quotes, anything else as a number.
+void listControl(vbhost::Control &c, const std::vector<std::string> &listed, std::ostream &out) {
+  for (const std::string &property : listed) {
     vbhost::Value v;
-    c.get(p.property, v);
-    out << c.name() << " " << p.label << "=";
-    if (p.quoted)
+    c.get(property, v);
+    std::string label = property;
+    for (char &ch : label)
+      ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    out << c.name() << " " << label << "=";
+    if (std::holds_alternative<std::string>(v))
       out << "\"" << escapedForList(text(v)) << "\"\n";
     else
       out << number(v) << "\n";
@@ -84,17 +78,18 @@ std::string escapedForList(const std::string &s) {
 }
 
 // The items of every Quindle first, then one line for each other control.
-void listItems(vbhost::Form &form, std::ostream &out) {
-  std::vector<vbhost::Control *> others;
+void listItems(vbhost::Environment &environment, vbhost::Form &form, std::ostream &out) {
+  std::vector<std::pair<vbhost::Control *, std::vector<std::string>>> others;
   for (vbhost::Control *c : form.controls()) {
+    const auto entry = environment.controlClass(c->className());
     vbhost::Value count;
-    if (c->get("ListCount", count))
+    if (entry && !entry->listed.empty())
+      others.emplace_back(c, entry->listed);
+    else if (c->get("ListCount", count))
       listItemsOf(*c, number(count), out);
-    else
-      others.push_back(c);
   }
-  for (vbhost::Control *c : others)
-    listControl(*c, out);
+  for (const auto &[c, listed] : others)
+    listControl(*c, listed, out);
 }
 
 bool screenshot(vbhost::Form &form, const std::string &path) {

@@ -9,9 +9,9 @@
 namespace quindle {
 
 // One line per item of each Quindle, CTLNAME item N: checked=C text="T",
-// then one per other control: Text1 text="...", Check1 value=V,
-// Label1 caption="...", Command1 caption="...", Frame1 caption="...".
-void listItems(vbhost::Form &form, std::ostream &out);
+// then one per property each standard control's row lists: Text1
+// text="...", Check1 value=V, Label1 caption="...", Command1 caption="...".
+void listItems(vbhost::Environment &environment, vbhost::Form &form, std::ostream &out);
 // A text as the list shows it on one line: \" \\ \r \n \t, and \xHH for
 // any other byte below 32.
 std::string escapedForList(const std::string &s);

@@ -168,7 +168,7 @@ int runProgram(const CommandLine &command, const LoadedForm &loaded,
   for (const Action &a : command.actions) {
     if (a.kind == Action::Kind::List) {
       evaluator.flush();
-      listItems(form, out);
+      listItems(environment, form, out);
     } else if (a.kind == Action::Kind::Screenshot && !screenshot(form, a.argument)) {
       evaluator.flush();
       err << "quindle: cannot write " << a.argument << "\n";

@@ -6,6 +6,7 @@
 #include "error_messages.h"
 #include "host.h"
 #include "host_form.h"
+#include "standard_controls/standard_controls.h"
 
 namespace vbhost {
 namespace {
@@ -55,6 +56,20 @@ public:
       FreeLibrary(it->module);
     }
     libraries_.clear();
+  }
+
+  std::optional<ControlClassInfo> controlClass(const std::string &name) const override {
+    const ModelEntry *entry = host_.model(name);
+    if (!entry)
+      return std::nullopt;
+    ControlClassInfo info;
+    info.holdsControls = entry->has(MODEL_fChildrenOk);
+    if (entry->standard) {
+      info.defaultWidth = entry->standard->defaultWidth;
+      info.defaultHeight = entry->standard->defaultHeight;
+      info.listed = entry->standard->listed;
+    }
+    return info;
   }
 
   Form *createForm(const std::string &name, int clientWidthTwips, int clientHeightTwips) override {

@@ -163,6 +163,16 @@ public:
   virtual void setBackColor(COLORREF color) = 0;
 };
 
+// What a form's block of a registered class is made with before its
+// properties are read: the size a new control takes when the block gives
+// none, whether it may hold controls, and the properties a listing of the
+// form shows of it (none for a library's control).
+struct ControlClassInfo {
+  int defaultWidth = 1215, defaultHeight = 1425; // twips
+  bool holdsControls = false;
+  std::vector<std::string> listed;
+};
+
 struct HelpRequest {
   std::string file;
   UINT command = 0;
@@ -184,6 +194,8 @@ public:
   // fRuntime); false with the reason when refused.
   virtual bool loadLibrary(const std::string &file, std::string *why = nullptr) = 0;
   virtual void unloadLibraries() = 0;
+  // A registered class by its name (in any case), or nothing.
+  virtual std::optional<ControlClassInfo> controlClass(const std::string &name) const = 0;
   virtual Form *createForm(const std::string &name, int clientWidthTwips,
                            int clientHeightTwips) = 0;
   virtual void destroyForm(Form *form) = 0;

@@ -22,8 +22,8 @@ Host::Host(const Environment::Options &options)
       twipsPerPixel_(1440 / (options.dpi > 0 ? options.dpi : 96)) {
   win16::displayConfig().logPixels = options.dpi > 0 ? options.dpi : 96;
   running = this;
-  for (const MODEL *model : standardModels())
-    registerModel(0, model);
+  for (const StandardControl &row : standardControls())
+    registerModel(0, row.model, &row);
 }
 
 Host::~Host() {
@@ -39,7 +39,7 @@ int Host::toPixels(LONG twips) const {
                                  : -((-t + twipsPerPixel_ / 2) / twipsPerPixel_));
 }
 
-bool Host::registerModel(HANDLE module, const MODEL *model) {
+bool Host::registerModel(HANDLE module, const MODEL *model, const StandardControl *standard) {
   if (!model || !model->npszClassName || !model->pctlproc)
     return false;
   std::string className(model->npszClassName);
@@ -50,6 +50,7 @@ bool Host::registerModel(HANDLE module, const MODEL *model) {
     entry = std::make_unique<ModelEntry>();
   entry->model = model;
   entry->module = module;
+  entry->standard = standard;
   entry->className = className;
   entry->schema = Schema::read(*model);
   if (entry->windowClass.empty())
@@ -57,7 +58,7 @@ bool Host::registerModel(HANDLE module, const MODEL *model) {
   return true;
 }
 
-ModelEntry *Host::model(std::string_view className) {
+ModelEntry *Host::model(std::string_view className) const {
   auto it = models_.find(lowerName(className));
   return it == models_.end() ? nullptr : it->second.get();
 }

@@ -17,11 +17,13 @@
 namespace vbhost {
 
 class ControlInstance;
+struct StandardControl;
 
 // A registered model and the window class the host builds on its parent class.
 struct ModelEntry {
   const MODEL *model = nullptr;
   HANDLE module = 0;
+  const StandardControl *standard = nullptr; // its row, for the host's own controls
   std::string className;
   Schema schema;
   std::string windowClass;
@@ -48,8 +50,8 @@ public:
   double toTwips(int pixels) const { return static_cast<double>(pixels) * twipsPerPixel_; }
 
   // Models: one per class name; registering a name again replaces it.
-  bool registerModel(HANDLE module, const MODEL *model);
-  ModelEntry *model(std::string_view className);
+  bool registerModel(HANDLE module, const MODEL *model, const StandardControl *standard = nullptr);
+  ModelEntry *model(std::string_view className) const;
   std::vector<std::string> modelsOf(HANDLE module) const;
   void forgetModels(HANDLE module);
 

@@ -326,6 +326,26 @@ End Sub
   EXPECT_NE(r.err.find(":18: warning: Frame1"), std::string::npos) << r.err;
 }
 
+// A block that gives no size makes its control at the size a new control
+// of its class takes in the host's toolbox.
+TEST_F(StandardControls, ABlockWithoutASizeTakesItsClassDefault) {
+  const struct {
+    const char *className, *size;
+  } cases[] = {{"Label", " 1215  255 "},    {"CommandButton", " 1215  495 "},
+               {"CheckBox", " 1215  255 "}, {"TextBox", " 1215  285 "},
+               {"Frame", " 1815  1215 "},   {"Quindle", " 1215  1425 "}};
+  for (const auto &c : cases) {
+    const std::string form = writeFile(std::string("default-") + c.className + ".frm",
+                                       std::string("VERSION 2.00\nBegin Form Form1\n   Begin ") +
+                                           c.className + " Made\n   End\nEnd\n" +
+                                           "Sub Form_Load ()\n   Print Made.Width; Made.Height\n"
+                                           "End Sub\n");
+    auto r = quindle({"run", form});
+    EXPECT_EQ(r.status, 0) << c.className << r.err;
+    EXPECT_EQ(r.out, std::string(c.size) + "\n") << c.className;
+  }
+}
+
 // A hidden frame hides what it holds: the focus passes it by.
 TEST_F(StandardControls, TabPassesTheControlsOfAHiddenFrame) {
   const std::string form = R"(VERSION 2.00

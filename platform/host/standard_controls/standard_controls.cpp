@@ -2,12 +2,23 @@
 
 namespace vbhost {
 
-extern const MODEL LabelModel, CommandButtonModel, CheckBoxModel, TextBoxModel, FrameModel;
+extern const MODEL LabelModel;
+extern const MODEL CommandButtonModel;
+extern const MODEL CheckBoxModel;
+extern const MODEL TextBoxModel;
+extern const MODEL FrameModel;
 
-const std::vector<const MODEL *> &standardModels() {
-  static const std::vector<const MODEL *> models = {&LabelModel, &CommandButtonModel,
-                                                    &CheckBoxModel, &TextBoxModel, &FrameModel};
-  return models;
+// One row per control, each on its system class: the model, the default
+// size in twips, the properties listed.
+const std::vector<StandardControl> &standardControls() {
+  static const std::vector<StandardControl> rows = {
+      {&LabelModel, 1215, 255, {"Caption"}},         // STATIC
+      {&CommandButtonModel, 1215, 495, {"Caption"}}, // BUTTON
+      {&CheckBoxModel, 1215, 255, {"Value"}},        // BUTTON
+      {&TextBoxModel, 1215, 285, {"Text"}},          // EDIT
+      {&FrameModel, 1815, 1215, {"Caption"}},        // BUTTON
+  };
+  return rows;
 }
 
 namespace standard {

@@ -1,9 +1,11 @@
 // The host's own controls, beside the ones libraries register: Label,
 // CommandButton, CheckBox, TextBox and Frame, each a model on a system
-// window class (STATIC, BUTTON, EDIT) with its own control procedure.
+// window class (STATIC, BUTTON, EDIT) with its own control procedure, and
+// each one row of the table below.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "vbapi.h"
@@ -12,7 +14,14 @@ namespace vbhost {
 
 class ControlInstance;
 
-const std::vector<const MODEL *> &standardModels();
+// A standard control: its model, the size a new one takes when a form's
+// block gives none, and the properties a listing of the form shows of it.
+struct StandardControl {
+  const MODEL *model;
+  int defaultWidth, defaultHeight; // twips
+  std::vector<std::string> listed;
+};
+const std::vector<StandardControl> &standardControls();
 // A CommandButton (false for null): the form's keys press one.
 bool isCommandButton(const ControlInstance *control);
 
