@@ -34,6 +34,9 @@ struct Expr {
 
 struct Stmt;
 using Block = std::vector<std::unique_ptr<Stmt>>;
+class Evaluator;
+// Runs a statement of Kind::Run (see statements.h).
+using RunRoutine = void (*)(Evaluator &, const Stmt &);
 
 struct Declaration {
   std::string name;
@@ -73,6 +76,7 @@ struct Stmt {
     Label, // name
     GoTo,  // name
     ReDim, // decls; preserve
+    Run,   // run: a statement that runs by its own routine
   };
   Kind kind = Kind::End;
   int line = 0;
@@ -87,8 +91,9 @@ struct Stmt {
   std::vector<Declaration> decls;
   std::vector<CaseClause> cases;
   bool hasPre = false, hasPost = false, untilPre = false, untilPost = false;
-  bool isStatic = false; // Dim: a Static statement
-  bool preserve = false; // ReDim Preserve
+  bool isStatic = false;    // Dim: a Static statement
+  bool preserve = false;    // ReDim Preserve
+  RunRoutine run = nullptr; // Run: the routine
 };
 
 struct Parameter {

@@ -22,6 +22,10 @@ struct ResumeSignal {
   std::string how; // "Next", "" (the failing statement again) or a label
 };
 struct EndSignal {};
+struct StopSignal {
+  int line;
+  std::string procedure;
+};
 
 Value defaultValue(Type t) {
   switch (t) {
@@ -89,6 +93,10 @@ void Evaluator::run(const std::string &name, std::vector<SlotPtr> &args) {
       outcome_.error.message = messageFor(objects_, e.number);
   } catch (const EndSignal &) {
     outcome_.ended = true;
+  } catch (const StopSignal &stop) {
+    outcome_ = {true, true, {}, true};
+    outcome_.error.line = stop.line;
+    outcome_.error.procedure = stop.procedure;
   } catch (const ExitSignal &) {
     // Exit For or Exit Do outside their loops: leaves the procedure.
   } catch (const std::bad_alloc &) {
@@ -253,7 +261,12 @@ void Evaluator::exec(const Stmt &s) {
   case K::Label: break;
   case K::GoTo: throw GotoSignal{s.name};
   case K::ReDim: redimension(s); break;
+  case K::Run: s.run(*this, s); break;
   }
+}
+
+void Evaluator::stopAt(const Stmt &s) {
+  throw StopSignal{s.line, frames_.empty() ? "" : frames_.back()->proc->name};
 }
 
 void Evaluator::declare(const Stmt &s, bool global) {

@@ -30,9 +30,10 @@ using SlotPtr = std::shared_ptr<Slot>;
 
 // How a program stopped: End, or an error no handler took.
 struct Outcome {
-  bool ended = false;  // End ran, or the program stopped on an error
-  bool failed = false; // stopped on an unhandled error
-  BasicError error;
+  bool ended = false;  // End ran, or the program stopped on an error or at Stop
+  bool failed = false; // stopped on an unhandled error, or at Stop
+  BasicError error;    // the error; at Stop, the place (line and procedure) only
+  bool atStop = false; // a Stop statement stopped it
 };
 
 class Evaluator {
@@ -51,6 +52,13 @@ public:
   // Ends the program, as End does, once it has taken this many steps
   // (statements and block runs); 0 sets no limit.
   void limitSteps(uint64_t steps) { stepLimit_ = steps; }
+
+  // ------------------------------------------------------------ for run routines (statements.h)
+  Value evaluate(const Expr &e) { return eval(e); }
+  ObjectModel &objects() { return objects_; }
+  Printer &printer() { return printer_; }
+  // Stops the program at the statement, as Stop does: no handler takes it.
+  [[noreturn]] void stopAt(const Stmt &s);
 
 private:
   struct Frame;

@@ -1,9 +1,11 @@
 #include "parser.h"
 
 #include "name_check.h"
+#include "statements.h"
 
 #include <cstring>
 #include <set>
+#include <strings.h>
 
 namespace basic {
 
@@ -17,13 +19,6 @@ const char *const kTypeNames[] = {"Integer", "Long",    "Single", "Double",
 const Type kTypes[] = {Type::Integer, Type::Long,    Type::Single, Type::Double,
                        Type::String,  Type::Variant, Type::Object};
 
-// Words that begin a statement, so that "Word:" is not read as a label.
-const char *const kStatementWords[] = {
-    "Dim",      "Global",   "Const", "Let",    "Print",  "If",   "For",  "Do",
-    "Loop",     "Wend",     "While", "Select", "Case",   "Exit", "Call", "On",
-    "Resume",   "Error",    "End",   "Else",   "ElseIf", "Next", "GoTo", "Sub",
-    "Function", "DoEvents", "ReDim", "Static", "Option", "Set",  "Beep", "Randomize"};
-
 Type typeFromSuffix(const std::string &name) {
   switch (name.empty() ? 0 : name.back()) {
   case '%': return Type::Integer;
@@ -35,10 +30,11 @@ Type typeFromSuffix(const std::string &name) {
   }
 }
 
-class Parser {
+class Parser : public StatementParser {
 public:
+  static const StatementWord kWords[]; // the statement words, one row each
   Parser(std::vector<Token> tokens, const std::string &file)
-      : tokens_(std::move(tokens)), file_(file) {}
+      : StatementParser(std::move(tokens), file) {}
 
   Program program() {
     Program prog;
@@ -65,11 +61,7 @@ public:
       }
       if (!prog.procedures.empty())
         fail(peek().line, "only Sub and Function procedures may follow the first procedure");
-      if (!(peek().is("Dim") || peek().is("Global") || peek().is("Const"))) {
-        refuseUnsupported(peek());
-        fail(peek().line, "only Dim, Global and Const may stand outside procedures");
-      }
-      prog.declarations.push_back(statement());
+      prog.declarations.push_back(statement(kInDeclarations));
       endOfStatement();
     }
     checkCalls(prog);
@@ -87,48 +79,6 @@ public:
   }
 
 private:
-  // ------------------------------------------------------------ token access
-  const Token &peek(size_t ahead = 0) const {
-    size_t i = pos_ + ahead;
-    return i < tokens_.size() ? tokens_[i] : tokens_.back();
-  }
-  const Token &advance() {
-    const Token &t = peek();
-    if (pos_ < tokens_.size() - 1)
-      ++pos_;
-    return t;
-  }
-  bool accept(const char *word) {
-    if (peek().is(word)) {
-      advance();
-      return true;
-    }
-    return false;
-  }
-  [[noreturn]] void fail(int line, const std::string &message) const {
-    throw SourceError{file_, line, message};
-  }
-  std::string describe(const Token &t) const {
-    switch (t.kind) {
-    case Tok::Newline: return "end of line";
-    case Tok::End: return "end of file";
-    case Tok::String: return "\"" + t.text + "\"";
-    default: return "'" + t.text + "'";
-    }
-  }
-  void expect(const char *word) {
-    if (!accept(word))
-      fail(peek().line, std::string("expected '") + word + "' but found " + describe(peek()));
-  }
-  std::string identifier(const char *what) {
-    if (peek().kind != Tok::Identifier)
-      fail(peek().line, std::string("expected ") + what + " but found " + describe(peek()));
-    return advance().text;
-  }
-  bool atSeparator() const {
-    return peek().kind == Tok::Newline || peek().kind == Tok::End || peek().is(":");
-  }
-  bool atEndOfLine() const { return peek().kind == Tok::Newline || peek().kind == Tok::End; }
   void skipSeparators() {
     while (peek().kind == Tok::Newline || peek().is(":"))
       advance();
@@ -168,12 +118,14 @@ private:
       proc->returnType = typeName();
     endOfStatement();
     const char *kind = proc->isFunction ? "Function" : "Sub";
+    place_ = kInProcedures;
     proc->body = block(proc->line, std::string(kind) + " without End " + kind);
     if (!(peek().is("End") && peek(1).is(kind)))
       fail(peek().line, strayCloser());
     advance();
     advance();
     endOfStatement();
+    place_ = kInDeclarations;
     currentBody_ = &proc->body;
     checkLabels(*proc);
     return proc;
@@ -205,18 +157,14 @@ private:
 
   // A word that closes a block nobody opened.
   std::string strayCloser() const {
-    static const char *const pairs[][2] = {{"Next", "For"},   {"Loop", "Do"},
-                                           {"Wend", "While"}, {"Else", "If"},
-                                           {"ElseIf", "If"},  {"Case", "Select Case"}};
-    for (const auto &p : pairs)
-      if (peek().is(p[0]))
-        return std::string(p[0]) + " without " + p[1];
+    if (const StatementWord *w = findStatementWord(peek()); w && w->closes)
+      return std::string(w->word) + " without " + w->closes;
     if (peek().is("End"))
       return "End " + peek(1).text + " without " + peek(1).text;
     return "unexpected " + describe(peek());
   }
 
-  Type typeName() {
+  Type typeName() override {
     const Token &t = peek();
     for (size_t i = 0; i < std::size(kTypeNames); ++i)
       if (t.is(kTypeNames[i])) {
@@ -228,18 +176,23 @@ private:
 
   // ------------------------------------------------------------ blocks
   bool atBlockEnd() const {
-    const Token &t = peek();
-    if (t.kind == Tok::End)
+    if (peek().kind == Tok::End)
       return true;
-    if (t.is("End"))
-      return peek(1).is("If") || peek(1).is("Select") || peek(1).is("Sub") ||
-             peek(1).is("Function");
-    return t.is("Else") || t.is("ElseIf") || t.is("Next") || t.is("Loop") || t.is("Wend") ||
-           t.is("Case") || t.is("Sub") || t.is("Function");
+    if (peek().is("End"))
+      return endsBlock(peek(1));
+    const StatementWord *w = findStatementWord(peek());
+    return w && (w->flags & kClosesBlock);
+  }
+  // The word after End that makes it close a block (End If, End Sub, ...).
+  static bool endsBlock(const Token &t) {
+    for (const char *w : {"If", "Select", "Sub", "Function", "Type"})
+      if (t.is(w))
+        return true;
+    return false;
   }
 
   // Statements up to a word that ends a block; unclosed reports at openLine.
-  Block block(int openLine, const std::string &unclosed) {
+  Block block(int openLine, const std::string &unclosed) override {
     if (++nesting_ > kMaxNesting)
       fail(openLine, "blocks nested too deeply");
     Block body;
@@ -251,18 +204,11 @@ private:
         fail(openLine, unclosed);
       if (atBlockEnd())
         break;
-      body.push_back(statement());
+      body.push_back(statement(place_));
       endOfStatement();
     }
     --nesting_;
     return body;
-  }
-
-  std::unique_ptr<Stmt> make(Stmt::Kind kind, int line) {
-    auto s = std::make_unique<Stmt>();
-    s->kind = kind;
-    s->line = line;
-    return s;
   }
 
   bool isLabel() const {
@@ -270,14 +216,12 @@ private:
       return false;
     if (pos_ > 0 && tokens_[pos_ - 1].kind != Tok::Newline)
       return false;
-    for (const char *w : kStatementWords)
-      if (peek().is(w))
-        return false;
-    return true;
+    return !findStatementWord(peek());
   }
 
   // ------------------------------------------------------------ statements
-  std::unique_ptr<Stmt> statement() {
+  // A statement where place (kInProcedures or kInDeclarations) allows it.
+  std::unique_ptr<Stmt> statement(unsigned place) {
     const Token &t = peek();
     int line = t.line;
     if (isLabel()) {
@@ -287,102 +231,79 @@ private:
     }
     if (t.kind != Tok::Identifier)
       fail(line, "unexpected " + describe(t));
-    if (t.is("Dim") || t.is("Global") || t.is("Static"))
-      return dim();
-    if (t.is("ReDim"))
-      return redim();
-    if (t.is("Const"))
-      return constant();
-    if (t.is("Let")) {
-      advance();
-      return assignment(line);
-    }
-    if (t.is("Set")) {
-      advance();
-      auto s = assignment(line);
-      s->isSet = true;
-      return s;
-    }
-    if (t.is("Print"))
-      return print(false);
-    if (t.is("Debug") && peek(1).is(".") && peek(2).is("Print")) {
-      advance();
-      advance();
-      return print(true);
-    }
-    if (t.is("If"))
-      return ifStatement();
-    if (t.is("For"))
-      return forStatement();
-    if (t.is("Do"))
-      return doStatement();
-    if (t.is("While"))
-      return whileStatement();
-    if (t.is("Select"))
-      return selectStatement();
-    if (t.is("Exit"))
-      return exitStatement();
-    if (t.is("Call")) {
-      advance();
-      auto s = make(Stmt::Kind::Call, line);
-      s->target = postfix();
-      if (s->target->kind != Expr::Kind::Name && s->target->kind != Expr::Kind::Member)
-        fail(line, "expected a procedure after Call");
-      return s;
-    }
-    if (t.is("On"))
-      return onError();
-    if (t.is("Resume")) {
-      advance();
-      auto s = make(Stmt::Kind::Resume, line);
-      if (accept("Next"))
-        s->name = "Next";
-      else if (peek().kind == Tok::Identifier)
-        s->name = advance().text;
-      else if (peek().kind == Tok::Integer && peek().number == 0)
-        advance();
-      return s;
-    }
-    if (t.is("Error")) {
-      advance();
-      auto s = make(Stmt::Kind::Error, line);
-      s->exprs.push_back(expression());
-      return s;
-    }
-    if (t.is("GoTo")) {
-      advance();
-      auto s = make(Stmt::Kind::GoTo, line);
-      s->name = identifier("a label");
-      return s;
-    }
-    if (t.is("End")) {
-      advance();
-      if (!atSeparator())
-        fail(line, "unexpected End " + peek().text);
-      return make(Stmt::Kind::End, line);
-    }
-    if (t.is("DoEvents")) {
-      advance();
-      if (accept("("))
-        expect(")");
-      return make(Stmt::Kind::DoEvents, line);
-    }
-    for (const char *w : {"Else", "ElseIf", "Next", "Loop", "Wend", "Case", "Sub", "Function"})
-      if (t.is(w))
-        fail(line, std::string(w) + " without a block to close");
-    refuseUnsupported(t);
-    return assignmentOrCall(line);
+    const StatementWord *w = findStatementWord(t);
+    if (w && (w->flags & kClosesBlock))
+      fail(line, std::string(w->word) + " without a block to close");
+    if (w && (w->flags & kRefused))
+      fail(line, std::string(w->word) + " is not supported here");
+    if (place == kInDeclarations && !(w && (w->flags & kInDeclarations)))
+      fail(line, "only declarations may stand outside procedures, not " + describe(t));
+    if (w && !(w->flags & place))
+      fail(line, std::string(w->word) + " may not stand inside a procedure");
+    return w ? w->parse(*this) : assignmentOrCall(line);
   }
 
-  // The host's statements the runner does not run, wherever they stand.
-  void refuseUnsupported(const Token &t) const {
-    for (const char *w : {"GoSub",   "Return", "Open",   "Close",  "Input",  "Line",   "Type",
-                          "Declare", "Option", "With",   "Erase",  "Stop",   "Lock",   "Unlock",
-                          "Get",     "Put",    "Write",  "Seek",   "Name",   "LSet",   "RSet",
-                          "DefInt",  "DefLng", "DefSng", "DefDbl", "DefStr", "DefVar", "DefCur"})
-      if (t.is(w))
-        fail(t.line, std::string(w) + " is not supported here");
+  // ------------------------------------------------------------ the rows' routines
+  std::unique_ptr<Stmt> letStatement() {
+    int line = advance().line;
+    return assignment(line);
   }
+  std::unique_ptr<Stmt> setStatement() {
+    int line = advance().line;
+    auto s = assignment(line);
+    s->isSet = true;
+    return s;
+  }
+  std::unique_ptr<Stmt> printStatement() { return print(false); }
+  std::unique_ptr<Stmt> debugStatement() {
+    if (!(peek(1).is(".") && peek(2).is("Print")))
+      return callOrAssignment();
+    advance();
+    advance();
+    return print(true);
+  }
+  std::unique_ptr<Stmt> callStatement() {
+    int line = advance().line;
+    auto s = make(Stmt::Kind::Call, line);
+    s->target = postfix();
+    if (s->target->kind != Expr::Kind::Name && s->target->kind != Expr::Kind::Member)
+      fail(line, "expected a procedure after Call");
+    return s;
+  }
+  std::unique_ptr<Stmt> resumeStatement() {
+    auto s = make(Stmt::Kind::Resume, advance().line);
+    if (accept("Next"))
+      s->name = "Next";
+    else if (peek().kind == Tok::Identifier)
+      s->name = advance().text;
+    else if (peek().kind == Tok::Integer && peek().number == 0)
+      advance();
+    return s;
+  }
+  std::unique_ptr<Stmt> errorStatement() {
+    auto s = make(Stmt::Kind::Error, advance().line);
+    s->exprs.push_back(expression());
+    return s;
+  }
+  std::unique_ptr<Stmt> gotoStatement() {
+    auto s = make(Stmt::Kind::GoTo, advance().line);
+    s->name = identifier("a label");
+    return s;
+  }
+  std::unique_ptr<Stmt> endStatement() {
+    int line = advance().line;
+    if (!atSeparator())
+      fail(line, "unexpected End " + peek().text);
+    return make(Stmt::Kind::End, line);
+  }
+  std::unique_ptr<Stmt> doEventsStatement() {
+    int line = advance().line;
+    if (accept("("))
+      expect(")");
+    return make(Stmt::Kind::DoEvents, line);
+  }
+  // A statement word that is also a built-in's name (Beep, Randomize): a call.
+  std::unique_ptr<Stmt> callOrAssignment() { return assignmentOrCall(peek().line); }
 
   std::unique_ptr<Stmt> assignment(int line) {
     auto s = make(Stmt::Kind::Assign, line);
@@ -510,7 +431,7 @@ private:
     while (!atEndOfLine() && !peek().is("Else")) {
       if (accept(":"))
         continue;
-      body.push_back(statement());
+      body.push_back(statement(place_));
       if (!atSeparator() && !peek().is("Else"))
         fail(peek().line, "unexpected " + describe(peek()));
     }
@@ -704,7 +625,7 @@ private:
 
   // Levels from the loosest: Xor, Or, And, Not, comparisons, &, + -, Mod, \, * /,
   // unary minus, ^.
-  ExprPtr expression() {
+  ExprPtr expression() override {
     DepthGuard guard(*this);
     return level(0);
   }
@@ -780,7 +701,7 @@ private:
 
   // A primary followed by member accesses and argument lists. With
   // lastParens false the final name keeps its arguments for the caller.
-  ExprPtr postfix(bool lastParens = true) {
+  ExprPtr postfix(bool lastParens = true) override {
     DepthGuard guard(*this);
     const Token &t = peek();
     auto e = std::make_unique<Expr>();
@@ -907,15 +828,98 @@ private:
       checkExpr(prog, *a);
   }
 
-  std::vector<Token> tokens_;
-  std::string file_;
-  size_t pos_ = 0;
+  // A row's parse routine that is one of the parser's own.
+  template <std::unique_ptr<Stmt> (Parser::*Routine)()>
+  static std::unique_ptr<Stmt> own(StatementParser &p) {
+    return (static_cast<Parser &>(p).*Routine)();
+  }
+
+  unsigned place_ = kInDeclarations; // where the statements being read stand
   int nesting_ = 0;
   int depth_ = 0;
   const Block *currentBody_ = nullptr;
 };
 
+constexpr unsigned kAnywhere = kInProcedures | kInDeclarations;
+
+const StatementWord Parser::kWords[] = {
+    {"Dim", own<&Parser::dim>, kAnywhere, nullptr},
+    {"Global", own<&Parser::dim>, kAnywhere, nullptr},
+    {"Const", own<&Parser::constant>, kAnywhere, nullptr},
+    {"Static", own<&Parser::dim>, kInProcedures, nullptr},
+    {"ReDim", own<&Parser::redim>, kInProcedures, nullptr},
+    {"Let", own<&Parser::letStatement>, kInProcedures, nullptr},
+    {"Set", own<&Parser::setStatement>, kInProcedures, nullptr},
+    {"Print", own<&Parser::printStatement>, kInProcedures, nullptr},
+    {"Debug", own<&Parser::debugStatement>, kInProcedures, nullptr},
+    {"If", own<&Parser::ifStatement>, kInProcedures, nullptr},
+    {"For", own<&Parser::forStatement>, kInProcedures, nullptr},
+    {"Do", own<&Parser::doStatement>, kInProcedures, nullptr},
+    {"While", own<&Parser::whileStatement>, kInProcedures, nullptr},
+    {"Select", own<&Parser::selectStatement>, kInProcedures, nullptr},
+    {"Exit", own<&Parser::exitStatement>, kInProcedures, nullptr},
+    {"Call", own<&Parser::callStatement>, kInProcedures, nullptr},
+    {"On", own<&Parser::onError>, kInProcedures, nullptr},
+    {"Resume", own<&Parser::resumeStatement>, kInProcedures, nullptr},
+    {"Error", own<&Parser::errorStatement>, kInProcedures, nullptr},
+    {"GoTo", own<&Parser::gotoStatement>, kInProcedures, nullptr},
+    {"End", own<&Parser::endStatement>, kInProcedures, nullptr},
+    {"DoEvents", own<&Parser::doEventsStatement>, kInProcedures, nullptr},
+    {"Beep", own<&Parser::callOrAssignment>, kInProcedures, nullptr},
+    {"Randomize", own<&Parser::callOrAssignment>, kInProcedures, nullptr},
+    {"Stop", parseStop, kInProcedures, nullptr},
+    // Option is read where the declarations begin (Parser::optionStatement).
+    {"Option", nullptr, kInDeclarations, nullptr},
+    // Words that end the block they stand in.
+    {"Else", nullptr, kClosesBlock, "If"},
+    {"ElseIf", nullptr, kClosesBlock, "If"},
+    {"Next", nullptr, kClosesBlock, "For"},
+    {"Loop", nullptr, kClosesBlock, "Do"},
+    {"Wend", nullptr, kClosesBlock, "While"},
+    {"Case", nullptr, kClosesBlock, "Select Case"},
+    {"Sub", nullptr, kClosesBlock, nullptr},
+    {"Function", nullptr, kClosesBlock, nullptr},
+    // The host's statements that are not run here.
+    {"GoSub", nullptr, kRefused, nullptr},
+    {"Return", nullptr, kRefused, nullptr},
+    {"Open", nullptr, kRefused, nullptr},
+    {"Close", nullptr, kRefused, nullptr},
+    {"Input", nullptr, kRefused, nullptr},
+    {"Line", nullptr, kRefused, nullptr},
+    {"Type", nullptr, kRefused, nullptr},
+    {"Declare", nullptr, kRefused, nullptr},
+    {"With", nullptr, kRefused, nullptr},
+    {"Erase", nullptr, kRefused, nullptr},
+    {"Lock", nullptr, kRefused, nullptr},
+    {"Unlock", nullptr, kRefused, nullptr},
+    {"Get", nullptr, kRefused, nullptr},
+    {"Put", nullptr, kRefused, nullptr},
+    {"Write", nullptr, kRefused, nullptr},
+    {"Seek", nullptr, kRefused, nullptr},
+    {"Name", nullptr, kRefused, nullptr},
+    {"LSet", nullptr, kRefused, nullptr},
+    {"RSet", nullptr, kRefused, nullptr},
+    {"DefInt", nullptr, kRefused, nullptr},
+    {"DefLng", nullptr, kRefused, nullptr},
+    {"DefSng", nullptr, kRefused, nullptr},
+    {"DefDbl", nullptr, kRefused, nullptr},
+    {"DefStr", nullptr, kRefused, nullptr},
+    {"DefVar", nullptr, kRefused, nullptr},
+    {"DefCur", nullptr, kRefused, nullptr},
+};
+
 } // namespace
+
+const StatementWord *findStatementWord(const Token &t) {
+  if (t.kind != Tok::Identifier)
+    return nullptr;
+  bool dollar = !t.text.empty() && t.text.back() == '$';
+  std::string word = dollar ? t.text.substr(0, t.text.size() - 1) : t.text;
+  for (const StatementWord &w : Parser::kWords)
+    if (strcasecmp(word.c_str(), w.word) == 0 && (!dollar || (w.flags & kTakesDollar)))
+      return &w;
+  return nullptr;
+}
 
 Program parseProgram(const std::string &code, const std::string &file, int firstLine,
                      const std::vector<std::string> &objects) {

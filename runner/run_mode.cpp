@@ -92,12 +92,18 @@ void unloadForm(vbhost::Form &form, basic::Evaluator &evaluator) {
   form.raise("Unload", args);
 }
 
-// Run-time error 'N': MESSAGE, then where: the procedure and the statement's line.
-void reportRunTimeError(const basic::BasicError &e, const LoadedForm &loaded, std::ostream &err) {
-  err << "Run-time error '" << e.number << "': " << basic::utf8FromWindows1252(e.message);
-  if (!e.subject.empty())
-    err << ": " << basic::utf8FromWindows1252(e.subject);
-  err << "\n";
+// Run-time error 'N': MESSAGE (or Stop statement), then where: the procedure and the
+// statement's line.
+void reportRunTimeError(const basic::Outcome &o, const LoadedForm &loaded, std::ostream &err) {
+  const basic::BasicError &e = o.error;
+  if (o.atStop) {
+    err << "Stop statement\n";
+  } else {
+    err << "Run-time error '" << e.number << "': " << basic::utf8FromWindows1252(e.message);
+    if (!e.subject.empty())
+      err << ": " << basic::utf8FromWindows1252(e.subject);
+    err << "\n";
+  }
   if (e.line)
     err << "  in " << loaded.form.name << "." << e.procedure << ", at " << loaded.program.file
         << ":" << e.line << "\n";
@@ -123,7 +129,7 @@ int runProgram(const CommandLine &command, const LoadedForm &loaded,
     const basic::Outcome &o = evaluator.outcome();
     if (!o.failed)
       return static_cast<int>(kDone);
-    reportRunTimeError(o.error, loaded, err);
+    reportRunTimeError(o, loaded, err);
     return static_cast<int>(kRunTimeError);
   };
   auto endedByEnd = [&] { return evaluator.stopped() && !evaluator.outcome().failed; };

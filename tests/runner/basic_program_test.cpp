@@ -230,6 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"Sub A ()\nUnload Me\nEnd Sub\n", 11, "Unload is not supported here"},
         SourceCase{"Sub Form_Load (x, y As Integer)\nEnd Sub\n", 10,
                    "the parameters of Form_Load do not match the event Load ()"},
+        SourceCase{"Sub A ()\nErase: Print 1\nEnd Sub\n", 11, "Erase is not supported here"},
+        SourceCase{"Sub A ()\nOption Explicit\nEnd Sub\n", 11,
+                   "Option may not stand inside a procedure"},
         SourceCase{"Sub A ()\nReDim a\nEnd Sub\n", 11,
                    "ReDim needs the array's new bounds: a(...)"}),
     CASE_NAMES(message));
@@ -250,6 +253,27 @@ TEST_F(SourceFaults, HugeLinesDeepNestingAndJunkAreRefused) {
   };
   for (const auto &code : cases)
     EXPECT_THROW(basic::parseProgram(code, "f.frm", 1), basic::SourceError);
+}
+
+// A word that begins a statement is that statement before a colon too; any
+// other name there is a label.
+TEST_F(BasicPrograms, AStatementWordBeforeAColonIsTheStatementNotALabel) {
+  auto stop = runLines("Print 1\nStop: Print 2\nPrint 3");
+  EXPECT_TRUE(stop.outcome.atStop);
+  EXPECT_EQ(stop.outcome.error.line, 3);
+  EXPECT_EQ(stop.output, " 1 \n");
+  auto label = runLines("GoTo Done\nPrint 1\nDone: Print 2");
+  EXPECT_FALSE(label.outcome.failed) << label.outcome.error.message;
+  EXPECT_EQ(label.output, " 2 \n");
+}
+
+// Stop stops the program where it stands; no handler takes it.
+TEST_F(BasicPrograms, StopIsTakenByNoHandler) {
+  auto run = runLines("On Error Resume Next\nStop\nPrint \"after\"");
+  EXPECT_TRUE(run.outcome.ended);
+  EXPECT_TRUE(run.outcome.atStop);
+  EXPECT_EQ(run.outcome.error.procedure, "Main");
+  EXPECT_EQ(run.output, "");
 }
 
 // A step limit ends a program that would run for ever as End does, whatever

@@ -75,6 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlacedError{"a number with no message of its own",
                     "Sub Form_Load ()\n  Error 1000 ' raised here\nEnd Sub\n",
                     "Run-time error '1000': User-defined error", "Form_Load"},
+        PlacedError{"at a Stop statement, which no handler takes",
+                    "Sub Form_Load ()\n  On Error Resume Next\n  Stop ' raised here\n"
+                    "  Print 2\nEnd Sub\n",
+                    "Stop statement", "Form_Load"},
         PlacedError{"in the declarations",
                     "Dim Items(1 To 0) ' raised here\nSub Form_Load ()\nEnd Sub\n",
                     "Run-time error '9': Subscript out of range", "(declarations)"}),

@@ -1,0 +1,48 @@
+// The statement words of the host's Basic. One table (in parser.cpp) holds a
+// row for every word that may begin a statement: its parse routine, where it
+// may stand, whether it closes a block, whether it is refused. The label
+// test, the statement dispatch, the end of a block and the refusals all read
+// that one table, so no word is a label in one place and a statement in
+// another.
+//
+// Adding a statement: write its parse routine, and when the evaluator's own
+// switch does not run it, its run routine, in a file of its own
+// (statement_NAME.cpp); declare the parse routine below; add its row to
+// Parser::kWords. The parse routine reads its tokens through
+// StatementParser and returns a Stmt of Kind::Run whose run member is the
+// run routine; that routine reaches the program through the Evaluator's
+// statement services (evaluate, store, objects, printer).
+#pragma once
+
+#include <memory>
+
+#include "ast.h"
+#include "statement_parser.h"
+
+namespace basic {
+
+using ParseRoutine = std::unique_ptr<Stmt> (*)(StatementParser &);
+
+// Where a word may stand, and what it does to the block it stands in.
+enum StatementFlags : unsigned {
+  kInProcedures = 1,   // in a Sub or Function
+  kInDeclarations = 2, // in the declarations section before the procedures
+  kClosesBlock = 4,    // ends the block it stands in (Next, Loop, Else, ...)
+  kRefused = 8,        // the host's statement, which the runner does not run
+  kTakesDollar = 16,   // also written with $ (Mid$)
+};
+
+struct StatementWord {
+  const char *word;   // as the host spells it; matched in any case
+  ParseRoutine parse; // null for a word that only closes blocks, or one refused
+  unsigned flags;     // StatementFlags
+  const char *closes; // a closing word's statement ("For" for Next), for the fault
+};
+
+// The row of the word a token spells, or null when it begins no statement.
+const StatementWord *findStatementWord(const Token &t);
+
+// ------------------------------------------------------------ statements in their own files
+std::unique_ptr<Stmt> parseStop(StatementParser &p); // statement_stop.cpp
+
+} // namespace basic
