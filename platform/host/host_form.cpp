@@ -6,6 +6,7 @@
 #include "error_messages.h"
 #include "host_strings.h"
 #include "schema.h"
+#include "standard_controls/standard_controls.h"
 
 namespace vbhost {
 namespace {
@@ -237,7 +238,7 @@ void HostForm::moveFocus(const ControlInstance *from, bool backwards) {
   const size_t start = static_cast<size_t>(tabIndexOf(from));
   for (size_t step = 1; step <= n; ++step) {
     const size_t i = backwards ? (start + n * 2 - step) % n : (start + step) % n;
-    if (tabOrder_[i]->canTakeFocus()) {
+    if (tabOrder_[i]->canTakeFocus() && !tabPassesBy(tabOrder_[i], from)) {
       SetFocus(tabOrder_[i]->hwnd());
       return;
     }

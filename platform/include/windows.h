@@ -284,6 +284,7 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define DLGC_BUTTON 0x2000
 #define DLGC_STATIC 0x0100
 #define DLGC_HASSETSEL 0x0008
+#define DLGC_RADIOBUTTON 0x0040
 #define DS_SYSMODAL 0x0002L
 #define DS_SETFONT 0x0040L
 #define DS_MODALFRAME 0x0080L
@@ -293,9 +294,11 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define BS_DEFPUSHBUTTON 0x00000001L
 #define BS_CHECKBOX 0x00000002L
 #define BS_AUTOCHECKBOX 0x00000003L
+#define BS_RADIOBUTTON 0x00000004L
 #define BS_3STATE 0x00000005L
 #define BS_AUTO3STATE 0x00000006L
 #define BS_GROUPBOX 0x00000007L
+#define BS_AUTORADIOBUTTON 0x00000009L
 #define SS_LEFT 0x00000000L
 #define SS_CENTER 0x00000001L
 #define SS_RIGHT 0x00000002L
@@ -526,6 +529,9 @@ BOOL WINAPI IsWindowEnabled(HWND hwnd);
 BOOL WINAPI EnableWindow(HWND hwnd, BOOL fEnable);
 HWND WINAPI GetParent(HWND hwnd);
 HWND WINAPI GetDlgItem(HWND hwndDlg, int idControl);
+// The next (or previous) visible, enabled control of hwndCtl's group: the
+// siblings from one WS_GROUP to the next, wrapping round; hwndCtl if none.
+HWND WINAPI GetNextDlgGroupItem(HWND hwndDlg, HWND hwndCtl, BOOL fPrevious);
 LONG WINAPI GetWindowLong(HWND hwnd, int nOffset);
 LONG WINAPI SetWindowLong(HWND hwnd, int nOffset, LONG nVal);
 WORD WINAPI GetWindowWord(HWND hwnd, int nOffset);

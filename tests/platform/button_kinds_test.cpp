@@ -1,6 +1,7 @@
-// Check boxes and group boxes of the BUTTON class, as this system draws them
+// Check boxes, radio buttons and group boxes of the BUTTON class, as this system draws them
 // and as they answer the mouse and BM_ messages.
 #include <string>
+#include <vector>
 
 #include "user_fixture.h"
 
@@ -14,9 +15,21 @@ protected:
     UserTest::SetUp();
     parent_ = topLevel(WS_POPUP | WS_VISIBLE, {0, 0, 300, 200});
   }
-  HWND make(LONG style, const char *text, int width = 120, int height = 21) {
-    return CreateWindow("BUTTON", text, WS_CHILD | WS_VISIBLE | style, 10, 10, width, height,
+  HWND make(LONG style, const char *text, int width = 120, int height = 21, int top = 10) {
+    return CreateWindow("BUTTON", text, WS_CHILD | WS_VISIBLE | style, 10, top, width, height,
                         parent_, 3, kInstance, nullptr);
+  }
+  void clickOn(HWND button) {
+    RECT r;
+    GetWindowRect(button, &r);
+    win16::advanceTime(1000);
+    click({static_cast<int16_t>(r.left + 5), static_cast<int16_t>(r.top + 10)});
+  }
+  std::string checks(const std::vector<HWND> &buttons) {
+    std::string out;
+    for (HWND b : buttons)
+      out += std::to_string(SendMessage(b, BM_GETCHECK, 0, 0));
+    return out;
   }
   HWND parent_ = 0;
 };
@@ -87,6 +100,84 @@ TEST_F(ButtonKinds, AutomaticCheckBoxesTurnTheirOwnCheckAndNotify) {
     EXPECT_EQ(clicked, 3);
     DestroyWindow(box);
     log_.clear();
+  }
+}
+
+// As measured on the real system: an automatic radio button checks itself
+// and clears the others of its group (up to the next WS_GROUP), a plain one
+// leaves the choice to the parent; BM_SETCHECK clears nothing, and a radio
+// button has no third state.
+TEST_F(ButtonKinds, RadioButtonsChooseWithinTheirGroup) {
+  std::vector<HWND> r = {make(BS_AUTORADIOBUTTON | WS_GROUP, "a", 120, 20, 10),
+                         make(BS_AUTORADIOBUTTON, "b", 120, 20, 30),
+                         make(BS_AUTORADIOBUTTON, "c", 120, 20, 50),
+                         make(BS_AUTORADIOBUTTON | WS_GROUP, "next group", 120, 20, 70)};
+  EXPECT_EQ(SendMessage(r[0], WM_GETDLGCODE, 0, 0), 0x2040) << "radio_dlgcode";
+  SendMessage(r[3], BM_SETCHECK, 1, 0);
+  const struct {
+    int click;
+    const char *after;
+  } steps[] = {{1, "0101"}, {2, "0011"}, {2, "0011"}, {0, "1001"}};
+  for (const auto &step : steps) {
+    clickOn(r[static_cast<size_t>(step.click)]);
+    EXPECT_EQ(checks(r), step.after) << "after a click on " << step.click;
+  }
+  SendMessage(r[2], BM_SETCHECK, 1, 0);
+  EXPECT_EQ(checks(r), "1011") << "radio_setcheck_keeps_others";
+  SendMessage(r[1], BM_SETCHECK, 2, 0);
+  EXPECT_EQ(SendMessage(r[1], BM_GETCHECK, 0, 0), 1) << "radio_setcheck_2";
+  for (HWND b : r)
+    SendMessage(b, BM_SETCHECK, 0, 0);
+  SetFocus(r[1]);
+  SendMessage(r[1], WM_KEYDOWN, VK_SPACE, 0);
+  SendMessage(r[1], WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(checks(r), "0100") << "radio_auto_space";
+
+  HWND plain = make(BS_RADIOBUTTON, "plain", 120, 20, 100);
+  log_.clear();
+  clickOn(plain);
+  EXPECT_EQ(SendMessage(plain, BM_GETCHECK, 0, 0), 0) << "radio_plain_click";
+  ASSERT_EQ(received(WM_COMMAND).size(), 1u);
+  EXPECT_EQ(HIWORD(received(WM_COMMAND)[0].lParam), BN_CLICKED);
+  EXPECT_EQ(SendMessage(plain, WM_GETDLGCODE, 0, 0), 0x2040) << "radio_plain_dlgcode";
+}
+
+// Moving within a group wraps round and passes over hidden and disabled
+// controls; a control alone in its group answers itself.
+TEST_F(ButtonKinds, GroupItemsWrapAndSkipWhatCannotTakeTheFocus) {
+  HWND a = make(BS_RADIOBUTTON | WS_GROUP, "a", 120, 20, 10);
+  HWND b = make(BS_RADIOBUTTON, "b", 120, 20, 30);
+  HWND c = make(BS_RADIOBUTTON, "c", 120, 20, 50);
+  HWND alone = make(BS_RADIOBUTTON | WS_GROUP, "alone", 120, 20, 70);
+  EXPECT_EQ(GetNextDlgGroupItem(parent_, a, FALSE), b);
+  EXPECT_EQ(GetNextDlgGroupItem(parent_, c, FALSE), a) << "wraps forward";
+  EXPECT_EQ(GetNextDlgGroupItem(parent_, a, TRUE), c) << "wraps back";
+  EXPECT_EQ(GetNextDlgGroupItem(parent_, alone, FALSE), alone);
+  EnableWindow(b, FALSE);
+  ShowWindow(c, SW_HIDE);
+  EXPECT_EQ(GetNextDlgGroupItem(parent_, a, FALSE), a) << "nothing else can take it";
+  EXPECT_EQ(GetNextDlgGroupItem(parent_, a, FALSE), a);
+  EXPECT_EQ(GetNextDlgGroupItem(0, a, FALSE), 0) << "not a parent";
+  EXPECT_EQ(GetNextDlgGroupItem(parent_, 0, FALSE), 0) << "no control";
+}
+
+// The round box of the era: a 13-pixel circle at the left, centred on the
+// height, white inside, with a black dot when chosen.
+TEST_F(ButtonKinds, RadioButtonCircleAndDot) {
+  HWND radio = make(BS_RADIOBUTTON, "Red");
+  const int top = (21 - 13) / 2;
+  for (int check : {0, 1}) {
+    SendMessage(radio, BM_SETCHECK, static_cast<WPARAM>(check), 0);
+    win16::pumpMessages();
+    auto shot = win16::captureClient(radio);
+    EXPECT_EQ(shot->pixel(6, top), kBlack) << "top of the circle";
+    EXPECT_EQ(shot->pixel(0, top + 6), kBlack) << "left";
+    EXPECT_EQ(shot->pixel(12, top + 6), kBlack) << "right";
+    EXPECT_EQ(shot->pixel(6, top + 12), kBlack) << "bottom";
+    EXPECT_EQ(shot->pixel(0, top), kWhite) << "a corner outside the circle";
+    EXPECT_EQ(shot->pixel(3, top + 3), kWhite) << "inside, off the dot";
+    EXPECT_EQ(shot->pixel(6, top + 6), check ? kBlack : kWhite) << "the dot, check " << check;
+    EXPECT_EQ(shot->pixel(4, top + 4), kWhite) << "the dot is round, check " << check;
   }
 }
 

@@ -5,6 +5,7 @@ namespace vbhost {
 extern const MODEL LabelModel;
 extern const MODEL CommandButtonModel;
 extern const MODEL CheckBoxModel;
+extern const MODEL OptionButtonModel;
 extern const MODEL TextBoxModel;
 extern const MODEL FrameModel;
 
@@ -15,6 +16,7 @@ const std::vector<StandardControl> &standardControls() {
       {&LabelModel, 1215, 255, {"Caption"}},         // STATIC
       {&CommandButtonModel, 1215, 495, {"Caption"}}, // BUTTON
       {&CheckBoxModel, 1215, 255, {"Value"}},        // BUTTON
+      {&OptionButtonModel, 1215, 255, {"Value"}},    // BUTTON
       {&TextBoxModel, 1215, 285, {"Text"}},          // EDIT
       {&FrameModel, 1815, 1215, {"Caption"}},        // BUTTON
   };

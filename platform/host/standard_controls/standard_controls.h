@@ -1,5 +1,5 @@
 // The host's own controls, beside the ones libraries register: Label,
-// CommandButton, CheckBox, TextBox and Frame, each a model on a system
+// CommandButton, CheckBox, OptionButton, TextBox and Frame, each a model on a system
 // window class (STATIC, BUTTON, EDIT) with its own control procedure, and
 // each one row of the table below.
 #pragma once
@@ -24,6 +24,12 @@ struct StandardControl {
 const std::vector<StandardControl> &standardControls();
 // A CommandButton (false for null): the form's keys press one.
 bool isCommandButton(const ControlInstance *control);
+// An OptionButton (false for null).
+bool isOptionButton(const ControlInstance *control);
+// Tab moving on from `from` passes by this control: an option button of the
+// group `from` is in, or one that is not where Tab enters its group (the
+// chosen button, else the group's first that can take the focus).
+bool tabPassesBy(const ControlInstance *candidate, const ControlInstance *from);
 
 // What the models share.
 namespace standard {

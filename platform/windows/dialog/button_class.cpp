@@ -1,7 +1,8 @@
 // The system class "BUTTON": push buttons and default push buttons, check
-// boxes (two or three states, automatic or left to the parent) and group
-// boxes, drawn as this system draws them; pressed by the mouse or the space
-// bar, reporting BN_CLICKED to the parent as WM_COMMAND.
+// boxes (two or three states, automatic or left to the parent), radio
+// buttons (automatic ones clear the others of their group) and group boxes, drawn as this system
+// draws them; pressed by the mouse or the space bar, reporting BN_CLICKED to the parent as
+// WM_COMMAND.
 #include "button_paint.h"
 #include "controls.h"
 #include "system_classes.h"
@@ -31,6 +32,10 @@ bool isCheckBox(HWND hwnd) {
   const LONG k = kind(hwnd);
   return k == BS_CHECKBOX || k == BS_AUTOCHECKBOX || k == BS_3STATE || k == BS_AUTO3STATE;
 }
+bool isRadioButton(HWND hwnd) {
+  const LONG k = kind(hwnd);
+  return k == BS_RADIOBUTTON || k == BS_AUTORADIOBUTTON;
+}
 bool isGroupBox(HWND hwnd) {
   return kind(hwnd) == BS_GROUPBOX;
 }
@@ -40,6 +45,8 @@ void paint(HWND hwnd, HDC hdc, const Button &b) {
     paintGroupBox(hwnd, hdc, b.look);
   else if (isCheckBox(hwnd))
     paintCheckBox(hwnd, hdc, b.look);
+  else if (isRadioButton(hwnd))
+    paintRadioButton(hwnd, hdc, b.look);
   else
     paintPushButton(hwnd, hdc, b.look, isDefault(hwnd));
 }
@@ -68,10 +75,26 @@ void setCheck(HWND hwnd, Button &b, WPARAM check) {
   InvalidateRect(hwnd, nullptr, FALSE);
 }
 
-// Automatic check boxes turn their own check before the parent hears.
+// An automatic radio button checks itself and clears the automatic radio
+// buttons of its group.
+void checkInGroup(HWND hwnd, Button &b) {
+  setCheck(hwnd, b, 1);
+  const HWND parent = GetParent(hwnd);
+  for (HWND other = GetNextDlgGroupItem(parent, hwnd, FALSE); other && other != hwnd;
+       other = GetNextDlgGroupItem(parent, other, FALSE)) {
+    Button *o = buttons().find(other);
+    if (o && kind(other) == BS_AUTORADIOBUTTON)
+      setCheck(other, *o, 0);
+  }
+}
+
+// Automatic check boxes and radio buttons turn their own check before the
+// parent hears.
 void click(HWND hwnd) {
   Button *b = buttons().find(hwnd);
-  if (b && kind(hwnd) == BS_AUTOCHECKBOX)
+  if (b && kind(hwnd) == BS_AUTORADIOBUTTON)
+    checkInGroup(hwnd, *b);
+  else if (b && kind(hwnd) == BS_AUTOCHECKBOX)
     setCheck(hwnd, *b, b->look.check ? 0 : 1);
   else if (b && kind(hwnd) == BS_AUTO3STATE)
     setCheck(hwnd, *b, (b->look.check + 1) % 3);
@@ -95,6 +118,8 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return DLGC_STATIC;
     if (isCheckBox(hwnd))
       return DLGC_BUTTON;
+    if (isRadioButton(hwnd))
+      return DLGC_BUTTON | DLGC_RADIOBUTTON;
     return DLGC_BUTTON | (isDefault(hwnd) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
   case BM_GETCHECK: return b->look.check;
   case BM_SETCHECK: setCheck(hwnd, *b, wParam); return 0;

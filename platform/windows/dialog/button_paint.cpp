@@ -137,6 +137,47 @@ void paintCheckBox(HWND hwnd, HDC hdc, const ButtonLook &b) {
   drawCaption(hwnd, hdc, b, rect(square.right + kCheckTextGap, r.top, r.right, r.bottom), DT_LEFT);
 }
 
+// The round box of a radio button as the display driver's bitmap has it:
+// per row, the first and last column of the outline (the inside between
+// them), and of the dot that marks the chosen one.
+namespace {
+
+struct RadioRow {
+  int8_t outlineFrom, outlineTo, dotFrom, dotTo; // columns; -1: none
+};
+constexpr RadioRow kRadioRows[kCheckBoxSize] = {
+    {4, 8, -1, -1},  {2, 10, -1, -1}, {1, 11, -1, -1}, {1, 11, -1, -1}, {0, 12, 5, 7},
+    {0, 12, 4, 8},   {0, 12, 4, 8},   {0, 12, 4, 8},   {0, 12, 5, 7},   {1, 11, -1, -1},
+    {1, 11, -1, -1}, {2, 10, -1, -1}, {4, 8, -1, -1},
+};
+
+void radioBox(HDC hdc, int left, int top, const ButtonLook &b) {
+  const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
+  const COLORREF inside = GetSysColor(b.pressed ? COLOR_BTNFACE : COLOR_WINDOW);
+  for (int y = 0; y < kCheckBoxSize; ++y) {
+    const RadioRow &row = kRadioRows[y];
+    const bool edgeRow = y == 0 || y == kCheckBoxSize - 1;
+    for (int x = row.outlineFrom; x <= row.outlineTo; ++x) {
+      const bool outline = edgeRow || x == row.outlineFrom || x == row.outlineTo ||
+                           ((y == 1 || y == kCheckBoxSize - 2) && (x < 4 || x > 8));
+      const bool dot = b.check && x >= row.dotFrom && x <= row.dotTo;
+      SetPixel(hdc, left + x, top + y, outline || dot ? frame : inside);
+    }
+  }
+}
+
+} // namespace
+
+void paintRadioButton(HWND hwnd, HDC hdc, const ButtonLook &b) {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  FillRect(hdc, &r, parentColours(hwnd, hdc, CTLCOLOR_BTN));
+  const int top = (r.top + r.bottom - kCheckBoxSize) / 2;
+  radioBox(hdc, r.left, top, b);
+  drawCaption(hwnd, hdc, b, rect(r.left + kCheckBoxSize + kCheckTextGap, r.top, r.right, r.bottom),
+              DT_LEFT);
+}
+
 // A frame line whose top runs through the middle of the caption, broken
 // where the caption stands.
 void paintGroupBox(HWND hwnd, HDC hdc, const ButtonLook &b) {

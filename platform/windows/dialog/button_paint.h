@@ -9,11 +9,12 @@ struct ButtonLook {
   HFONT font = 0;
   bool pressed = false; // drawn pushed in
   bool focused = false;
-  int check = 0; // check boxes: 0 clear, 1 checked, 2 grayed
+  int check = 0; // check boxes: 0 clear, 1 checked, 2 grayed; radio buttons 0 or 1
 };
 
 void paintPushButton(HWND hwnd, HDC hdc, const ButtonLook &look, bool isDefault);
 void paintCheckBox(HWND hwnd, HDC hdc, const ButtonLook &look);
+void paintRadioButton(HWND hwnd, HDC hdc, const ButtonLook &look);
 void paintGroupBox(HWND hwnd, HDC hdc, const ButtonLook &look);
 
 // The side of a check box's square.
