@@ -754,8 +754,33 @@ typedef struct tagLOGBRUSH {
 #define SYSTEM_FIXED_FONT 16
 
 #define PS_SOLID 0
+#define PS_DASH 1
 #define PS_DOT 2
+#define PS_DASHDOT 3
+#define PS_DASHDOTDOT 4
 #define PS_NULL 5
+#define PS_INSIDEFRAME 6
+
+// Mix modes of SetROP2: the pen's and the brush's pixels against the screen's.
+#define R2_BLACK 1
+#define R2_NOTMERGEPEN 2
+#define R2_MASKNOTPEN 3
+#define R2_NOTCOPYPEN 4
+#define R2_MASKPENNOT 5
+#define R2_NOT 6
+#define R2_XORPEN 7
+#define R2_NOTMASKPEN 8
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGENOTPEN 12
+#define R2_COPYPEN 13
+#define R2_MERGEPENNOT 14
+#define R2_MERGEPEN 15
+#define R2_WHITE 16
+
+#define ALTERNATE 1
+#define WINDING 2
 
 HDC WINAPI CreateCompatibleDC(HDC hdc);
 BOOL WINAPI DeleteDC(HDC hdc);
@@ -787,7 +812,21 @@ BOOL WINAPI BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight,
 BOOL WINAPI PatBlt(HDC hdc, int nLeftRect, int nTopRect, int nWidth, int nHeight, DWORD fdwRop);
 BOOL WINAPI Rectangle(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect);
 DWORD WINAPI MoveTo(HDC hdc, int nXPos, int nYPos);
+DWORD WINAPI GetCurrentPosition(HDC hdc); // x low, y high
 BOOL WINAPI LineTo(HDC hdc, int nXEnd, int nYEnd);
+int WINAPI SetROP2(HDC hdc, int fnDrawMode); // the old mode, 0 for a bad one
+int WINAPI GetROP2(HDC hdc);
+int WINAPI SetPolyFillMode(HDC hdc, int fnPolyFillMode);
+int WINAPI GetPolyFillMode(HDC hdc);
+BOOL WINAPI Ellipse(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect);
+BOOL WINAPI Arc(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect,
+                int nXStartArc, int nYStartArc, int nXEndArc, int nYEndArc);
+BOOL WINAPI Pie(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect,
+                int nXRadial1, int nYRadial1, int nXRadial2, int nYRadial2);
+BOOL WINAPI Chord(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect,
+                  int nXRadial1, int nYRadial1, int nXRadial2, int nYRadial2);
+BOOL WINAPI Polygon(HDC hdc, const POINT FAR *lpPoints, int cPoints);
+BOOL WINAPI Polyline(HDC hdc, const POINT FAR *lpPoints, int cPoints);
 BOOL WINAPI TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cbString);
 DWORD WINAPI GetTextExtent(HDC hdc, LPCSTR lpszString, int cbString); // cx low, cy high
 BOOL WINAPI GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm);

@@ -26,6 +26,8 @@ struct DcState {
   COLORREF textColor = RGB(0, 0, 0);
   COLORREF bkColor = RGB(255, 255, 255);
   int bkMode = OPAQUE;
+  int rop2 = R2_COPYPEN;
+  int polyFillMode = ALTERNATE;
   POINT windowOrg{0, 0};
   RECT clip{0, 0, 0, 0}; // device coordinates
   POINT position{0, 0};

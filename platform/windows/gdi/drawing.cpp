@@ -1,7 +1,4 @@
-// Fills, blits, pixels, lines and frames of the Windows door.
-#include <algorithm>
-#include <cstdlib>
-
+// Fills, blits, pixels and frames of the Windows door.
 #include "dc.h"
 #include "kernel/door_trace.h"
 #include "objects.h"
@@ -43,11 +40,6 @@ void framePattern(DeviceContext &dc, const RECT &r, const Pattern &pattern) {
   strip(r.left, r.bottom - 1, r.right, r.bottom);
   strip(r.left, r.top + 1, r.left + 1, r.bottom - 1);
   strip(r.right - 1, r.top + 1, r.right, r.bottom - 1);
-}
-
-// Whether the pen draws the n-th pixel of a line.
-bool penDraws(const Pen &pen, int n) {
-  return pen.style != PS_NULL && (pen.style != PS_DOT || n % 2 == 0);
 }
 
 } // namespace
@@ -170,55 +162,6 @@ COLORREF WINAPI SetPixel(HDC hdc, int nXPos, int nYPos, COLORREF clrref) {
     return CLR_INVALID;
   dc->target->setPixel(x, y, clrref);
   return dc->target->pixel(x, y);
-}
-
-BOOL WINAPI Rectangle(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect) {
-  DeviceContext *dc = findDC(hdc);
-  if (!dc)
-    return FALSE;
-  const RECT r = deviceRect(*dc, nLeftRect, nTopRect, nRightRect, nBottomRect);
-  const Object *pen = findObject(dc->state.pen, Kind::Pen);
-  const bool framed = pen && pen->pen.style != PS_NULL;
-  const RECT inside = framed ? RECT{int16_t(r.left + 1), int16_t(r.top + 1), int16_t(r.right - 1),
-                                    int16_t(r.bottom - 1)}
-                             : r;
-  rasterOp(*dc, inside, 0xF0, patternOf(*dc));
-  if (framed)
-    framePattern(*dc, r, Pattern{true, pen->pen.color});
-  return TRUE;
-}
-
-DWORD WINAPI MoveTo(HDC hdc, int nXPos, int nYPos) {
-  DeviceContext *dc = findDC(hdc);
-  if (!dc)
-    return 0;
-  return exchangePoint(dc->state.position, nXPos, nYPos);
-}
-
-// Draws from the current position up to, not including, the end point.
-BOOL WINAPI LineTo(HDC hdc, int nXEnd, int nYEnd) {
-  DeviceContext *dc = findDC(hdc);
-  if (!dc)
-    return FALSE;
-  const Object *penObject = findObject(dc->state.pen, Kind::Pen);
-  const Pen pen = penObject ? penObject->pen : Pen{};
-  int x = dc->dx(dc->state.position.x), y = dc->dy(dc->state.position.y);
-  const int x1 = dc->dx(nXEnd), y1 = dc->dy(nYEnd);
-  const int ddx = std::abs(x1 - x), ddy = -std::abs(y1 - y);
-  const int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
-  const RECT clip = dc->clip();
-  int err = ddx + ddy;
-  for (int n = 0; x != x1 || y != y1; ++n) {
-    if (penDraws(pen, n) && x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom)
-      dc->target->setPixel(x, y, pen.color);
-    const int e2 = 2 * err;
-    if (e2 >= ddy)
-      err += ddy, x += sx;
-    if (e2 <= ddx)
-      err += ddx, y += sy;
-  }
-  dc->state.position = POINT{static_cast<int16_t>(nXEnd), static_cast<int16_t>(nYEnd)};
-  return TRUE;
 }
 
 } // extern "C"

@@ -1,0 +1,11 @@
+#!/bin/bash
+# Builds the probe against a built checkout's door header and Windows library, and runs it:
+#   PROJ=path/to/checkout tools/truth-probe-gdi/build.sh > ours.txt
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+proj=${PROJ:-$(cd "$here/../.." && pwd)}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+g++ -x c++ -std=c++20 -O1 -Wall -Wextra -I"$proj/platform/include" -o "$out/probe" \
+    "$here/probe_gdi.c" -L"$proj/build/bin" -lwin16 -Wl,-rpath,"$proj/build/bin"
+"$out/probe"
