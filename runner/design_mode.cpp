@@ -219,12 +219,14 @@ bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
           PictureStore &pictures, std::ostream &err) {
   SavedForm saved;
   saved.name = loaded.form.name;
+  saved.mdi = loaded.form.mdi;
   saved.caption = loaded.settings.caption;
   saved.clientWidth = loaded.settings.clientWidth;
   saved.clientHeight = loaded.settings.clientHeight;
   for (const PropertyLine &line : loaded.form.properties) {
     const PropertyText &v = line.value;
-    if (v.kind == PropertyText::Kind::SideFile || strcasecmp(line.name.c_str(), "Caption") == 0 ||
+    if (v.kind == PropertyText::Kind::SideFile || v.kind == PropertyText::Kind::Key ||
+        strcasecmp(line.name.c_str(), "Caption") == 0 ||
         strcasecmp(line.name.c_str(), "ClientWidth") == 0 ||
         strcasecmp(line.name.c_str(), "ClientHeight") == 0)
       continue;

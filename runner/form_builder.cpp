@@ -155,6 +155,13 @@ private:
       out = pictures_.loadBytes(bytes, status)->value();
       break;
     }
+    case PropertyText::Kind::Key:
+      if (type != DT_HSZ) {
+        why = "error 13: Type mismatch";
+        return false;
+      }
+      out = text.text;
+      return true;
     case PropertyText::Kind::Text:
       if (type != DT_PICTURE) {
         out = text.text;
@@ -189,9 +196,7 @@ private:
   }
 
   void make(vbhost::Form &form, const ControlBlock &block, vbhost::Control *container) {
-    // A class the host does not have is refused by addControl (438) below.
-    const vbhost::ControlClassInfo entry =
-        environment_.controlClass(block.className).value_or(vbhost::ControlClassInfo{});
+    const vbhost::ControlClassInfo entry = classOf(block);
     const int left = whole(block.find("Left"), block.name, 0, -32768, 32767);
     const int top = whole(block.find("Top"), block.name, 0, -32768, 32767);
     const int width = whole(block.find("Width"), block.name, entry.defaultWidth, 0, 32767);
@@ -210,7 +215,7 @@ private:
     for (bool pictures : {true, false})
       for (const PropertyLine &line : block.properties)
         if (!isPlacement(line.name))
-          restore(*c, line, pictures);
+          restore(*c, line, pictures, !entry.standsInAs.empty());
     for (const ControlBlock &child : block.children) {
       if (entry.holdsControls)
         make(form, child, c);
@@ -220,7 +225,24 @@ private:
     }
   }
 
-  void restore(vbhost::Control &c, const PropertyLine &line, bool pictures) {
+  // The class of a block; one that no library has stands in as the host's
+  // nearest control or as a placeholder, with one warning for the class.
+  vbhost::ControlClassInfo classOf(const ControlBlock &block) {
+    if (auto entry = environment_.controlClass(block.className))
+      return *entry;
+    const std::string standsInAs = environment_.registerStandIn(block.className);
+    if (!standsInAs.empty())
+      warn(block.line, block.className,
+           "control class " + block.className + " is not loaded; its controls stand in as " +
+               standsInAs +
+               (standsInAs == "a placeholder"
+                    ? " (an outlined box with the properties every control has)"
+                    : ""));
+    return environment_.controlClass(block.className).value_or(vbhost::ControlClassInfo{});
+  }
+
+  // The properties a stand-in lacks are covered by its class's warning.
+  void restore(vbhost::Control &c, const PropertyLine &line, bool pictures, bool standIn) {
     const std::string subject = c.name() + "." + line.name;
     std::optional<vbhost::PropertyDescription> property;
     for (const vbhost::PropertyDescription &p : c.properties())
@@ -229,7 +251,8 @@ private:
     if ((property && property->dataType == DT_PICTURE) != pictures)
       return;
     if (!property) {
-      warn(line.line, subject, "not a property of " + c.className());
+      if (!standIn)
+        warn(line.line, subject, "not a property of " + c.className());
       return;
     }
     if (!(property->flags & PF_fSaveData) || (property->flags & PF_fPropArray)) {

@@ -10,10 +10,11 @@ namespace quindle {
 
 // A property's value as written in the file.
 struct PropertyText {
-  enum class Kind { Number, Text, SideFile } kind = Kind::Number;
+  // Key: a menu's shortcut as the host writes it, bare (^N, {F1}, +{DEL}).
+  enum class Kind { Number, Text, SideFile, Key } kind = Kind::Number;
   double number = 0;
   bool integral = true;
-  std::string text;    // Text; SideFile: the side file's name
+  std::string text;    // Text, Key; SideFile: the side file's name
   uint32_t offset = 0; // SideFile: where the value starts in it
 };
 
@@ -42,6 +43,7 @@ struct LoadWarning {
 struct FormFile {
   std::string file; // the name messages give
   std::string name = "Form1";
+  bool mdi = false;                     // Begin MDIForm: the MDI parent form
   std::vector<PropertyLine> properties; // the form's own
   std::vector<ControlBlock> controls;
   std::vector<LoadWarning> warnings; // what the reader left out (a block's after its lines)
@@ -49,5 +51,9 @@ struct FormFile {
   int codeLine = 1;                  // the file line where code starts
   const PropertyLine *find(const std::string &name) const;
 };
+
+// A side file's name as the host writes it in a value, without quotes: a
+// name with an extension and no spaces, quotes or drive.
+bool bareFileName(const std::string &name);
 
 } // namespace quindle

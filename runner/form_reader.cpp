@@ -45,13 +45,20 @@ public:
       line_ = 1;
       fail("expected VERSION 2.00 on the first line");
     }
+    if (binary()) {
+      line_ = 1;
+      fail("the form is saved in the host's binary format; open it in the host and save it "
+           "as text (Save File As with Save as Text checked)");
+    }
     std::string first = nextLine();
     if (!startsWithWord(first, "VERSION"))
       fail("expected VERSION 2.00 on the first line");
     std::string begin = nextLine();
     std::vector<std::string> words = wordsOf(begin);
-    if (words.size() != 3 || !sameName(words[0], "Begin") || !sameName(words[1], "Form"))
+    if (words.size() != 3 || !sameName(words[0], "Begin") ||
+        !(sameName(words[1], "Form") || sameName(words[1], "MDIForm")))
       fail("expected Begin Form NAME");
+    form_.mdi = sameName(words[1], "MDIForm");
     form_.name = checkedName(words[2]);
     formBody();
     form_.codeLine = line_ + 1;
@@ -60,6 +67,20 @@ public:
   }
 
 private:
+  // A text form starts with its VERSION line; a form whose first bytes are
+  // not text (a zero byte, or another control character than a line end, a
+  // tab or the end-of-file mark) is the host's binary format.
+  bool binary() const {
+    if (startsWithWord(bytes_.substr(0, 16), "VERSION"))
+      return false;
+    for (size_t i = 0; i < bytes_.size() && i < 64; ++i) {
+      const auto c = static_cast<unsigned char>(bytes_[i]);
+      if (c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != 0x1A)
+        return true;
+    }
+    return false;
+  }
+
   [[noreturn]] void fail(const std::string &message) {
     throw basic::SourceError{form_.file, line_, message};
   }
@@ -247,15 +268,16 @@ private:
       std::string rest = s.substr(i);
       if (rest.size() < 2 || rest[0] != ':' || rest.size() > 9)
         fail("unexpected text after the value");
-      uint32_t offset = 0;
-      for (size_t j = 1; j < rest.size(); ++j) {
-        if (!std::isxdigit(static_cast<unsigned char>(rest[j])))
-          fail("bad side file offset " + rest.substr(1));
-        char c = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[j])));
-        offset = offset * 16 + static_cast<uint32_t>(c <= '9' ? c - '0' : c - 'A' + 10);
-      }
-      v.kind = PropertyText::Kind::SideFile;
-      v.offset = offset;
+      return sideFileValue(text, rest.substr(1));
+    }
+    // The host writes a side file's name bare: FORM.FRX:0000.
+    if (const size_t colon = s.rfind(':'); colon != std::string::npos && colon > 0 &&
+                                           s.size() - colon >= 2 && s.size() - colon <= 9 &&
+                                           bareFileName(s.substr(0, colon)))
+      return sideFileValue(s.substr(0, colon), s.substr(colon + 1));
+    if (shortcut(s)) {
+      v.kind = PropertyText::Kind::Key;
+      v.text = s;
       return v;
     }
     if (sameName(s, "True") || sameName(s, "False")) {
@@ -283,6 +305,39 @@ private:
     return v;
   }
 
+  PropertyText sideFileValue(const std::string &file, const std::string &hex) {
+    uint32_t offset = 0;
+    for (char digit : hex) {
+      if (!std::isxdigit(static_cast<unsigned char>(digit)))
+        fail("bad side file offset " + hex);
+      char c = static_cast<char>(std::toupper(static_cast<unsigned char>(digit)));
+      offset = offset * 16 + static_cast<uint32_t>(c <= '9' ? c - '0' : c - 'A' + 10);
+    }
+    PropertyText v;
+    v.kind = PropertyText::Kind::SideFile;
+    v.text = file;
+    v.offset = offset;
+    return v;
+  }
+
+  // A menu's shortcut: modifiers (^ Ctrl, + Shift, % Alt), then a letter or
+  // a key's name in braces: ^N, {F1}, ^{F12}, +{DEL}, %{BKSP}.
+  static bool shortcut(const std::string &s) {
+    size_t i = 0;
+    while (i < s.size() && i < 3 && (s[i] == '^' || s[i] == '+' || s[i] == '%'))
+      ++i;
+    if (i < s.size() && s[i] == '{') {
+      const size_t close = s.find('}', i);
+      if (close != s.size() - 1 || close - i < 2 || close - i > 8)
+        return false;
+      for (size_t j = i + 1; j < close; ++j)
+        if (!std::isalnum(static_cast<unsigned char>(s[j])))
+          return false;
+      return true;
+    }
+    return i > 0 && i + 1 == s.size() && std::isalnum(static_cast<unsigned char>(s[i]));
+  }
+
   const std::string &bytes_;
   size_t pos_ = 0;
   int line_ = 0;
@@ -292,6 +347,15 @@ private:
 };
 
 } // namespace
+
+bool bareFileName(const std::string &s) {
+  if (s.empty() || s.find('.') == std::string::npos || s.front() == '.')
+    return false;
+  for (char c : s)
+    if (c == ' ' || c == '"' || c == '\'' || c == ':' || c == '\t')
+      return false;
+  return true;
+}
 
 const PropertyLine *ControlBlock::find(const std::string &n) const {
   return findIn(properties, n);

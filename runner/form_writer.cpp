@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "form_file.h"
 #include "lexer.h"
 
 namespace quindle {
@@ -46,7 +47,9 @@ std::string sideReference(WrittenForm &out, const std::string &sideFileName,
   std::snprintf(offset, sizeof offset, "%04X", static_cast<unsigned>(out.sideFile.size()));
   appendLength(out.sideFile, static_cast<uint32_t>(bytes.size()));
   out.sideFile += bytes;
-  return quoted(sideFileName) + ":" + offset;
+  // The host writes the name bare (FORM.FRX:0000); one that a bare value
+  // could not hold is quoted.
+  return (bareFileName(sideFileName) ? sideFileName : quoted(sideFileName)) + ":" + offset;
 }
 
 // Text goes to the side file when a form line cannot hold it: a line break
@@ -125,7 +128,7 @@ writeForm(const SavedForm &form, const std::string &sideFileName,
   WrittenForm out;
   std::string &t = out.text;
   t += "VERSION 2.00\n";
-  t += "Begin Form " + form.name + "\n";
+  t += std::string(form.mdi ? "Begin MDIForm " : "Begin Form ") + form.name + "\n";
   t += propertyLine("   ", "Caption", textValue(out, sideFileName, "   ", "Caption", form.caption));
   t += propertyLine("   ", "ClientHeight", std::to_string(form.clientHeight));
   t += propertyLine("   ", "ClientWidth", std::to_string(form.clientWidth));

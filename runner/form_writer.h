@@ -1,7 +1,7 @@
 // Writes a form in the host's text format, with pictures, and texts no form
 // line can hold (a line break, a line too long), in a binary side file as the
 // host keeps them: each entry a 32-bit little-endian length and the bytes
-// (a picture file's, or the text's), referenced as "FORM.frx":OFFSET.
+// (a picture file's, or the text's), referenced as FORM.FRX:OFFSET.
 #pragma once
 
 #include <functional>
@@ -26,6 +26,7 @@ struct SavedControl {
 
 struct SavedForm {
   std::string name;
+  bool mdi = false; // an MDIForm
   std::string caption;
   int clientWidth = 0, clientHeight = 0; // twips
   // The form's other lines (its window's place, LinkTopic, ...), kept as read.

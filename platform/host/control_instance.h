@@ -90,6 +90,8 @@ public:
   UINT id() const { return id_; }
   bool canTakeFocus() const;
   bool holdsControls() const { return model_.has(MODEL_fChildrenOk); }
+  // The model's control procedure: a class standing in for another has its.
+  PCTLPROC controlProcedure() const { return model_.model->pctlproc; }
   void applyAlign(); // after the form's client area changed
   HPIC dragIcon() const { return std_.dragIcon; }
   // Raises a standard event the host raises itself; false when nothing ran.

@@ -64,12 +64,19 @@ public:
       return std::nullopt;
     ControlClassInfo info;
     info.holdsControls = entry->has(MODEL_fChildrenOk);
+    info.standsInAs = entry->standsInAs;
     if (entry->standard) {
       info.defaultWidth = entry->standard->defaultWidth;
       info.defaultHeight = entry->standard->defaultHeight;
       info.listed = entry->standard->listed;
     }
     return info;
+  }
+
+  std::string registerStandIn(const std::string &className) override {
+    if (host_.model(className))
+      return "";
+    return vbhost::registerStandIn(host_, className);
   }
 
   Form *createForm(const std::string &name, int clientWidthTwips, int clientHeightTwips) override {

@@ -171,6 +171,7 @@ struct ControlClassInfo {
   int defaultWidth = 1215, defaultHeight = 1425; // twips
   bool holdsControls = false;
   std::vector<std::string> listed;
+  std::string standsInAs; // a class no library has: what it stands in as (registerStandIn)
 };
 
 struct HelpRequest {
@@ -196,6 +197,13 @@ public:
   virtual void unloadLibraries() = 0;
   // A registered class by its name (in any case), or nothing.
   virtual std::optional<ControlClassInfo> controlClass(const std::string &name) const = 0;
+  // Registers a class a form names that no library has: the professional
+  // edition's 3-D controls (SSCommand, SSPanel, ...) as the nearest of the
+  // host's controls, any other as an outlined placeholder that holds
+  // controls and has only the properties the host keeps for every control.
+  // Says what it stands in as ("a CommandButton", "a placeholder"); "" when
+  // the class is registered already or cannot be.
+  virtual std::string registerStandIn(const std::string &className) = 0;
   virtual Form *createForm(const std::string &name, int clientWidthTwips,
                            int clientHeightTwips) = 0;
   virtual void destroyForm(Form *form) = 0;

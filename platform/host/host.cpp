@@ -58,6 +58,17 @@ bool Host::registerModel(HANDLE module, const MODEL *model, const StandardContro
   return true;
 }
 
+bool Host::registerCopy(const std::string &className, const MODEL &model,
+                        const StandardControl *standard) {
+  auto copy = std::make_unique<ModelCopy>(ModelCopy{className, model});
+  copy->model.npszClassName = copy->className.c_str();
+  copy->model.npszDefCtlName = copy->className.c_str();
+  if (!registerModel(0, &copy->model, standard))
+    return false;
+  copies_.push_back(std::move(copy));
+  return true;
+}
+
 ModelEntry *Host::model(std::string_view className) const {
   auto it = models_.find(lowerName(className));
   return it == models_.end() ? nullptr : it->second.get();

@@ -24,6 +24,7 @@ struct ModelEntry {
   const MODEL *model = nullptr;
   HANDLE module = 0;
   const StandardControl *standard = nullptr; // its row, for the host's own controls
+  std::string standsInAs;                    // for a class no library has: "a placeholder", ...
   std::string className;
   Schema schema;
   std::string windowClass;
@@ -52,6 +53,10 @@ public:
   // Models: one per class name; registering a name again replaces it.
   bool registerModel(HANDLE module, const MODEL *model, const StandardControl *standard = nullptr);
   ModelEntry *model(std::string_view className) const;
+  // Registers a copy of a model under another class name (for a class a form
+  // names that no library has); the copy lives as long as the host.
+  bool registerCopy(const std::string &className, const MODEL &model,
+                    const StandardControl *standard);
   std::vector<std::string> modelsOf(HANDLE module) const;
   void forgetModels(HANDLE module);
 
@@ -80,6 +85,11 @@ private:
   USHORT version_;
   int twipsPerPixel_;
   std::map<std::string, std::unique_ptr<ModelEntry>> models_; // by lower-case class name
+  struct ModelCopy {
+    std::string className;
+    MODEL model;
+  };
+  std::vector<std::unique_ptr<ModelCopy>> copies_;
   // Live instances in ascending HCTL order (each new one is the highest): a
   // look-up is a binary search of a short array.
   std::vector<std::pair<HCTL, ControlInstance *>> controls_;

@@ -202,7 +202,7 @@ TEST_F(FormSaving, StandardControlsAndWhatAFrameHoldsSaveLoadAndSaveTheSame) {
             std::string::npos)
       << "the check box inside its frame:\n"
       << saved;
-  EXPECT_NE(saved.find("      Caption         =   \"std.frx\":0000\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("      Caption         =   std.frx:0000\n"), std::string::npos) << saved;
   auto list = quindle({"run", command_test::testFolder() + "/two/std.frm", "--list"});
   EXPECT_EQ(list.status, 0) << list.err;
   EXPECT_NE(list.out.find("Label1 caption=\"two\\r\\nlines\"\n"), std::string::npos) << list.out;
@@ -244,7 +244,7 @@ TEST_F(FormSaving, LongAndMultiLineTextsGoToTheSideFileAndComeBack) {
     for (const std::string &line : command_test::linesOf(saved))
       longest = std::max(longest, line.size());
     EXPECT_LE(longest, 1023u) << "no line too long to load";
-    EXPECT_NE(saved.find("Tag             =   \"texts.frx\":"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Tag             =   texts.frx:"), std::string::npos) << saved;
     if (tag.size() < 10) {
       auto sheet = quindle({"design", command_test::testFolder() + "/one/texts.frm", "--sheet"});
       EXPECT_NE(sheet.out.find("\nTag = a\\r\\nb\n"), std::string::npos)

@@ -56,7 +56,7 @@ TEST_F(DesignCommand, ASavedFormLoadsBackTheSameControlsAndValues) {
   auto first = quindle({"design", form, "--sheet", "--save", saved});
   ASSERT_EQ(first.status, 0) << first.err;
   std::string text = command_test::readBack(saved);
-  EXPECT_NE(text.find("\"saved.frx\":0000"), std::string::npos) << text;
+  EXPECT_NE(text.find("=   saved.frx:0000"), std::string::npos) << text;
   EXPECT_NE(text.find("Quindle1.AddItem"), std::string::npos) << "the code is kept";
   auto again = quindle({"design", saved, "--sheet"});
   ASSERT_EQ(again.status, 0) << again.err;

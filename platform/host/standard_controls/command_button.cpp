@@ -118,7 +118,7 @@ LONG FAR PASCAL commandButtonProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, L
 } // namespace
 
 bool isCommandButton(const ControlInstance *control) {
-  return control && sameName(control->className(), "CommandButton");
+  return control && control->controlProcedure() == commandButtonProc;
 }
 
 extern const MODEL CommandButtonModel =

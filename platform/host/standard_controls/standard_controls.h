@@ -13,6 +13,7 @@
 namespace vbhost {
 
 class ControlInstance;
+class Host;
 
 // A standard control: its model, the size a new one takes when a form's
 // block gives none, and the properties a listing of the form shows of it.
@@ -30,6 +31,12 @@ bool isOptionButton(const ControlInstance *control);
 // group `from` is in, or one that is not where Tab enters its group (the
 // chosen button, else the group's first that can take the focus).
 bool tabPassesBy(const ControlInstance *candidate, const ControlInstance *from);
+
+// Registers a class a form names that no library has: one of the
+// professional edition's 3-D controls as the nearest of the host's controls,
+// any other as a placeholder. Says what it stands in as ("a CommandButton",
+// "a placeholder"); "" when it cannot be registered.
+std::string registerStandIn(Host &host, const std::string &className);
 
 // What the models share.
 namespace standard {
