@@ -382,8 +382,17 @@ void Evaluator::execAssign(const Stmt &s) {
     errMessage_ = n ? messageFor(objects_, errNumber_) : "";
     return;
   }
-  if (objects_.hasObject(t.name) && !lookup(t.name, false))
-    raise(438);
+  // A control's name, or a Control variable, set alone sets its value property.
+  SlotPtr known = lookup(t.name, false);
+  if (!known && objects_.hasObject(t.name)) {
+    setValueProperty(t.name, *s.exprs[0]);
+    return;
+  }
+  if (known && !known->isArray && known->type == Type::Object &&
+      known->value.type() == Type::Object && t.args.empty()) {
+    setValueProperty(known->value.text(), *s.exprs[0]);
+    return;
+  }
   SlotPtr slot = lookup(t.name, true);
   if (slot->isArray) {
     if (t.args.empty())
@@ -399,13 +408,22 @@ void Evaluator::execAssign(const Stmt &s) {
   assignTo(*slot, slot->value, v);
 }
 
+void Evaluator::setValueProperty(const std::string &object, const Expr &value) {
+  const std::string property = objects_.valueProperty(object);
+  if (property.empty())
+    raise(438);
+  Value v = eval(value);
+  objects_.setProperty(object, property, std::nullopt, v);
+  afterHost();
+}
+
 // Set: a variable refers to an object, which only Control and Variant variables hold.
 void Evaluator::execSet(const Stmt &s) {
   const Expr &t = *s.target;
   if (t.kind != Expr::Kind::Name || !t.args.empty() ||
       (objects_.hasObject(t.name) && !lookup(t.name, false)))
     raise(5, "Invalid assignment target");
-  Value v = eval(*s.exprs[0]);
+  Value v = evalReference(*s.exprs[0]);
   if (v.type() != Type::Object)
     raise(424);
   SlotPtr slot = lookup(t.name, true);
@@ -544,8 +562,8 @@ Value Evaluator::eval(const Expr &e) {
 
 // Two references to one object; objects are known by their names.
 Value Evaluator::evalIs(const Expr &e) {
-  Value a = eval(*e.args[0]);
-  Value b = eval(*e.args[1]);
+  Value a = evalReference(*e.args[0]);
+  Value b = evalReference(*e.args[1]);
   if (a.type() != Type::Object || b.type() != Type::Object)
     raise(13);
   return Value::boolean(canonicalName(a.text()) == canonicalName(b.text()));
@@ -567,7 +585,7 @@ Value Evaluator::evalName(const Expr &e) {
       return element(*slot, e.args);
     }
     if (e.args.empty())
-      return slot->value;
+      return valueOf(slot->value);
   }
   if (const Procedure *proc = program_.find(e.name)) {
     if (!proc->isFunction)
@@ -584,10 +602,35 @@ Value Evaluator::evalName(const Expr &e) {
     return v;
   }
   if (objects_.hasObject(e.name) && e.args.empty())
-    return Value::object(e.name);
+    return valueOf(Value::object(e.name));
   if (!e.args.empty())
     raise(35);
   return lookup(e.name, true)->value;
+}
+
+// A control used as a value is its value property's value (Len(Text1));
+// anything else, and an object with no value property, is itself.
+Value Evaluator::valueOf(const Value &v) {
+  if (v.type() != Type::Object)
+    return v;
+  const std::string property = objects_.valueProperty(v.text());
+  if (property.empty())
+    return v;
+  Value value = objects_.getProperty(v.text(), property, std::nullopt);
+  afterHost();
+  return value;
+}
+
+// What a name refers to where an object is taken (Set, Is, a Control or
+// Variant argument): the object itself, not its value.
+Value Evaluator::evalReference(const Expr &e) {
+  if (e.kind != Expr::Kind::Name || !e.args.empty() || e.hasParens)
+    return eval(e);
+  if (SlotPtr slot = lookup(e.name, false); slot && !slot->isArray)
+    return slot->value;
+  if (objects_.hasObject(e.name))
+    return Value::object(e.name);
+  return eval(e);
 }
 
 Value Evaluator::evalCallOf(const Procedure &proc, const std::vector<ExprPtr> &args) {
@@ -614,7 +657,8 @@ std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
     }
     auto slot = std::make_shared<Slot>();
     slot->type = p.type;
-    slot->value = eval(a).convertTo(p.type);
+    slot->value = (p.type == Type::Object || p.type == Type::Variant ? evalReference(a) : eval(a))
+                      .convertTo(p.type);
     slots.push_back(slot);
   }
   return slots;

@@ -91,6 +91,9 @@ private:
   std::optional<int> propertyIndex(const std::vector<ExprPtr> &args);
   std::string objectName(const Expr &object);
   Value evalIs(const Expr &e);
+  Value valueOf(const Value &v);
+  Value evalReference(const Expr &e);
+  void setValueProperty(const std::string &object, const Expr &value);
   Value evalTypeOf(const Expr &e);
   void execSet(const Stmt &s);
   void assignTo(Slot &slot, Value &place, const Value &v);

@@ -101,6 +101,12 @@ std::string HostObjects::className(const std::string &object) const {
   return control(object).className();
 }
 
+std::string HostObjects::valueProperty(const std::string &object) const {
+  if (isForm(object))
+    return "";
+  return control(object).valueProperty();
+}
+
 vbhost::Control &HostObjects::control(const std::string &name) const {
   if (vbhost::Control *c = findControl(name))
     return *c;

@@ -22,6 +22,7 @@ public:
 
   bool hasObject(const std::string &name) const override;
   std::string className(const std::string &object) const override;
+  std::string valueProperty(const std::string &object) const override;
   basic::Value getProperty(const std::string &object, const std::string &property,
                            std::optional<int> index) override;
   void setProperty(const std::string &object, const std::string &property, std::optional<int> index,

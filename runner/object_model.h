@@ -21,6 +21,12 @@ public:
     (void)object;
     return "";
   }
+  // The property an object's name stands for used as a value (Text1 = "x"
+  // sets Text1.Text); "" when it has none.
+  virtual std::string valueProperty(const std::string &object) const {
+    (void)object;
+    return "";
+  }
   // Each raises a BasicError with the host's number and message on failure.
   virtual Value getProperty(const std::string &object, const std::string &property,
                             std::optional<int> index) = 0;

@@ -65,6 +65,7 @@ public:
   Status call(const std::string &method, const std::vector<Value> &args) override;
   void on(const std::string &event, EventHandler handler) override;
   std::vector<PropertyDescription> properties() const override;
+  std::string valueProperty() const override;
   std::vector<EventDescription> events() const override;
   Status openPropertyPopup(const std::string &property) override;
   void help(int kind, int index) override;

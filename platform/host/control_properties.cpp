@@ -154,6 +154,11 @@ std::vector<PropertyDescription> ControlInstance::properties() const {
   return list;
 }
 
+std::string ControlInstance::valueProperty() const {
+  const PropertySlot *slot = schema().property(static_cast<int>(model_.model->nValueProp));
+  return slot ? slot->name : "";
+}
+
 // ----------------------------------------------------------- the control's way
 ERR ControlInstance::getForControl(USHORT index, LPVOID out) {
   const PropertySlot *slot = schema().property(index);

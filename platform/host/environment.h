@@ -116,6 +116,9 @@ public:
   // Event handlers by event name ("Click", "ItemChecked", "KeyDown", ...).
   virtual void on(const std::string &event, EventHandler handler) = 0;
   virtual std::vector<PropertyDescription> properties() const = 0;
+  // The property the control's name stands for in Basic used as a value
+  // (`Text1 = "x"`, `Len(Text1)`): its model's value property; "" for none.
+  virtual std::string valueProperty() const = 0;
   virtual std::vector<EventDescription> events() const = 0;
   // Design environment: the "..." button of a property (the About box) and
   // F1 on a property (kind 1), an event (2) or the control (3).

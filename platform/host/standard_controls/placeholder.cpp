@@ -60,6 +60,6 @@ LONG FAR PASCAL placeholderProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPA
 // Takes no focus; holds controls. Registered under each class it stands for.
 extern const MODEL PlaceholderModel =
     standard::model({"Placeholder", "", "STATIC", placeholderProc, MODEL_fChildrenOk, SS_LEFT, 1,
-                     Properties, Events, 0, 0, 0});
+                     Properties, Events, 0, 0, 0xFF});
 
 } // namespace vbhost
