@@ -165,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         StandIn{"SSCheck", "click Ctl1", "ClickGo\n", "Ctl1 value=1\n", "a CheckBox"},
         StandIn{"SSRibbon", "click Ctl1; click Ctl1", "ClickGo\nClickGo\n", "Ctl1 value=0\n",
                 "a CheckBox"},
+        StandIn{"SSOption", "click Ctl1", "ClickGo\n", "Ctl1 value=-1\n", "an OptionButton"},
         StandIn{"SSFrame", "click Ctl1", "ClickGo\n", "Ctl1 caption=\"Go\"\n", "a Frame"},
         StandIn{"SSPanel", "click Ctl1", "ClickGo\n", "Ctl1 caption=\"Go\"\n", "a panel"}),
     CASE_NAMES(className));

@@ -11,16 +11,14 @@ extern const MODEL PlaceholderModel;
 
 namespace {
 
-// A 3-D control and the host's classes it behaves as, the first registered
-// one taken (an option button until a model of one is registered: a check box).
+// A 3-D control and the host's class it behaves as (none: the panel).
 struct StandIn {
   const char *className;
-  const char *nearest[2];
+  const char *nearest;
 };
 constexpr StandIn StandIns[] = {
-    {"SSCommand", {"CommandButton", nullptr}},  {"SSCheck", {"CheckBox", nullptr}},
-    {"SSOption", {"OptionButton", "CheckBox"}}, {"SSFrame", {"Frame", nullptr}},
-    {"SSRibbon", {"CheckBox", nullptr}},        {"SSPanel", {nullptr, nullptr}},
+    {"SSCommand", "CommandButton"}, {"SSCheck", "CheckBox"},  {"SSOption", "OptionButton"},
+    {"SSFrame", "Frame"},           {"SSRibbon", "CheckBox"}, {"SSPanel", nullptr},
 };
 
 // A block of a placeholder that gives no size is of a class with no window
@@ -32,15 +30,14 @@ std::string standIn(Host &host, const std::string &className) {
   for (const StandIn &s : StandIns) {
     if (!sameName(className, s.className))
       continue;
-    if (!s.nearest[0])
+    if (!s.nearest)
       return host.registerCopy(s.className, PanelModel, &PanelRow)
                  ? "a panel (a container that shows its Caption)"
                  : "";
-    for (const char *nearest : s.nearest)
-      if (const ModelEntry *entry = nearest ? host.model(nearest) : nullptr)
-        return host.registerCopy(s.className, *entry->model, entry->standard)
-                   ? std::string("a ") + nearest
-                   : "";
+    const ModelEntry *entry = host.model(s.nearest);
+    return entry && host.registerCopy(s.className, *entry->model, entry->standard)
+               ? std::string(*s.nearest == 'O' ? "an " : "a ") + s.nearest
+               : "";
   }
   return host.registerCopy(className, PlaceholderModel, &PlaceholderRow) ? "a placeholder" : "";
 }
