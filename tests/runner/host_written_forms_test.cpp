@@ -76,7 +76,9 @@ TEST_F(HostWrittenForms, AnMdiFormRunsAndIsSavedAsOne) {
 }
 
 TEST_F(HostWrittenForms, ABinaryFormIsRefusedWithHowToSaveItAsText) {
-  const std::string path = writeFile("old.frm", std::string("\xFC\x01\x00\x06\x00Form1\x00", 12));
+  const std::string path = writeFile("old.frm", std::string("\xFC\x01\x00\x06\x00"
+                                                            "Form1\x00",
+                                                            11));
   for (const char *mode : {"run", "design"}) {
     auto r = quindle({mode, path});
     EXPECT_EQ(r.status, 2) << mode;
