@@ -31,6 +31,17 @@ bool parseNotches(const std::string &text, int &notches) {
   return true;
 }
 
+// A wait: 0 to 2,147,483,647 milliseconds, digits only.
+bool parseMilliseconds(const std::string &text, long &milliseconds) {
+  if (text.empty() || text.size() > 10 || !std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+      }))
+    return false;
+  const long long value = std::atoll(text.c_str());
+  milliseconds = static_cast<long>(value);
+  return value <= 2147483647LL;
+}
+
 // The events of --input, split at each ; that is not inside quotes.
 std::vector<std::string> splitEvents(const std::string &text) {
   std::vector<std::string> events(1);
@@ -121,6 +132,10 @@ bool parseEvent(const std::string &one, InputEvent &e) {
   if (verb == "wheel") {
     e.kind = InputEvent::Kind::Wheel;
     return parseNotches(first, e.notches);
+  }
+  if (verb == "wait") {
+    e.kind = InputEvent::Kind::Wait;
+    return parseMilliseconds(first, e.milliseconds);
   }
   return false;
 }

@@ -11,9 +11,10 @@
 namespace quindle {
 
 struct InputEvent {
-  enum class Kind { Click, DblClick, Key, Type, Focus, Wheel, Drag } kind = Kind::Click;
-  int item = -1;    // Click, DblClick, Drag: the item; -1: the middle of the control
-  int notches = 0;  // Wheel: negative upward
+  enum class Kind { Click, DblClick, Key, Type, Focus, Wheel, Drag, Wait } kind = Kind::Click;
+  int item = -1;         // Click, DblClick, Drag: the item; -1: the middle of the control
+  int notches = 0;       // Wheel: negative upward
+  long milliseconds = 0; // Wait: 0 to 2,147,483,647
   std::string name; // Key: its name; Click, DblClick ("" the focused list), Focus, Drag: a control
   KeyStroke key;    // Key: the key, with Shift and Ctrl
   std::string text; // Type: the characters

@@ -194,6 +194,7 @@ bool replayInput(const std::vector<InputEvent> &events, vbhost::Environment &env
       if (!replayDrag(e, environment, form, error))
         return false;
       break;
+    case InputEvent::Kind::Wait: win16::passTime(static_cast<DWORD>(e.milliseconds)); break;
     case InputEvent::Kind::Focus: {
       vbhost::Control *c = form.control(e.name);
       if (!c) {

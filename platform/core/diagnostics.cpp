@@ -35,6 +35,7 @@ std::string_view resourceName(Resource r) {
   case Resource::Icon: return "Icon";
   case Resource::HostString: return "HostString";
   case Resource::PictureRef: return "PictureRef";
+  case Resource::Timer: return "Timer";
   case Resource::Count: break;
   }
   return "?";

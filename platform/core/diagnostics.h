@@ -22,6 +22,7 @@ enum class Resource {
   Icon,          // icons
   HostString,    // HSZs
   PictureRef,    // references held on host pictures
+  Timer,         // timers set and not yet killed
   Count
 };
 std::string_view resourceName(Resource r);

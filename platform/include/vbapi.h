@@ -94,6 +94,7 @@ typedef DWORD FLONG;
 #define MODEL_fMnemonic 0x00000004L
 #define MODEL_fChildrenOk 0x00000008L
 #define MODEL_fInitMsg 0x00000010L
+#define MODEL_fInvisAtRun 0x00000020L // shown in the design environment only
 
 // Picture types.
 #define PICTYPE_NONE 0

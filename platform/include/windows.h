@@ -583,6 +583,13 @@ void WINAPI GetCursorPos(LPPOINT lppt); // screen coordinates
 HWND WINAPI WindowFromPoint(POINT pt);  // the deepest visible, enabled window there
 DWORD WINAPI GetTickCount(void);
 DWORD WINAPI GetMessageTime(void);
+
+// Timers: WM_TIMER for the window (wParam the timer's id) each time its
+// interval has passed on the timers' clock; with a callback, the callback
+// instead. A window's timers end with it.
+typedef void(CALLBACK *TIMERPROC)(HWND, UINT, UINT, DWORD);
+UINT WINAPI SetTimer(HWND hwnd, UINT idTimer, UINT uTimeout, TIMERPROC tmprc);
+BOOL WINAPI KillTimer(HWND hwnd, UINT idTimer);
 UINT WINAPI GetDoubleClickTime(void);
 int WINAPI GetKeyState(int nVirtKey);
 

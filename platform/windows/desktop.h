@@ -42,6 +42,17 @@ bool keyForCharacter(unsigned char ch, UINT &virtualKey, bool &shift);
 DWORD now();
 void advanceTime(DWORD milliseconds);
 
+// Lets time pass for the timers: their clock (and the clock above) moves on
+// by the milliseconds given, each timer firing as its interval falls due, in
+// the order they fall due (timers due together in the order they were set),
+// the queue pumped after each. Nothing else moves their clock, so input
+// between two calls fires none. At most kMostTimerFirings fire in one call;
+// past that the rest of the time passes at once and each timer next falls due
+// a whole interval after the end, as the system drops the ticks of a program
+// that cannot keep up. Answers how many fired.
+constexpr long kMostTimerFirings = 10000;
+long passTime(DWORD milliseconds);
+
 // Dispatches every pending message (posted, input, paint) until none is left.
 void pumpMessages();
 

@@ -46,6 +46,7 @@ public:
     SDL_ShowWindow(window_);
     while (!closed_ && !hooks_.ended()) {
       feed(30);
+      catchUp(SDL_GetTicks());
       hooks_.pump();
       present();
     }
@@ -58,6 +59,7 @@ public:
     bool gave = false;
     while (!closed_ && !gave) {
       gave = feed(30);
+      catchUp(SDL_GetTicks());
       present();
     }
     --modal_;
@@ -134,10 +136,11 @@ private:
   }
 
   // Moves the stand-in's clock to the event's time, so that its own
-  // double-click rule judges the real intervals.
+  // double-click rule judges the real intervals and its timers fire in real
+  // time, before the event.
   void catchUp(Uint32 timestamp) {
     if (timestamp > lastEvent_) {
-      win16::advanceTime(timestamp - lastEvent_);
+      win16::passTime(timestamp - lastEvent_);
       lastEvent_ = timestamp;
     }
   }

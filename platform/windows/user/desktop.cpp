@@ -75,6 +75,7 @@ void resetDesktop() {
     for (HWND h : tops)
       DestroyWindow(h);
   }
+  user::resetTimers();
   user::resetQueue();
   user::resetInput();
   user::forgetApplicationClasses();

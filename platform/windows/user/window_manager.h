@@ -170,6 +170,9 @@ int positionForThumbTop(const Window &w, int top);
 // Focus, capture, activation and pending clicks move away from a window (and
 // its children) that is about to go or to be hidden.
 void windowGone(HWND hwnd);
+// Kills the timers of a window that is being destroyed; every timer at reset.
+void killTimersOf(HWND hwnd);
+void resetTimers();
 void resetInput();
 // GetKeyState answers for the key messages taken so far, as the real system
 // does, not for keys still waiting in the queue.

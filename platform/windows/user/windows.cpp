@@ -39,6 +39,7 @@ void finishDestroy(HWND hwnd) {
   if (w->created)
     send(*w, WM_NCDESTROY, 0, 0);
   dropPostedMessages(hwnd);
+  killTimersOf(hwnd);
   windowGone(hwnd);
   removeWindow(hwnd);
 }
