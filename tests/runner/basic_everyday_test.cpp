@@ -150,6 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
               "CVDate(33668.75)",
               "5:04:23 PM 1:30:00 AM 3/5/92 5:04:00 PM 3/5/92 6:00:00 PM\n"},
         Shown{"Print IsDate(\"3/5/92\"); IsDate(\"x\"); IsDate(Now); IsDate(5)", "-1  0 -1  0 \n"},
+        // Midnight and noon are 12 on the 12-hour clock; times round to the second.
+        Shown{"Print Format$(0, \"h:nn AM/PM\"); \"|\"; Format$(0.5, \"h:nn AM/PM\"); \"|\"; "
+              "CVDate(0.5); \"|\"; Format$(0.99, \"h AM/PM\")",
+              "12:00 AM|12:00 PM|12:00:00 PM|11 PM\n"},
+        Shown{"Print Format$(CVDate(1.999999999), \"m/d/yyyy hh:nn:ss\"); \"|\"; "
+              "Format$(CVDate(2958465.99999), \"m/d/yyyy hh:nn:ss\")",
+              "1/1/1900 00:00:00|12/31/9999 23:59:59\n"},
+        Shown{"Print IsDate(\"1/2/95 xyz\"); DateValue(\"1/31/1995\"); \" \"; "
+              "CDbl(DateValue(\"1/31/1995\"))",
+              " 0 1/31/95  34730 \n"},
         // StrComp compares bytes unless asked for text: "a" comes after "B".
         Shown{"Print Oct$(8); \" \"; Oct$(-1); \" \"; Oct(65536); StrComp(\"a\", \"B\"); "
               "StrComp(\"a\", \"A\", 1); StrComp(\"b\", \"a\"); IsEmpty(e); IsEmpty(\"\")",
@@ -181,6 +191,26 @@ INSTANTIATE_TEST_SUITE_P(
               " 1  2 \n"},
         Shown{"ReDim a(0): Print LBound(a); UBound(a)", " 0  0 \n"},
         Shown{"Dim f(2 To 4): Print LBound(f, 1); UBound(f)", " 2  4 \n"}),
+    CASE_NAMES(statement));
+
+// Each loop on its own, so that one loop's fault is not absorbed by the next.
+INSTANTIATE_TEST_SUITE_P(
+    ControlFlow, Everyday,
+    ::testing::Values(
+        Shown{"n = 0: Do While n < 3: n = n + 1: Loop: Print n", " 3 \n"},
+        Shown{"n = 5: Do While n < 3: n = n + 1: Loop: Print n", " 5 \n"},
+        Shown{"n = 0: Do Until n = 4: n = n + 1: Loop: Print n", " 4 \n"},
+        Shown{"n = 5: Do: n = n + 1: Loop Until n >= 5: Print n", " 6 \n"},
+        Shown{"n = 0: Do: n = n + 1: Loop While n < 3: Print n", " 3 \n"},
+        Shown{"n = 0: While n < 7: n = n + 1: Wend: Print n", " 7 \n"},
+        Shown{"n = 0: For i = 5 To 1: n = n + 1: Next: Print n; i", " 0  5 \n"},
+        Shown{"n = 0: For i = 1 To 2 Step 0: n = n + 1\nIf n = 5 Then Exit For\nNext: Print n; i",
+              " 5  1 \n"},
+        Shown{"For x = 0 To 4\nSelect Case x\nCase 1 To 3: Print \"in\";\nCase Else: Print "
+              "\"out\";\nEnd Select\nNext: Print",
+              "outinininout\n"},
+        Shown{"On Error GoTo h\nError 5\nPrint Err\nExit Sub\nh:\nResume Next", " 0 \n"},
+        Shown{"Dim a(32766) As Integer: a(32766) = 4: Print a(32766); UBound(a)", " 4  32766 \n"}),
     CASE_NAMES(statement));
 
 TEST_F(Everyday, StaticVariablesKeepTheirValuesBetweenCalls) {
@@ -224,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"Print Format$(String$(40000, \"x\"), \"@\" & String$(30000, \"-\"))", 14},
         Failing{"Print Format$(3000000, \"dd/mm/yy\")", 6},
         Failing{"Print Format$(1, String$(400, \"%\"))", 6}, Failing{"Print Day(\"soon\")", 13},
-        Failing{"Print DateSerial(10000, 1, 1)", 5}, Failing{"Print Month(3000000)", 5}),
+        Failing{"Print DateSerial(10000, 1, 1)", 5}, Failing{"Print Month(3000000)", 5},
+        Failing{"Print TimeValue(\"10:60\")", 13}),
     CASE_NAMES(statement));
 
 TEST_F(Everyday, DeclaredNamesPassUnderOptionExplicit) {

@@ -22,7 +22,9 @@ Next
 Print
 n = 0
 Do While n < 3: n = n + 1: Loop
+Print n;
 Do: n = n + 1: Loop Until n >= 5
+Print n;
 While n < 7: n = n + 1: Wend
 Print n
 For Each_ = 1 To 5
@@ -43,7 +45,7 @@ Else
   Print "c"
 End If)");
   EXPECT_FALSE(run.outcome.failed) << run.outcome.error.message;
-  EXPECT_EQ(run.output, " 1  4  7  10 \n 3 two 1 \n 7 \n 3 \nlarge\nb\n");
+  EXPECT_EQ(run.output, " 1  4  7  10 \n 3 two 1 \n 3  5  7 \n 3 \nlarge\nb\n");
 }
 
 TEST_F(BasicPrograms, ArgumentsAreByRefUnlessByValOrAnExpression) {

@@ -59,6 +59,36 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"Dim a(2): a(1) = 30000: Print a(1) + a(1)", " 60000 \n"}),
     CASE_NAMES(statement));
 
+// The host's order: ^, unary -, * /, \, Mod, + -, &, comparisons, Not, And,
+// Or, Xor, Eqv, Imp; operators of one level from the left.
+INSTANTIATE_TEST_SUITE_P(
+    Precedence, PrintFormatting,
+    ::testing::Values(Shown{"Print 7 \\ 2 Mod 2", " 1 \n"}, Shown{"Print \"a\" & 1 + 2", "a3\n"},
+                      Shown{"Print 2 ^ -1", " .5 \n"}, Shown{"Print 2 ^ 3 ^ 2", " 64 \n"},
+                      Shown{"Print True Or True And False", "-1 \n"},
+                      Shown{"Print 8 / 2 \\ 3; 7 Mod 4 * 2; 1 + 2 = 3", " 1  7 -1 \n"},
+                      Shown{"Print Not 1 = 2 And 0; -1 Or -1 Xor -1; 0 Eqv 0 Imp -1; 0 Imp 0 Xor -1",
+                            " 0  0 -1 -1 \n"}),
+    CASE_NAMES(statement));
+
+INSTANTIATE_TEST_SUITE_P(
+    Operators, PrintFormatting,
+    ::testing::Values(Shown{"Print 1& / 3", " .333333333333333 \n"},
+                      Shown{"Print True Imp False; False Imp False; 6 Eqv 3", " 0 -1 -6 \n"},
+                      Shown{"Print 2 - CVDate(1)", " 1 \n"},
+                      Shown{"Print \"a\" = v; v = 0; v = \"\"", " 0 -1 -1 \n"},
+                      Shown{"Print Not 100000; Not 1; Not -1", "-100001 -2  0 \n"},
+                      Shown{"x! = 1 / 3: Print x!", " .3333333 \n"}),
+    CASE_NAMES(statement));
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, PrintFormatting,
+    ::testing::Values(Shown{"Print CLng(2.7); CLng(-2.7); CInt(-0.6)", " 3 -3 -1 \n"},
+                      Shown{"Print Val(\"1D2\"); Val(\"1e2\"); Val(\"&HFFFF\")", " 100  100 -1 \n"},
+                      Shown{"Print Mid$(\"abc\", 3); Mid$(\"abc\", 4); \"|\"", "c|\n"},
+                      Shown{"Print Hex$(-1&); \" \"; Hex$(65535)", "FFFFFFFF FFFF\n"}),
+    CASE_NAMES(statement));
+
 class RunTimeErrors : public AccountedTest, public ::testing::WithParamInterface<Failing> {};
 
 TEST_P(RunTimeErrors, StopTheProgramWithBasicsNumber) {
@@ -88,7 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Failing{"Dim i As Integer: For i = 1 To 100000: Next", 6},
                       Failing{"x = 32767: y% = x + 1", 6},
                       Failing{"Const c = 32767: Print c + 1", 6},
-                      Failing{"Box.Width = 32767: Print Box.Width + 1", 6}),
+                      Failing{"Box.Width = 32767: Print Box.Width + 1", 6},
+                      // Overflow, as the host reports an undefined quotient.
+                      Failing{"Print 0 / 0", 6}, Failing{"Print (-8) ^ 0.5", 5},
+                      Failing{"Print Chr$(256)", 5}, Failing{"Print QBColor(16)", 5},
+                      Failing{"Print Error$(-1)", 5}, Failing{"Error 0", 5}),
     CASE_NAMES(statement));
 
 class Conversions : public AccountedTest {};
