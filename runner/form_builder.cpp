@@ -1,4 +1,5 @@
 #include "form_builder.h"
+#include <cstdio>
 
 #include <map>
 #include <optional>
@@ -120,7 +121,10 @@ private:
     const std::string &side = cached->second.bytes;
     const uint32_t offset = text.offset;
     auto missing = [&] {
-      why = "no value at " + text.text + " offset " + std::to_string(offset);
+      // The offset as the form writes it: hexadecimal, at least four digits.
+      char written[16];
+      std::snprintf(written, sizeof written, "%04X", offset);
+      why = "no value at " + text.text + " offset " + written;
       return false;
     };
     if (side.size() < 4 || offset > side.size() - 4)

@@ -137,7 +137,8 @@ basic::Value HostObjects::getProperty(const std::string &object, const std::stri
     if (strcasecmp(property.c_str(), "Caption") == 0)
       return basic::Value::string(form_.caption());
     if (strcasecmp(property.c_str(), "BackColor") == 0)
-      return basic::Value::longInt(static_cast<long>(form_.backColor()));
+      // The host's Long: a system colour has its top bit set and is negative.
+      return basic::Value::longInt(static_cast<int32_t>(form_.backColor()));
     basic::raise(438);
   }
   vbhost::Control &c = control(object);

@@ -67,8 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Shown{"Print 2 ^ -1", " .5 \n"}, Shown{"Print 2 ^ 3 ^ 2", " 64 \n"},
                       Shown{"Print True Or True And False", "-1 \n"},
                       Shown{"Print 8 / 2 \\ 3; 7 Mod 4 * 2; 1 + 2 = 3", " 1  7 -1 \n"},
-                      Shown{"Print Not 1 = 2 And 0; -1 Or -1 Xor -1; 0 Eqv 0 Imp -1; 0 Imp 0 Xor -1",
-                            " 0  0 -1 -1 \n"}),
+                      Shown{
+                          "Print Not 1 = 2 And 0; -1 Or -1 Xor -1; 0 Eqv 0 Imp -1; 0 Imp 0 Xor -1",
+                          " 0  0 -1 -1 \n"}),
     CASE_NAMES(statement));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,29 +101,27 @@ TEST_P(RunTimeErrors, StopTheProgramWithBasicsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RunTimeErrors,
-    ::testing::Values(Failing{"x% = 32767: x% = x% + 1", 6}, Failing{"Print 32767 + 1", 6},
-                      Failing{"Print 200 * 200", 6}, Failing{"Dim i As Integer: i = 70000", 6},
-                      Failing{"Print CInt(40000)", 6}, Failing{"Print CLng(3E+10)", 6},
-                      Failing{"x% = -32768: Print -x%", 6}, Failing{"Print 1 / 0", 11},
-                      Failing{"Print 5 \\ 0", 11}, Failing{"Print 5 Mod 0", 11},
-                      Failing{"Print \"a\" * 2", 13}, Failing{"Dim n As Integer: n = \"x\"", 13},
-                      Failing{"Dim a(3): a(4) = 1", 9}, Failing{"Dim a(1 To 3): Print a(0)", 9},
-                      Failing{"Print Left$(\"a\", -1)", 5}, Failing{"Print Chr$(300)", 5},
-                      Failing{"Print Mid$(\"a\", 0)", 5}, Failing{"Print String$(70000, 65)", 14},
-                      Failing{"Error 57", 57}, Failing{"Resume Next", 20},
-                      Failing{"Box.RemoveItem", 449}, Failing{"Box.RemoveItem 3", 381},
-                      Failing{"Box.Count = 1", 382}, Failing{"Print Box.Secret", 393},
-                      Failing{"Box.Width = 70000", 6}, Failing{"Nowhere 1", 35},
-                      Failing{"Print Nothing.Here", 424},
-                      // Typed Integers, constants and properties keep overflowing.
-                      Failing{"Dim i As Integer: For i = 1 To 100000: Next", 6},
-                      Failing{"x = 32767: y% = x + 1", 6},
-                      Failing{"Const c = 32767: Print c + 1", 6},
-                      Failing{"Box.Width = 32767: Print Box.Width + 1", 6},
-                      // Overflow, as the host reports an undefined quotient.
-                      Failing{"Print 0 / 0", 6}, Failing{"Print (-8) ^ 0.5", 5},
-                      Failing{"Print Chr$(256)", 5}, Failing{"Print QBColor(16)", 5},
-                      Failing{"Print Error$(-1)", 5}, Failing{"Error 0", 5}),
+    ::testing::Values(
+        Failing{"x% = 32767: x% = x% + 1", 6}, Failing{"Print 32767 + 1", 6},
+        Failing{"Print 200 * 200", 6}, Failing{"Dim i As Integer: i = 70000", 6},
+        Failing{"Print CInt(40000)", 6}, Failing{"Print CLng(3E+10)", 6},
+        Failing{"x% = -32768: Print -x%", 6}, Failing{"Print 1 / 0", 11},
+        Failing{"Print 5 \\ 0", 11}, Failing{"Print 5 Mod 0", 11}, Failing{"Print \"a\" * 2", 13},
+        Failing{"Dim n As Integer: n = \"x\"", 13}, Failing{"Dim a(3): a(4) = 1", 9},
+        Failing{"Dim a(1 To 3): Print a(0)", 9}, Failing{"Print Left$(\"a\", -1)", 5},
+        Failing{"Print Chr$(300)", 5}, Failing{"Print Mid$(\"a\", 0)", 5},
+        Failing{"Print String$(70000, 65)", 14}, Failing{"Error 57", 57},
+        Failing{"Resume Next", 20}, Failing{"Box.RemoveItem", 449},
+        Failing{"Box.RemoveItem 3", 381}, Failing{"Box.Count = 1", 382},
+        Failing{"Print Box.Secret", 393}, Failing{"Box.Width = 70000", 6}, Failing{"Nowhere 1", 35},
+        Failing{"Print Nothing.Here", 424},
+        // Typed Integers, constants and properties keep overflowing.
+        Failing{"Dim i As Integer: For i = 1 To 100000: Next", 6},
+        Failing{"x = 32767: y% = x + 1", 6}, Failing{"Const c = 32767: Print c + 1", 6},
+        Failing{"Box.Width = 32767: Print Box.Width + 1", 6},
+        // Overflow, as the host reports an undefined quotient.
+        Failing{"Print 0 / 0", 6}, Failing{"Print (-8) ^ 0.5", 5}, Failing{"Print Chr$(256)", 5},
+        Failing{"Print QBColor(16)", 5}, Failing{"Print Error$(-1)", 5}, Failing{"Error 0", 5}),
     CASE_NAMES(statement));
 
 class Conversions : public AccountedTest {};

@@ -38,7 +38,9 @@ protected:
     std::vector<std::string> lines;
     std::vector<std::string> placement;
     for (const std::string &p : c.properties)
-      (p.rfind("Top ", 0) == 0 || p.rfind("Width ", 0) == 0 ? placement : lines).push_back(p);
+      (p.rfind("Left ", 0) == 0 || p.rfind("Top ", 0) == 0 || p.rfind("Width ", 0) == 0 ? placement
+                                                                                        : lines)
+          .push_back(p);
     lines.push_back("LeftMargin      =   9");
     std::string text = formText(lines, "Sub Form_Load ()\n   Print Quindle1.LeftMargin; "
                                        "Quindle1.TextAlign; Quindle1.PictureWidth\nEnd Sub\n");
@@ -112,6 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "error 6: Overflow"},
         UnappliedLine{
             "a negative size", "", {"Width           =   -5"}, 9, "Quindle1.Width", "error 380"},
+        UnappliedLine{"a fraction of a twip",
+                      "",
+                      {"Left            =   12.5"},
+                      7,
+                      "Quindle1.Left",
+                      "error 380: Invalid property value"},
         UnappliedLine{"run-time property",
                       "",
                       {"ListIndex       =   0"},
@@ -211,6 +219,56 @@ TEST_F(FormLoading, AFormOf500ControlsIsRefusedWithAClearMessage) {
   auto r = quindle({"run", path});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, path + ":511: too many controls (a form holds at most 254)\n");
+}
+
+// The form's own lines take only what the host takes; a colour reads back as
+// the host's Long, a system colour negative.
+TEST_F(FormLoading, TheFormsOwnValuesOutsideTheirRangeAreWarnings) {
+  const struct {
+    const char *line, *shown;
+    bool warned;
+  } cases[] = {{"BackColor = &H12345678&", "-2147483643 ", true},
+               {"BackColor = &H80000019&", "-2147483643 ", true},
+               {"ClientHeight = 40000", "-2147483643 ", true},
+               {"ClientHeight = 12.5", "-2147483643 ", true},
+               {"BackColor = &H8000000F&", "-2147483633 ", false},
+               {"BackColor = &HFFFFFF", " 16777215 ", false}};
+  for (const auto &c : cases) {
+    std::string text = formText({}, "Sub Form_Load ()\n   Print Form1.BackColor\nEnd Sub\n");
+    const std::string height = "   ClientHeight    =   3600\n";
+    text.replace(text.find(height), height.size(), std::string("   ") + c.line + "\n");
+    const std::string form = writeFile("own.frm", text);
+    auto r = quindle({"run", form});
+    EXPECT_EQ(r.status, 0) << c.line << r.err;
+    EXPECT_EQ(r.out, std::string(c.shown) + "\n") << c.line;
+    EXPECT_EQ(r.err.rfind(form + ":4: warning: Form1.", 0) == 0, c.warned) << c.line << r.err;
+  }
+}
+
+// A side file's record is a 32-bit length and that many bytes; one cut
+// short, or an offset past the end, is no value, named at the offset the
+// form wrote.
+TEST_F(FormLoading, ASideFileRecordCutShortIsAWarning) {
+  const std::string record = std::string("\x64\0\0\0", 4) + std::string(10, 'x');
+  const struct {
+    std::string side, offset;
+  } cases[] = {{record, "0000"},
+               {std::string(16, '\0') + record, "0010"},
+               {std::string(30, '\0'), "001C"},
+               {std::string(3, '\0'), "0000"}};
+  for (const auto &c : cases) {
+    writeFile("cut.frx", c.side);
+    const std::string form = writeFile(
+        "cut.frm", formText({"PictureChecked  =   \"cut.frx\":" + c.offset, "Spacing = 3"},
+                            "Sub Form_Load ()\n   Print Quindle1.Spacing\nEnd Sub\n"));
+    auto r = quindle({"run", form});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, " 3 \n") << "loading goes on";
+    EXPECT_NE(r.err.find(":11: warning: Quindle1.PictureChecked: no value at cut.frx offset " +
+                         c.offset + "\n"),
+              std::string::npos)
+        << r.err;
+  }
 }
 
 // A device, a folder or a pipe would be read without end or not at all; a

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "case_names.h"
+
 #include "command_harness.h"
 
 using command_test::Image;
@@ -345,6 +347,71 @@ TEST_F(StandardControls, ABlockWithoutASizeTakesItsClassDefault) {
     EXPECT_EQ(r.out, std::string(c.size) + "\n") << c.className;
   }
 }
+
+// A form's controls as the host reads them, and what a program and --list see.
+struct ReadForm {
+  const char *name;
+  std::string controls; // the lines inside Form1
+  std::string print;    // what Form_Load prints
+  std::string output;   // the printed lines, then --list
+};
+void PrintTo(const ReadForm &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class FormsAsRead : public AccountedTest, public ::testing::WithParamInterface<ReadForm> {};
+
+TEST_P(FormsAsRead, GiveWhatTheHostGives) {
+  const ReadForm &c = GetParam();
+  const std::string form =
+      writeFile("read.frm", "VERSION 2.00\nBegin Form Form1\n" + c.controls +
+                                "End\nSub Form_Load ()\n   Print " + c.print + "\nEnd Sub\n");
+  auto r = quindle({"run", form, "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, c.output);
+}
+
+std::string nestedFrames(int depth) {
+  std::string text;
+  for (int i = 1; i <= depth; ++i)
+    text += "Begin Frame F" + std::to_string(i) + "\n";
+  for (int i = 1; i <= depth; ++i)
+    text += "End\n";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormsAsRead,
+    ::testing::Values(
+        ReadForm{"a button with a caption and no size",
+                 "   Begin CommandButton B\n      Caption = \"Go\"\n      Left = 10\n   End\n",
+                 "B.Width; B.Height", " 1215  495 \nB caption=\"Go\"\n"},
+        ReadForm{"class words in any case",
+                 "   Begin frame F\n      Caption = \"f\"\n      Begin label L\n         Caption "
+                 "= \"in\"\n      End\n   End\n",
+                 "L.Caption", "in\nF caption=\"f\"\nL caption=\"in\"\n"},
+        ReadForm{"16 nested frames", nestedFrames(16), "F16.Caption",
+                 "F16\nF1 caption=\"F1\"\nF2 caption=\"F2\"\nF3 caption=\"F3\"\nF4 "
+                 "caption=\"F4\"\nF5 caption=\"F5\"\nF6 caption=\"F6\"\nF7 caption=\"F7\"\nF8 "
+                 "caption=\"F8\"\nF9 caption=\"F9\"\nF10 caption=\"F10\"\nF11 caption=\"F11\"\nF12 "
+                 "caption=\"F12\"\nF13 caption=\"F13\"\nF14 caption=\"F14\"\nF15 "
+                 "caption=\"F15\"\nF16 caption=\"F16\"\n"},
+        ReadForm{"a name of 40 characters",
+                 "   Begin Label " + std::string(40, 'N') + "\n      Caption = \"long\"\n   End\n",
+                 "Len(" + std::string(40, 'N') + ".Caption)",
+                 " 4 \n" + std::string(40, 'N') + " caption=\"long\"\n"},
+        ReadForm{"colours with the Long suffix",
+                 "   BackColor = &HFFFF&\n   Begin Label L\n      BackColor = &HFFFF&\n      "
+                 "ForeColor = &HFF&\n   End\n",
+                 "Form1.BackColor; L.BackColor; L.ForeColor",
+                 " 65535  65535  255 \nL caption=\"L\"\n"},
+        ReadForm{"a default button",
+                 "   Begin CommandButton B\n      Default = -1  'True\n   End\n   Begin "
+                 "CommandButton C\n      Cancel = True\n   End\n",
+                 "B.Default; B.Cancel; C.Cancel; C.Default",
+                 "-1  0 -1  0 \nB caption=\"B\"\nC caption=\"C\"\n"}),
+    CASE_NAMES(name));
 
 // A hidden frame hides what it holds: the focus passes it by.
 TEST_F(StandardControls, TabPassesTheControlsOfAHiddenFrame) {
