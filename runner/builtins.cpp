@@ -306,7 +306,7 @@ Value fnRnd(const Args &a, BuiltinContext &ctx) {
 }
 // Randomize [n]: mixes n (or the time of day) into the seed's middle bits.
 Value fnRandomize(const Args &a, BuiltinContext &ctx) {
-  double n = a.empty() ? std::fmod(ctx.clock.now(), 1.0) * 86400.0 : a[0].toDouble();
+  double n = a.empty() ? ctx.clock.timer() : a[0].toDouble();
   uint64_t bits = 0;
   std::memcpy(&bits, &n, sizeof bits);
   uint32_t high = static_cast<uint32_t>(bits >> 32);

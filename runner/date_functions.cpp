@@ -18,8 +18,7 @@ Value fnTime(const DateArgs &, BuiltinContext &ctx) {
   return Value::date(now - std::floor(now));
 }
 Value fnTimer(const DateArgs &, BuiltinContext &ctx) {
-  double now = ctx.clock.now();
-  return Value::single((now - std::floor(now)) * 86400.0);
+  return Value::single(static_cast<float>(ctx.clock.timer()));
 }
 // Date$ and Time$ give text: mm-dd-yyyy and hh:mm:ss.
 Value fnDateText(const DateArgs &, BuiltinContext &ctx) {

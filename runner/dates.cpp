@@ -23,6 +23,12 @@ long daysFromCivil(long y, long m, long d) {
 
 const long kEpoch = daysFromCivil(1899, 12, 30);
 
+int daysInMonth(int year, int month) {
+  return month == 12
+             ? 31
+             : static_cast<int>(daysFromCivil(year, month + 1, 1) - daysFromCivil(year, month, 1));
+}
+
 void civilFromDays(long z, int &y, int &m, int &d) {
   const long era = (z >= 0 ? z : z - 146096) / 146097;
   const long doe = z - era * 146097;
@@ -86,6 +92,18 @@ Clock::Clock() : made_(std::chrono::steady_clock::now()) {
 }
 
 double Clock::now() const {
+  // The host's clock has whole seconds; the day's fraction of one is not kept.
+  const double serial = precise();
+  const double day = std::floor(serial);
+  return day + std::floor((serial - day) * 86400.0) / 86400.0;
+}
+
+double Clock::timer() const {
+  const double serial = precise();
+  return (serial - std::floor(serial)) * 86400.0;
+}
+
+double Clock::precise() const {
   if (fixed_)
     return start_ +
            std::chrono::duration<double>(std::chrono::steady_clock::now() - made_).count() /
@@ -155,8 +173,9 @@ bool parseDate(const std::string &text, double &serial) {
   }
   if (sep) {
     int year = parts[2] < 100 ? 1900 + parts[2] : parts[2];
-    if (parts[0] < 1 || parts[0] > 12 || parts[1] < 1 || parts[1] > 31 || year > 9999 || year < 100)
-      return false;
+    if (parts[0] < 1 || parts[0] > 12 || parts[1] < 1 || year > 9999 || year < 100 ||
+        parts[1] > daysInMonth(year, parts[0]))
+      return false; // 2/30 or 2/29/1900 is no date
     date = serialFromCivil(year, parts[0], parts[1]);
     any = true;
     while (*p == ' ')

@@ -25,8 +25,10 @@ double serialFromCivil(int year, int month, int day, int hour = 0, int minute = 
 class Clock {
 public:
   Clock();
-  double now() const; // as a serial
+  double now() const;   // as a serial, in whole seconds
+  double timer() const; // seconds since midnight, with their fraction
 private:
+  double precise() const;
   bool fixed_ = false;
   double start_ = 0;
   std::chrono::steady_clock::time_point made_;

@@ -59,6 +59,7 @@ struct Evaluator::Frame {
   enum class OnError { Off, ResumeNext, Label } onError = OnError::Off;
   std::string label;
   bool inHandler = false;
+  int line = 0; // of the statement running, the place of an error an event it raised gives
 };
 
 Evaluator::Evaluator(const Program &program, ObjectModel &objects, std::ostream &out)
@@ -89,6 +90,12 @@ void Evaluator::run(const std::string &name, std::vector<SlotPtr> &args) {
     callProcedure(*proc, args, nullptr);
   } catch (const BasicError &e) {
     outcome_ = {true, true, e};
+    // An event procedure that could not start (error 28) fails at the
+    // statement that raised its event.
+    if (!e.line && !frames_.empty()) {
+      outcome_.error.line = frames_.back()->line;
+      outcome_.error.procedure = frames_.back()->proc->name;
+    }
     if (outcome_.error.message.empty())
       outcome_.error.message = messageFor(objects_, e.number);
   } catch (const EndSignal &) {
@@ -158,6 +165,8 @@ void Evaluator::execBlock(const Block &body, size_t from) {
   step(); // an empty loop body still takes a step
   for (size_t i = from; i < body.size();) {
     try {
+      if (!frames_.empty())
+        frames_.back()->line = body[i]->line;
       exec(*body[i]);
       ++i;
     } catch (BasicError &e) {
@@ -325,7 +334,8 @@ void Evaluator::redimension(const Stmt &s) {
 void Evaluator::dimension(Slot &slot, const Declaration &d, bool preserve) {
   long lower = d.lower ? eval(*d.lower).toLong() : 0;
   long upper = eval(*d.upper).toLong();
-  if (upper < lower || upper - lower >= 32767)
+  // Bounds are Integers, as LBound and UBound report them.
+  if (upper < lower || upper - lower >= 32767 || lower < -32768 || upper > 32767)
     raise(9);
   size_t count = static_cast<size_t>(upper - lower + 1);
   if (preserve)

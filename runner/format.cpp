@@ -33,6 +33,13 @@ const Named kNamedDates[] = {
 const Named kNamedTruths[] = {
     {"Yes/No", "Yes;No"}, {"True/False", "True;False"}, {"On/Off", "On;Off"}};
 
+// A number formatted as a date must be one Basic holds.
+double dateInRange(double number) {
+  if (number < kFirstDate || number > kLastDate)
+    raise(6);
+  return number;
+}
+
 bool same(const std::string &a, const char *b) {
   return strcasecmp(a.c_str(), b) == 0;
 }
@@ -506,15 +513,12 @@ std::string formatValue(const Value &v, const std::string &format) {
       return sections(n.format)[number != 0 ? 0 : 1];
   for (const auto &n : kNamedDates)
     if (same(format, n.name))
-      return formatDateSection(number, n.format);
+      return formatDateSection(dateInRange(number), n.format);
   if (same(format, "General Date"))
-    return generalDate(number);
+    return generalDate(dateInRange(number));
   std::vector<std::string> parts = sections(format);
   switch (kindOf(parts[0])) {
-  case Kind::Date:
-    if (number < kFirstDate || number > kLastDate)
-      raise(6);
-    return formatDateSection(number, parts[0]);
+  case Kind::Date: return formatDateSection(dateInRange(number), parts[0]);
   case Kind::Text: return formatTextSection(basic::formatNumber(Value::dbl(number)), parts[0]);
   case Kind::Number: break;
   }

@@ -323,8 +323,10 @@ double parseVal(const std::string &s) {
     if (!isBlank(c) && c != '\n' && c != '\r')
       packed += c;
   double out = 0;
-  if (!scanNumber(packed, 0, out) || !std::isfinite(out))
+  if (!scanNumber(packed, 0, out))
     return 0;
+  if (!std::isfinite(out))
+    raise(6); // a number beyond a Double
   return out;
 }
 

@@ -150,6 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
               "CVDate(33668.75)",
               "5:04:23 PM 1:30:00 AM 3/5/92 5:04:00 PM 3/5/92 6:00:00 PM\n"},
         Shown{"Print IsDate(\"3/5/92\"); IsDate(\"x\"); IsDate(Now); IsDate(5)", "-1  0 -1  0 \n"},
+        // A day a month does not have is no date; 1900 and 2100 are not leap years.
+        Shown{"Print IsDate(\"2/30/1990\"); IsDate(\"4/31/2001\"); IsDate(\"2/29/1900\"); "
+              "IsDate(\"2/29/2100\"); IsDate(\"2/29/2000\"); IsDate(\"4/30/2001\")",
+              " 0  0  0  0 -1 -1 \n"},
+        // The clock has whole seconds.
+        Shown{"n = Now: Print Abs(n - CVDate(Format$(n, \"m/d/yyyy hh:nn:ss\"))) < 1E-9", "-1 \n"},
+        Shown{"ReDim a(-32768 To -32767): Print LBound(a); UBound(a)", "-32768 -32767 \n"},
         // Midnight and noon are 12 on the 12-hour clock; times round to the second.
         Shown{"Print Format$(0, \"h:nn AM/PM\"); \"|\"; Format$(0.5, \"h:nn AM/PM\"); \"|\"; "
               "CVDate(0.5); \"|\"; Format$(0.99, \"h AM/PM\")",
@@ -255,7 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"Print Format$(3000000, \"dd/mm/yy\")", 6},
         Failing{"Print Format$(1, String$(400, \"%\"))", 6}, Failing{"Print Day(\"soon\")", 13},
         Failing{"Print DateSerial(10000, 1, 1)", 5}, Failing{"Print Month(3000000)", 5},
-        Failing{"Print TimeValue(\"10:60\")", 13}),
+        Failing{"Print TimeValue(\"10:60\")", 13},
+        // Every way of formatting a number as a date takes only dates Basic holds.
+        Failing{"Print Format$(3000000, \"Medium Date\")", 6},
+        Failing{"Print Format$(-1E+15, \"Long Date\")", 6},
+        Failing{"Print Format$(3000000, \"General Date\")", 6},
+        Failing{"Print DateValue(\"2/30/1990\")", 13}, Failing{"Print Val(\"1E+999\")", 6},
+        Failing{"Print Val(String$(400, \"9\"))", 6},
+        Failing{"ReDim a(2147483647 To 2147483647)", 9}, Failing{"ReDim a(-40000 To -39999)", 9}),
     CASE_NAMES(statement));
 
 TEST_F(Everyday, DeclaredNamesPassUnderOptionExplicit) {

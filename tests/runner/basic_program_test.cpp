@@ -235,6 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"Sub A ()\nErase: Print 1\nEnd Sub\n", 11, "Erase is not supported here"},
         SourceCase{"Sub A ()\nOption Explicit\nEnd Sub\n", 11,
                    "Option may not stand inside a procedure"},
+        SourceCase{"Sub A ()\nMsgBox\nEnd Sub\n", 11, "wrong number of arguments to MsgBox"},
         SourceCase{"Sub A ()\nReDim a\nEnd Sub\n", 11,
                    "ReDim needs the array's new bounds: a(...)"}),
     CASE_NAMES(message));

@@ -72,6 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Sub Form_Load ()\n  On Error GoTo Fixup\n  Error 5\n  Exit Sub\nFixup:\n"
                     "  Quindle1.RemoveItem 3 ' raised here\n  Resume Next\nEnd Sub\n",
                     "Run-time error '381': Invalid property array index", "Form_Load"},
+        PlacedError{"an event raised too deep for the stack",
+                    "Sub Form_Load ()\n  Quindle1.AddItem \"a\"\n  Quindle1.ItemChecked(0) = True\n"
+                    "End Sub\nSub Quindle1_ItemChecked (I As Integer)\n"
+                    "  Quindle1.ItemChecked(I) = True ' raised here\nEnd Sub\n",
+                    "Run-time error '28': Out of stack space", "Quindle1_ItemChecked"},
         PlacedError{"a number with no message of its own",
                     "Sub Form_Load ()\n  Error 1000 ' raised here\nEnd Sub\n",
                     "Run-time error '1000': User-defined error", "Form_Load"},
