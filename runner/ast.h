@@ -92,6 +92,7 @@ struct Stmt {
   std::vector<CaseClause> cases;
   bool hasPre = false, hasPost = false, untilPre = false, untilPost = false;
   bool isStatic = false;    // Dim: a Static statement
+  bool isGlobal = false;    // Dim, Const: a Global statement (every file's, from a module)
   bool preserve = false;    // ReDim Preserve
   RunRoutine run = nullptr; // Run: the routine
 };

@@ -24,7 +24,16 @@ struct InputEvent {
 // A design-mode step, done in the order given (run mode does --list, then
 // --screenshot).
 struct Action {
-  enum class Kind { Set, Sheet, About, Help, List, Screenshot, Save } kind = Kind::List;
+  enum class Kind {
+    Set,
+    Sheet,
+    About,
+    Help,
+    List,
+    Screenshot,
+    Screenshots,
+    Save
+  } kind = Kind::List;
   std::string argument;
 };
 

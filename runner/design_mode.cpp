@@ -351,6 +351,7 @@ int runDesign(const CommandLine &command, const LoadedForm &loaded,
         status = kUnusable;
       break;
     case Action::Kind::List: listItems(environment, form, out); break;
+    case Action::Kind::Screenshots: break; // a run-mode option
     case Action::Kind::Screenshot:
       if (!screenshot(form, a.argument)) {
         err << "quindle: cannot write " << a.argument << "\n";

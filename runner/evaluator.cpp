@@ -25,6 +25,7 @@ struct EndSignal {};
 struct StopSignal {
   int line;
   std::string procedure;
+  std::string file;
 };
 
 Value defaultValue(Type t) {
@@ -55,6 +56,9 @@ std::string messageFor(const ObjectModel &objects, int number) {
 
 struct Evaluator::Frame {
   const Procedure *proc = nullptr;
+  const Program *program = nullptr;
+  std::string instance;        // the form instance whose code runs ("" in a module)
+  Variables *shared = nullptr; // the module's or the form instance's variables
   std::map<std::string, SlotPtr> locals;
   enum class OnError { Off, ResumeNext, Label } onError = OnError::Off;
   std::string label;
@@ -63,32 +67,91 @@ struct Evaluator::Frame {
 };
 
 Evaluator::Evaluator(const Program &program, ObjectModel &objects, std::ostream &out)
-    : program_(program), objects_(objects), printer_(out) {}
+    : Evaluator(std::vector<CodeModule>{{&program, false}}, objects, out) {}
+
+Evaluator::Evaluator(std::vector<CodeModule> modules, ObjectModel &objects, std::ostream &out)
+    : modules_(std::move(modules)), objects_(objects), printer_(out) {}
 
 Evaluator::~Evaluator() = default;
 
 void Evaluator::initialise() {
-  for (const auto &s : program_.declarations) {
+  for (const CodeModule &m : modules_)
+    if (!m.isForm && !declareAll(*m.program, moduleVariables_[m.program], true))
+      return;
+}
+
+void Evaluator::formLoaded(const std::string &instance, const Program &formCode) {
+  if (outcome_.ended || formVariables_.count(instance))
+    return;
+  declareAll(formCode, formVariables_[instance], false);
+}
+
+// Runs a declarations section into the file's variables (a module's Global
+// ones into every file's when globals); false when it stopped on an error.
+bool Evaluator::declareAll(const Program &program, Variables &shared, bool globals) {
+  for (const auto &s : program.declarations) {
     try {
-      declare(*s, true);
+      declare(*s, true, globals && s->isGlobal ? nullptr : &shared);
     } catch (BasicError &e) {
       if (!e.line) {
         e.line = s->line;
         e.procedure = "(declarations)";
+        e.file = program.file;
       }
       outcome_ = {true, true, e};
-      return;
+      return false;
     }
   }
+  return true;
+}
+
+Evaluator::Variables &Evaluator::sharedVariables(const Program *program,
+                                                 const std::string &instance) {
+  return instance.empty() ? moduleVariables_[program] : formVariables_[instance];
+}
+
+bool Evaluator::hasModuleProcedure(const std::string &name) const {
+  for (const CodeModule &m : modules_)
+    if (!m.isForm && m.program->find(name))
+      return true;
+  return false;
+}
+
+// A name calls the running code's own procedure first, then a module's.
+Evaluator::Callee Evaluator::findProcedure(const std::string &name) const {
+  if (!frames_.empty())
+    if (const Procedure *p = frames_.back()->program->find(name))
+      return {p, frames_.back()->program, frames_.back()->instance};
+  for (const CodeModule &m : modules_)
+    if (!m.isForm)
+      if (const Procedure *p = m.program->find(name))
+        return {p, m.program, ""};
+  return {};
 }
 
 void Evaluator::run(const std::string &name, std::vector<SlotPtr> &args) {
-  const Procedure *proc = program_.find(name);
-  if (!proc || outcome_.ended)
+  for (const CodeModule &m : modules_)
+    if (!m.isForm)
+      if (const Procedure *p = m.program->find(name)) {
+        runCallee({p, m.program, ""}, args);
+        return;
+      }
+}
+
+void Evaluator::runInForm(const std::string &instance, const Program &formCode,
+                          const std::string &name, std::vector<SlotPtr> &args) {
+  if (const Procedure *p = formCode.find(name))
+    runCallee({p, &formCode, instance}, args);
+}
+
+void Evaluator::runCallee(const Callee &callee, std::vector<SlotPtr> &args) {
+  if (outcome_.ended)
     return;
   try {
-    callProcedure(*proc, args, nullptr);
+    callProcedure(callee, args, nullptr);
   } catch (const BasicError &e) {
+    if (outcome_.ended)
+      return; // the program ended inside a host call; what failed after it is moot
     outcome_ = {true, true, e};
     // An event procedure that could not start (error 28) fails at the
     // statement that raised its event.
@@ -104,6 +167,7 @@ void Evaluator::run(const std::string &name, std::vector<SlotPtr> &args) {
     outcome_ = {true, true, {}, true};
     outcome_.error.line = stop.line;
     outcome_.error.procedure = stop.procedure;
+    outcome_.error.file = stop.file;
   } catch (const ExitSignal &) {
     // Exit For or Exit Do outside their loops: leaves the procedure.
   } catch (const std::bad_alloc &) {
@@ -113,11 +177,15 @@ void Evaluator::run(const std::string &name, std::vector<SlotPtr> &args) {
 
 // ------------------------------------------------------------ procedures
 
-void Evaluator::callProcedure(const Procedure &proc, std::vector<SlotPtr> &args, Value *result) {
+void Evaluator::callProcedure(const Callee &callee, std::vector<SlotPtr> &args, Value *result) {
   if (frames_.size() >= kMaxCallDepth)
     raise(28);
+  const Procedure &proc = *callee.proc;
   auto frame = std::make_unique<Frame>();
   frame->proc = &proc;
+  frame->program = callee.program;
+  frame->instance = callee.instance;
+  frame->shared = &sharedVariables(callee.program, callee.instance);
   if (proc.isStatic)
     frame->locals = statics_[&proc];
   for (size_t i = 0; i < proc.params.size() && i < args.size(); ++i)
@@ -176,6 +244,7 @@ void Evaluator::execBlock(const Block &body, size_t from) {
       if (!e.line) {
         e.line = body[i]->line;
         e.procedure = frames_.empty() ? "" : frames_.back()->proc->name;
+        e.file = frames_.empty() ? "" : frames_.back()->program->file;
       }
       throw;
     }
@@ -275,12 +344,13 @@ void Evaluator::exec(const Stmt &s) {
 }
 
 void Evaluator::stopAt(const Stmt &s) {
-  throw StopSignal{s.line, frames_.empty() ? "" : frames_.back()->proc->name};
+  throw StopSignal{s.line, frames_.empty() ? "" : frames_.back()->proc->name,
+                   frames_.empty() ? "" : frames_.back()->program->file};
 }
 
-void Evaluator::declare(const Stmt &s, bool global) {
+void Evaluator::declare(const Stmt &s, bool global, Variables *shared) {
   Frame *frame = global || frames_.empty() ? nullptr : frames_.back().get();
-  auto &scope = frame ? frame->locals : globals_;
+  auto &scope = frame ? frame->locals : shared ? *shared : globals_;
   // Static variables, and every local of a Static procedure, outlive the call.
   auto *statics = frame && (s.isStatic || frame->proc->isStatic) ? &statics_[frame->proc] : nullptr;
   for (size_t i = 0; i < s.decls.size(); ++i) {
@@ -394,9 +464,17 @@ void Evaluator::execAssign(const Stmt &s) {
   }
   // A control's name, or a Control variable, set alone sets its value property.
   SlotPtr known = lookup(t.name, false);
-  if (!known && objects_.hasObject(t.name)) {
-    setValueProperty(t.name, *s.exprs[0]);
-    return;
+  if (!known) {
+    if (std::string own = formProperty(t.name); !own.empty()) {
+      Value v = eval(*s.exprs[0]);
+      objects_.setProperty(own, t.name, propertyIndex(t.args), v);
+      afterHost();
+      return;
+    }
+    if (std::string key = objectKey(t.name); !key.empty()) {
+      setValueProperty(key, *s.exprs[0]);
+      return;
+    }
   }
   if (known && !known->isArray && known->type == Type::Object &&
       known->value.type() == Type::Object && t.args.empty()) {
@@ -431,7 +509,7 @@ void Evaluator::setValueProperty(const std::string &object, const Expr &value) {
 void Evaluator::execSet(const Stmt &s) {
   const Expr &t = *s.target;
   if (t.kind != Expr::Kind::Name || !t.args.empty() ||
-      (objects_.hasObject(t.name) && !lookup(t.name, false)))
+      (!objectKey(t.name).empty() && !lookup(t.name, false)))
     raise(5, "Invalid assignment target");
   Value v = evalReference(*s.exprs[0]);
   if (v.type() != Type::Object)
@@ -450,9 +528,17 @@ void Evaluator::execCall(const Expr &target) {
     afterHost();
     return;
   }
-  if (const Procedure *proc = program_.find(target.name)) {
-    std::vector<SlotPtr> slots = bindArguments(*proc, target.args);
-    callProcedure(*proc, slots, nullptr);
+  if (Callee callee = findProcedure(target.name)) {
+    std::vector<SlotPtr> slots = bindArguments(*callee.proc, target.args);
+    callProcedure(callee, slots, nullptr);
+    return;
+  }
+  if (formStatement(target))
+    return;
+  if (std::string own = formProperty(target.name); !own.empty()) {
+    std::vector<Value> args = evalArgs(target.args);
+    objects_.callMethod(own, target.name, args); // Move, Refresh, Show, Hide in a form's code
+    afterHost();
     return;
   }
   if (isBuiltin(target.name)) {
@@ -597,10 +683,15 @@ Value Evaluator::evalName(const Expr &e) {
     if (e.args.empty())
       return valueOf(slot->value);
   }
-  if (const Procedure *proc = program_.find(e.name)) {
-    if (!proc->isFunction)
-      raise(5, "A Sub gives no value: " + proc->name);
-    return evalCallOf(*proc, e.args);
+  if (Callee callee = findProcedure(e.name)) {
+    if (!callee.proc->isFunction)
+      raise(5, "A Sub gives no value: " + callee.proc->name);
+    return evalCallOf(callee, e.args);
+  }
+  if (std::string own = formProperty(e.name); !own.empty()) {
+    Value v = objects_.getProperty(own, e.name, propertyIndex(e.args));
+    afterHost();
+    return v;
   }
   if (isArrayBound(e.name))
     return arrayBound(e);
@@ -611,8 +702,8 @@ Value Evaluator::evalName(const Expr &e) {
     afterHost();
     return v;
   }
-  if (objects_.hasObject(e.name) && e.args.empty())
-    return valueOf(Value::object(e.name));
+  if (std::string key = objectKey(e.name); !key.empty() && e.args.empty())
+    return valueOf(Value::object(key));
   if (!e.args.empty())
     raise(35);
   return lookup(e.name, true)->value;
@@ -638,16 +729,50 @@ Value Evaluator::evalReference(const Expr &e) {
     return eval(e);
   if (SlotPtr slot = lookup(e.name, false); slot && !slot->isArray)
     return slot->value;
-  if (objects_.hasObject(e.name))
-    return Value::object(e.name);
+  if (std::string key = objectKey(e.name); !key.empty())
+    return Value::object(key);
   return eval(e);
 }
 
-Value Evaluator::evalCallOf(const Procedure &proc, const std::vector<ExprPtr> &args) {
-  std::vector<SlotPtr> slots = bindArguments(proc, args);
+Value Evaluator::evalCallOf(const Callee &callee, const std::vector<ExprPtr> &args) {
+  std::vector<SlotPtr> slots = bindArguments(*callee.proc, args);
   Value result;
-  callProcedure(proc, slots, &result);
+  callProcedure(callee, slots, &result);
   return result;
+}
+
+// The object a name gives where the code runs: Me is the running form
+// instance, then the form's controls, then the forms.
+std::string Evaluator::objectKey(const std::string &name) const {
+  const std::string scope = frames_.empty() ? "" : frames_.back()->instance;
+  if (!scope.empty() && canonicalName(name) == "ME")
+    return scope;
+  return objects_.objectKey(name, scope);
+}
+
+// A property or method of the running form written bare in its code
+// (Caption, Width, Move): the form instance's key, else "".
+std::string Evaluator::formProperty(const std::string &name) const {
+  if (frames_.empty() || frames_.back()->instance.empty())
+    return "";
+  const std::string &scope = frames_.back()->instance;
+  return objects_.hasMember(scope, name) ? scope : "";
+}
+
+// Load FORM and Unload FORM (or Me, or a variable that refers to a form).
+bool Evaluator::formStatement(const Expr &target) {
+  const std::string word = canonicalName(target.name);
+  if (word != "LOAD" && word != "UNLOAD")
+    return false;
+  if (target.args.size() != 1)
+    raise(450);
+  const std::string key = objectName(*target.args[0]);
+  if (word == "LOAD")
+    objects_.loadObject(key);
+  else
+    objects_.unloadObject(key);
+  afterHost();
+  return true;
 }
 
 std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
@@ -657,7 +782,7 @@ std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
     const Parameter &p = proc.params[i];
     const Expr &a = *args[i];
     if (!p.byVal && a.kind == Expr::Kind::Name && a.args.empty() && !a.hasParens &&
-        !program_.find(a.name) && !(objects_.hasObject(a.name) && !lookup(a.name, false))) {
+        !findProcedure(a.name) && !(!objectKey(a.name).empty() && !lookup(a.name, false))) {
       SlotPtr var = lookup(a.name, !isBuiltin(a.name));
       if (var && !var->isArray && !var->isConst &&
           (p.type == Type::Variant || p.type == var->type)) {
@@ -697,9 +822,16 @@ std::optional<int> Evaluator::propertyIndex(const std::vector<ExprPtr> &args) {
   return eval(*args[0]).toInteger();
 }
 
-// The object an expression names: a control or form, or a variable that
-// refers to one (an unset Control variable is error 91).
+// The object an expression names: a control or form, a control of a form
+// (FORM.CONTROL), or a variable that refers to one (an unset Control
+// variable is error 91).
 std::string Evaluator::objectName(const Expr &object) {
+  if (object.kind == Expr::Kind::Member && object.args.empty()) {
+    std::string key = objects_.memberKey(objectName(*object.object), object.name);
+    if (key.empty())
+      raise(438);
+    return key;
+  }
   if (object.kind != Expr::Kind::Name || !object.args.empty())
     raise(424);
   if (SlotPtr slot = lookup(object.name, false); slot && !slot->isArray) {
@@ -708,17 +840,17 @@ std::string Evaluator::objectName(const Expr &object) {
     if (slot->type == Type::Object)
       raise(91);
   }
-  if (objects_.hasObject(object.name))
-    return object.name;
+  if (std::string key = objectKey(object.name); !key.empty())
+    return key;
   raise(424);
 }
 
 SlotPtr Evaluator::lookup(const std::string &name, bool create) {
   std::string key = canonicalName(name);
   if (!frames_.empty()) {
-    auto &locals = frames_.back()->locals;
-    if (auto it = locals.find(key); it != locals.end())
-      return it->second;
+    for (Variables *scope : {&frames_.back()->locals, frames_.back()->shared})
+      if (auto it = scope->find(key); it != scope->end())
+        return it->second;
   }
   if (auto it = globals_.find(key); it != globals_.end())
     return it->second;

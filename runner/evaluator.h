@@ -28,6 +28,14 @@ struct Slot {
 };
 using SlotPtr = std::shared_ptr<Slot>;
 
+// One file of the program's code: a module, whose Global names and
+// procedures every file shares, or a form, whose code each of its instances
+// runs with variables of its own.
+struct CodeModule {
+  const Program *program = nullptr;
+  bool isForm = false;
+};
+
 // How a program stopped: End, or an error no handler took.
 struct Outcome {
   bool ended = false;  // End ran, or the program stopped on an error or at Stop
@@ -38,14 +46,26 @@ struct Outcome {
 
 class Evaluator {
 public:
+  // A program of one module.
   Evaluator(const Program &program, ObjectModel &objects, std::ostream &out);
+  Evaluator(std::vector<CodeModule> modules, ObjectModel &objects, std::ostream &out);
   ~Evaluator();
 
-  // Runs the declarations section (Dim, Global, Const).
+  // Runs the modules' declarations sections (Dim, Global, Const).
   void initialise();
-  // Runs a procedure with its arguments bound ByRef to the given slots. Never
-  // throws: an unhandled error or End is recorded in outcome().
+  // A form instance is loaded: its variables are made from its form's
+  // declarations the first time (they outlive an Unload, as the host keeps them).
+  void formLoaded(const std::string &instance, const Program &formCode);
+  // Runs a procedure of the modules with its arguments bound ByRef to the
+  // given slots. Never throws: an unhandled error or End is recorded in outcome().
   void run(const std::string &name, std::vector<SlotPtr> &args);
+  // Runs a procedure of a form's code for one of its instances (Me).
+  void runInForm(const std::string &instance, const Program &formCode, const std::string &name,
+                 std::vector<SlotPtr> &args);
+  // True when a module holds a procedure of that name (Sub Main).
+  bool hasModuleProcedure(const std::string &name) const;
+  // Ends the program as End does (the last form unloaded, the input ran out).
+  void end() { outcome_.ended = true; }
   const Outcome &outcome() const { return outcome_; }
   bool stopped() const { return outcome_.ended; }
   void flush() { printer_.finish(); }
@@ -62,8 +82,19 @@ public:
 
 private:
   struct Frame;
+  using Variables = std::map<std::string, SlotPtr>;
+  // A procedure found by name, with the code and the instance it runs in.
+  struct Callee {
+    const Procedure *proc = nullptr;
+    const Program *program = nullptr;
+    std::string instance; // the form instance ("" in a module)
+    explicit operator bool() const { return proc != nullptr; }
+  };
 
-  void callProcedure(const Procedure &proc, std::vector<SlotPtr> &args, Value *result);
+  Callee findProcedure(const std::string &name) const;
+  void runCallee(const Callee &callee, std::vector<SlotPtr> &args);
+  Variables &sharedVariables(const Program *program, const std::string &instance);
+  void callProcedure(const Callee &callee, std::vector<SlotPtr> &args, Value *result);
   void runBody(const Block &body);
   void execBlock(const Block &body, size_t from);
   void exec(const Stmt &s);
@@ -74,7 +105,8 @@ private:
   void execFor(const Stmt &s);
   void execDo(const Stmt &s);
   void execSelect(const Stmt &s);
-  void declare(const Stmt &s, bool global);
+  void declare(const Stmt &s, bool global, Variables *shared = nullptr);
+  bool declareAll(const Program &program, Variables &shared, bool globals);
   void redimension(const Stmt &s);
   void dimension(Slot &slot, const Declaration &d, bool preserve);
   Value arrayBound(const Expr &e); // LBound, UBound
@@ -83,8 +115,11 @@ private:
   Value eval(const Expr &e);
   Value evalName(const Expr &e);
   Value evalMember(const Expr &e);
-  Value evalCallOf(const Procedure &proc, const std::vector<ExprPtr> &args);
+  Value evalCallOf(const Callee &callee, const std::vector<ExprPtr> &args);
   std::vector<SlotPtr> bindArguments(const Procedure &proc, const std::vector<ExprPtr> &args);
+  std::string objectKey(const std::string &name) const; // "" when no object has it
+  std::string formProperty(const std::string &name) const;
+  bool formStatement(const Expr &target); // Load, Unload
   std::vector<Value> evalArgs(const std::vector<ExprPtr> &args);
   SlotPtr lookup(const std::string &name, bool create);
   Value &element(Slot &slot, const std::vector<ExprPtr> &args);
@@ -101,10 +136,12 @@ private:
   void setError(const BasicError &e);
   void step();
 
-  const Program &program_;
+  std::vector<CodeModule> modules_;
   ObjectModel &objects_;
   Printer printer_;
-  std::map<std::string, SlotPtr> globals_;
+  Variables globals_;
+  std::map<const Program *, Variables> moduleVariables_;
+  std::map<std::string, Variables> formVariables_; // by instance
   std::vector<std::unique_ptr<Frame>> frames_;
   std::map<const Procedure *, std::map<std::string, SlotPtr>> statics_;
   RandomState random_;

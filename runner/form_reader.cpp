@@ -7,6 +7,7 @@
 #include <set>
 
 #include "code_page.h"
+#include "form_object.h"
 #include "lexer.h"
 #include "names.h"
 #include "words.h"
@@ -19,8 +20,9 @@ constexpr size_t kMaxNameLength = 40;
 constexpr int kMaxControls = 254;
 constexpr int kMaxDepth = 16; // a control inside a control inside ...
 
-// The form's own lines the loader takes; all but the caption, the back
-// colour and the client size are read and left to the host's defaults.
+// The form's own lines the loader takes beside the values a form instance
+// keeps (BorderStyle, Tag, ...); all but the caption, the back colour and
+// the client size are read and left to the host's defaults.
 const char *const kFormProperties[] = {
     "BackColor", "Caption", "ClientHeight", "ClientWidth", "ClientLeft",  "ClientTop", "Height",
     "Width",     "Left",    "Top",          "LinkTopic",   "ScaleHeight", "ScaleWidth"};
@@ -153,6 +155,7 @@ private:
       bool known = false;
       for (const char *name : kFormProperties)
         known = known || sameName(p.name, name);
+      known = known || isStoredFormProperty(p.name);
       if (!known)
         warn(p.line, form_.name + "." + p.name, "not a property of a form");
       else if (findIn(form_.properties, p.name))
@@ -390,11 +393,18 @@ FormFile readForm(const std::string &bytes, const std::string &file) {
   return FormReader(text, file).read();
 }
 
+std::vector<std::string> formObjectNames(const FormFile &form) {
+  std::vector<std::string> names{form.name, "Me"};
+  collectNames(form.controls, names);
+  for (const char *member : formMemberNames())
+    names.push_back(member);
+  return names;
+}
+
 LoadedForm loadForm(const std::string &bytes, const std::string &file) {
   FormFile form = readForm(bytes, file);
-  std::vector<std::string> objects{form.name};
-  collectNames(form.controls, objects);
-  basic::Program program = basic::parseProgram(form.code, file, form.codeLine, objects);
+  basic::Program program =
+      basic::parseProgram(form.code, file, form.codeLine, formObjectNames(form));
   return {std::move(form), std::move(program), {}};
 }
 

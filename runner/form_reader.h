@@ -28,4 +28,8 @@ struct LoadedForm {
 };
 LoadedForm loadForm(const std::string &bytes, const std::string &file);
 
+// The names a form's code may use for its objects: the form's, its
+// controls' at every level, Me, and the form's own properties and methods.
+std::vector<std::string> formObjectNames(const FormFile &form);
+
 } // namespace quindle

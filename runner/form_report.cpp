@@ -23,26 +23,27 @@ std::string text(const vbhost::Value &v) {
   return s ? *s : std::string();
 }
 
-void listItemsOf(vbhost::Control &c, int64_t count, std::ostream &out) {
+void listItemsOf(vbhost::Control &c, int64_t count, std::ostream &out, const std::string &prefix) {
   for (int64_t i = 0; i < count && i <= 32767; ++i) {
     vbhost::Value checked, itemText;
     c.get("ItemChecked", checked, static_cast<int>(i));
     c.get("ItemText", itemText, static_cast<int>(i));
-    out << c.name() << " item " << i << ": checked=" << number(checked) << " text=\""
+    out << prefix << c.name() << " item " << i << ": checked=" << number(checked) << " text=\""
         << escapedForList(text(itemText)) << "\"\n";
   }
 }
 
 // One line for each property its class's row lists, named in lower case:
 // a text in quotes, anything else as a number.
-void listControl(vbhost::Control &c, const std::vector<std::string> &listed, std::ostream &out) {
+void listControl(vbhost::Control &c, const std::vector<std::string> &listed, std::ostream &out,
+                 const std::string &prefix) {
   for (const std::string &property : listed) {
     vbhost::Value v;
     c.get(property, v);
     std::string label = property;
     for (char &ch : label)
       ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    out << c.name() << " " << label << "=";
+    out << prefix << c.name() << " " << label << "=";
     if (std::holds_alternative<std::string>(v))
       out << "\"" << escapedForList(text(v)) << "\"\n";
     else
@@ -78,7 +79,8 @@ std::string escapedForList(const std::string &s) {
 }
 
 // The items of every Quindle first, then one line for each other control.
-void listItems(vbhost::Environment &environment, vbhost::Form &form, std::ostream &out) {
+void listItems(vbhost::Environment &environment, vbhost::Form &form, std::ostream &out,
+               const std::string &prefix) {
   std::vector<std::pair<vbhost::Control *, std::vector<std::string>>> others;
   for (vbhost::Control *c : form.controls()) {
     const auto entry = environment.controlClass(c->className());
@@ -86,10 +88,10 @@ void listItems(vbhost::Environment &environment, vbhost::Form &form, std::ostrea
     if (entry && !entry->listed.empty())
       others.emplace_back(c, entry->listed);
     else if (c->get("ListCount", count))
-      listItemsOf(*c, number(count), out);
+      listItemsOf(*c, number(count), out, prefix);
   }
   for (const auto &[c, listed] : others)
-    listControl(*c, listed, out);
+    listControl(*c, listed, out, prefix);
 }
 
 bool screenshot(vbhost::Form &form, const std::string &path) {

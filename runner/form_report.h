@@ -11,7 +11,9 @@ namespace quindle {
 // One line per item of each Quindle, CTLNAME item N: checked=C text="T",
 // then one per property each standard control's row lists: Text1
 // text="...", Check1 value=V, Label1 caption="...", Command1 caption="...".
-void listItems(vbhost::Environment &environment, vbhost::Form &form, std::ostream &out);
+// Each line starts with prefix ("Form2." for a form of several).
+void listItems(vbhost::Environment &environment, vbhost::Form &form, std::ostream &out,
+               const std::string &prefix = "");
 // A text as the list shows it on one line: \" \\ \r \n \t, and \xHH for
 // any other byte below 32.
 std::string escapedForList(const std::string &s);

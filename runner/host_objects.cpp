@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "code_page.h"
+#include "form_object.h"
 #include "vbapi.h"
 
 namespace quindle {
@@ -77,22 +78,75 @@ basic::Value fromHost(const vbhost::Value &v, int dataType) {
   return basic::Value();
 }
 
-HostObjects::HostObjects(vbhost::Environment &environment, vbhost::Form &form, std::string folder)
-    : environment_(environment), form_(form), folder_(std::move(folder)) {}
+HostObjects::HostObjects(FormSession &session, std::string folder)
+    : session_(session), folder_(std::move(folder)) {}
 
-bool HostObjects::isForm(const std::string &name) const {
-  return strcasecmp(name.c_str(), form_.name().c_str()) == 0;
+namespace {
+
+// FORMKEY.CONTROL into its two parts; the control's is empty for a form.
+std::pair<std::string, std::string> splitKey(const std::string &key) {
+  size_t dot = key.find('.');
+  if (dot == std::string::npos)
+    return {key, ""};
+  return {key.substr(0, dot), key.substr(dot + 1)};
 }
 
-vbhost::Control *HostObjects::findControl(const std::string &name) const {
-  for (vbhost::Control *c : form_.controls())
-    if (strcasecmp(c->name().c_str(), name.c_str()) == 0)
-      return c;
+// The control of that name a form file holds, at any level.
+const ControlBlock *blockNamed(const std::vector<ControlBlock> &blocks, const std::string &name) {
+  for (const ControlBlock &b : blocks) {
+    if (strcasecmp(b.name.c_str(), name.c_str()) == 0)
+      return &b;
+    if (const ControlBlock *inner = blockNamed(b.children, name))
+      return inner;
+  }
   return nullptr;
 }
 
+} // namespace
+
+FormInstance *HostObjects::formOf(const std::string &key) const {
+  return session_.find(splitKey(key).first);
+}
+
+bool HostObjects::isForm(const std::string &key) const {
+  return splitKey(key).second.empty() && formOf(key);
+}
+
+FormInstance &HostObjects::loadedForm(const std::string &key) const {
+  FormInstance *form = formOf(key);
+  if (!form)
+    basic::raise(424);
+  if (!session_.load(*form))
+    basic::raise(364); // unloaded again by its own Form_Load (or the program ended)
+  return *form;
+}
+
+std::string HostObjects::memberKey(const std::string &form, const std::string &member) const {
+  FormInstance *instance = isForm(form) ? formOf(form) : nullptr;
+  if (!instance)
+    return "";
+  const ControlBlock *block = blockNamed(instance->source->form.controls, member);
+  if (instance->form && !instance->unloaded) // a control the program made
+    if (vbhost::Control *c = instance->form->control(member))
+      return instance->key + "." + c->name();
+  return block ? instance->key + "." + block->name : "";
+}
+
+std::string HostObjects::objectKey(const std::string &name, const std::string &scope) const {
+  if (!scope.empty())
+    if (std::string key = memberKey(scope, name); !key.empty())
+      return key;
+  if (FormInstance *form = session_.find(name); form && name.find('#') == std::string::npos)
+    return form->key;
+  return "";
+}
+
 bool HostObjects::hasObject(const std::string &name) const {
-  return isForm(name) || findControl(name);
+  return !objectKey(name, "").empty();
+}
+
+bool HostObjects::hasMember(const std::string &key, const std::string &name) const {
+  return isForm(key) && isFormMember(name);
 }
 
 std::string HostObjects::className(const std::string &object) const {
@@ -107,8 +161,12 @@ std::string HostObjects::valueProperty(const std::string &object) const {
   return control(object).valueProperty();
 }
 
-vbhost::Control &HostObjects::control(const std::string &name) const {
-  if (vbhost::Control *c = findControl(name))
+vbhost::Control &HostObjects::control(const std::string &key) const {
+  auto [formKey, name] = splitKey(key);
+  if (name.empty())
+    basic::raise(424);
+  FormInstance &form = loadedForm(formKey);
+  if (vbhost::Control *c = form.form->control(name))
     return *c;
   basic::raise(424);
 }
@@ -121,7 +179,7 @@ void HostObjects::check(const vbhost::Status &status) const {
 }
 
 int HostObjects::dataType(vbhost::Control &c, const std::string &property) {
-  auto &types = types_[upper(c.name())];
+  auto &types = types_[upper(c.className())];
   if (types.empty())
     for (const auto &p : c.properties())
       types[upper(p.name)] = p.dataType;
@@ -134,16 +192,15 @@ basic::Value HostObjects::getProperty(const std::string &object, const std::stri
   if (isForm(object)) {
     if (index)
       basic::raise(438);
-    if (strcasecmp(property.c_str(), "Caption") == 0)
-      return basic::Value::string(form_.caption());
-    if (strcasecmp(property.c_str(), "BackColor") == 0)
-      // The host's Long: a system colour has its top bit set and is negative.
-      return basic::Value::longInt(static_cast<int32_t>(form_.backColor()));
-    basic::raise(438);
+    return formProperty(session_, loadedForm(object), property);
   }
   vbhost::Control &c = control(object);
   vbhost::Value out;
   check(c.get(property, out, index));
+  if (const auto *ref = std::get_if<vbhost::ControlRef>(&out); ref && ref->control) {
+    FormInstance *owner = session_.ofForm(&ref->control->form());
+    return basic::Value::object((owner ? owner->key + "." : std::string()) + ref->control->name());
+  }
   return fromHost(out, dataType(c, property));
 }
 
@@ -152,18 +209,8 @@ void HostObjects::setProperty(const std::string &object, const std::string &prop
   if (isForm(object)) {
     if (index)
       basic::raise(438);
-    if (strcasecmp(property.c_str(), "Caption") == 0) {
-      form_.setCaption(value.toString());
-      return;
-    }
-    if (strcasecmp(property.c_str(), "BackColor") == 0) {
-      const auto colour = static_cast<COLORREF>(value.toLong());
-      if (!validColour(colour))
-        basic::raise(380);
-      form_.setBackColor(colour);
-      return;
-    }
-    basic::raise(438);
+    setFormProperty(session_, loadedForm(object), property, value);
+    return;
   }
   vbhost::Control &c = control(object);
   check(c.set(property, toHost(value), index));
@@ -171,13 +218,29 @@ void HostObjects::setProperty(const std::string &object, const std::string &prop
 
 void HostObjects::callMethod(const std::string &object, const std::string &method,
                              const std::vector<basic::Value> &args) {
-  if (isForm(object))
-    basic::raise(438);
+  if (isForm(object)) {
+    FormInstance &form = loadedForm(object);
+    callFormMethod(session_, form, method, args);
+    return;
+  }
   vbhost::Control &c = control(object);
   std::vector<vbhost::Value> hostArgs;
   for (const auto &a : args)
     hostArgs.push_back(toHost(a));
   check(c.call(method, hostArgs));
+}
+
+void HostObjects::loadObject(const std::string &key) {
+  if (!isForm(key))
+    basic::raise(424); // a control array member's Load is not here yet
+  loadedForm(key);
+}
+
+void HostObjects::unloadObject(const std::string &key) {
+  if (!isForm(key))
+    basic::raise(361);
+  FormInstance *form = formOf(key);
+  session_.unload(*form, 1);
 }
 
 basic::Value HostObjects::loadPicture(const std::string &path) {
@@ -193,11 +256,12 @@ basic::Value HostObjects::loadPicture(const std::string &path) {
 }
 
 void HostObjects::doEvents() {
-  environment_.pumpMessages();
+  session_.environment().pumpMessages();
+  session_.reap();
 }
 
 std::string HostObjects::errorMessage(int number) const {
-  return environment_.errorMessage(number);
+  return session_.environment().errorMessage(number);
 }
 
 } // namespace quindle

@@ -1,11 +1,14 @@
-// The evaluator's objects as the host gives them: a form's controls by name,
-// their properties and methods through vbhost::Control, with the host's
-// error numbers and messages.
+// The evaluator's objects as the host gives them: the session's forms and
+// their controls by name, their properties and methods through the form
+// object and vbhost::Control, with the host's error numbers and messages.
+// A form's key is its instance's ("Form2", "Form2#2"), a control's
+// FORMKEY.NAME; naming a form's property or control loads the form.
 #pragma once
 
 #include <map>
 
 #include "environment.h"
+#include "form_session.h"
 #include "object_model.h"
 
 namespace quindle {
@@ -18,9 +21,14 @@ basic::Value fromHost(const vbhost::Value &v, int dataType);
 
 class HostObjects : public basic::ObjectModel {
 public:
-  HostObjects(vbhost::Environment &environment, vbhost::Form &form, std::string folder);
+  HostObjects(FormSession &session, std::string folder);
 
   bool hasObject(const std::string &name) const override;
+  std::string objectKey(const std::string &name, const std::string &scope) const override;
+  std::string memberKey(const std::string &form, const std::string &member) const override;
+  bool hasMember(const std::string &key, const std::string &name) const override;
+  void loadObject(const std::string &key) override;
+  void unloadObject(const std::string &key) override;
   std::string className(const std::string &object) const override;
   std::string valueProperty(const std::string &object) const override;
   basic::Value getProperty(const std::string &object, const std::string &property,
@@ -34,14 +42,15 @@ public:
   std::string errorMessage(int number) const override;
 
 private:
-  vbhost::Control *findControl(const std::string &name) const; // nullptr when none
-  vbhost::Control &control(const std::string &name) const;     // 424 when none
-  bool isForm(const std::string &name) const;
+  // The form of a key (FORM or FORM.CONTROL), loaded; 424 when none.
+  FormInstance &loadedForm(const std::string &key) const;
+  FormInstance *formOf(const std::string &key) const; // not loaded; null when none
+  bool isForm(const std::string &key) const;
+  vbhost::Control &control(const std::string &key) const; // 424 when none
   void check(const vbhost::Status &status) const;
   int dataType(vbhost::Control &control, const std::string &property);
 
-  vbhost::Environment &environment_;
-  vbhost::Form &form_;
+  FormSession &session_;
   std::string folder_;
   std::map<std::string, std::map<std::string, int>> types_; // control -> property -> DT_
 };

@@ -166,47 +166,43 @@ void type(const std::string &text, vbhost::Environment &environment) {
 
 } // namespace
 
-bool replayInput(const std::vector<InputEvent> &events, vbhost::Environment &environment,
-                 vbhost::Form &form, const std::function<bool()> &stop, std::string &error) {
-  for (const InputEvent &e : events) {
-    if (stop())
-      return true;
-    win16::advanceTime(kPauseBetweenEvents);
-    switch (e.kind) {
-    case InputEvent::Kind::Click:
-    case InputEvent::Kind::DblClick:
-      if (!click(e, form, error))
-        return false;
-      break;
-    case InputEvent::Kind::Key: stroke(e.key, environment); break;
-    case InputEvent::Kind::Type: type(e.text, environment); break;
-    case InputEvent::Kind::Wheel: {
-      vbhost::Control *c = focusedOrFirst(form);
-      if (!c) {
-        error = "no list to turn the wheel over";
-        return false;
-      }
-      const POINT p = middleOf(c->hwnd());
-      win16::mouseWheel(p.x, p.y, e.notches);
-      break;
+bool replayEvent(const InputEvent &e, vbhost::Environment &environment, vbhost::Form &form,
+                 std::string &error) {
+  win16::advanceTime(kPauseBetweenEvents);
+  switch (e.kind) {
+  case InputEvent::Kind::Click:
+  case InputEvent::Kind::DblClick:
+    if (!click(e, form, error))
+      return false;
+    break;
+  case InputEvent::Kind::Key: stroke(e.key, environment); break;
+  case InputEvent::Kind::Type: type(e.text, environment); break;
+  case InputEvent::Kind::Wheel: {
+    vbhost::Control *c = focusedOrFirst(form);
+    if (!c) {
+      error = "no list to turn the wheel over";
+      return false;
     }
-    case InputEvent::Kind::Drag:
-      if (!replayDrag(e, environment, form, error))
-        return false;
-      break;
-    case InputEvent::Kind::Wait: win16::passTime(static_cast<DWORD>(e.milliseconds)); break;
-    case InputEvent::Kind::Focus: {
-      vbhost::Control *c = form.control(e.name);
-      if (!c) {
-        error = "no control " + e.name + " to focus";
-        return false;
-      }
-      c->call("SetFocus", {});
-      break;
-    }
-    }
-    environment.pumpMessages();
+    const POINT p = middleOf(c->hwnd());
+    win16::mouseWheel(p.x, p.y, e.notches);
+    break;
   }
+  case InputEvent::Kind::Drag:
+    if (!replayDrag(e, environment, form, error))
+      return false;
+    break;
+  case InputEvent::Kind::Wait: win16::passTime(static_cast<DWORD>(e.milliseconds)); break;
+  case InputEvent::Kind::Focus: {
+    vbhost::Control *c = form.control(e.name);
+    if (!c) {
+      error = "no control " + e.name + " to focus";
+      return false;
+    }
+    c->call("SetFocus", {});
+    break;
+  }
+  }
+  environment.pumpMessages();
   return true;
 }
 

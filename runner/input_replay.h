@@ -15,10 +15,10 @@ namespace quindle {
 // Time between two separate events, longer than any double-click time.
 constexpr unsigned kPauseBetweenEvents = 600;
 
-// Runs the events in order, processing every message after each; stops early
-// when stop() answers true (the program ended). A fault with an event (no
-// such item or control) is reported in error and ends the replay.
-bool replayInput(const std::vector<InputEvent> &events, vbhost::Environment &environment,
-                 vbhost::Form &form, const std::function<bool()> &stop, std::string &error);
+// Runs one event on the form given (its controls named in the event),
+// processing every message after it. A fault with the event (no such item
+// or control) is false with the reason in error.
+bool replayEvent(const InputEvent &event, vbhost::Environment &environment, vbhost::Form &form,
+                 std::string &error);
 
 } // namespace quindle

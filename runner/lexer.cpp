@@ -177,8 +177,11 @@ private:
            (std::isalnum(static_cast<unsigned char>(src_[pos_])) || src_[pos_] == '_'))
       ++pos_;
     if (pos_ < src_.size() && std::string("$%&!#").find(src_[pos_]) != std::string::npos) {
-      // A suffix belongs to the name unless it starts an operator (a & b).
-      if (!(src_[pos_] == '&' && pos_ + 1 < src_.size() && src_[pos_ + 1] == ' '))
+      // A suffix belongs to the name unless it starts an operator (a & b,
+      // Form1!Text1).
+      const char next = pos_ + 1 < src_.size() ? src_[pos_ + 1] : 0;
+      const bool bang = src_[pos_] == '!' && std::isalpha(static_cast<unsigned char>(next));
+      if (!(src_[pos_] == '&' && next == ' ') && !bang)
         ++pos_;
     }
     std::string word = src_.substr(start, pos_ - start);
@@ -199,7 +202,7 @@ private:
       }
     }
     char c = src_[pos_];
-    if (std::string("+-*/\\^&=<>(),;:.#").find(c) == std::string::npos || c == '\0') {
+    if (std::string("+-*/\\^&=<>(),;:.#!").find(c) == std::string::npos || c == '\0') {
       char code[8];
       std::snprintf(code, sizeof code, "%02X", static_cast<unsigned char>(c));
       fail(std::string("invalid character (code &H") + code + ")");

@@ -64,6 +64,8 @@ private:
     std::string key = canonicalName(name);
     if (declared(key))
       return;
+    if (called && arguments == 1 && (key == "LOAD" || key == "UNLOAD"))
+      return; // Load FORM, Unload FORM
     if (size_t lo = 0, hi = 0; isBuiltin(name, &lo, &hi)) {
       if (assigned && key != "ERR")
         fail(line, "cannot assign to " + name);

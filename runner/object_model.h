@@ -16,6 +16,37 @@ public:
   virtual ~ObjectModel() = default;
   // True for the name of a control or form the program can use.
   virtual bool hasObject(const std::string &name) const = 0;
+  // The key of the object a name gives in the code of a form instance
+  // (scope; "" in a module): a control of that form, then a form; "" when
+  // no object has the name. Properties, methods and Is take keys.
+  virtual std::string objectKey(const std::string &name, const std::string &scope) const {
+    (void)scope;
+    return hasObject(name) ? name : "";
+  }
+  // A control of a form given by its key (FORM.CONTROL, FORM!CONTROL); ""
+  // when the form has none of that name.
+  virtual std::string memberKey(const std::string &form, const std::string &member) const {
+    (void)form;
+    (void)member;
+    return "";
+  }
+  // True when the object (a form instance's key) has a property or method of
+  // that name, which its own code may write bare (Caption, Move).
+  virtual bool hasMember(const std::string &key, const std::string &name) const {
+    (void)key;
+    (void)name;
+    return false;
+  }
+  // Load and Unload of a form by its key; other objects are error 424 (Load)
+  // or 361 (Unload) here.
+  virtual void loadObject(const std::string &key) {
+    (void)key;
+    raise(424);
+  }
+  virtual void unloadObject(const std::string &key) {
+    (void)key;
+    raise(361);
+  }
   // The class of an object ("Quindle", "Form"), as TypeOf tests it.
   virtual std::string className(const std::string &object) const {
     (void)object;

@@ -339,7 +339,14 @@ private:
   }
 
   std::unique_ptr<Stmt> dim() {
+    if (peek().is("Global") && peek(1).is("Const")) {
+      advance();
+      auto s = constant();
+      s->isGlobal = true;
+      return s;
+    }
     auto s = make(Stmt::Kind::Dim, peek().line);
+    s->isGlobal = peek().is("Global");
     s->isStatic = advance().is("Static");
     declarations(*s, true);
     return s;
@@ -744,7 +751,7 @@ private:
         arguments(*e);
         continue;
       }
-      if (peek().is(".")) {
+      if (peek().is(".") || peek().is("!")) { // FORM!CONTROL names a control as . does
         advance();
         auto m = std::make_unique<Expr>();
         m->kind = Expr::Kind::Member;
@@ -921,9 +928,13 @@ const StatementWord *findStatementWord(const Token &t) {
   return nullptr;
 }
 
+Program parseCode(const std::string &code, const std::string &file, int firstLine) {
+  return Parser(tokenize(code, file, firstLine), file).program();
+}
+
 Program parseProgram(const std::string &code, const std::string &file, int firstLine,
                      const std::vector<std::string> &objects) {
-  Program program = Parser(tokenize(code, file, firstLine), file).program();
+  Program program = parseCode(code, file, firstLine);
   checkNames(program, objects);
   return program;
 }

@@ -15,5 +15,8 @@ namespace basic {
 // objects: the names of the form and its controls.
 Program parseProgram(const std::string &code, const std::string &file, int firstLine,
                      const std::vector<std::string> &objects = {});
+// The same without the check of names, for the files of a project, whose
+// names are checked together once all are read (checkNames).
+Program parseCode(const std::string &code, const std::string &file, int firstLine);
 
 } // namespace basic

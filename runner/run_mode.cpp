@@ -1,10 +1,13 @@
 #include "run_mode.h"
 
+#include <sys/stat.h>
+
 #include "code_page.h"
 #include "evaluator.h"
 #include "form_report.h"
 #include "host_objects.h"
 #include "input_replay.h"
+#include "names.h"
 #include "session.h"
 #include "window_loader.h"
 
@@ -12,90 +15,11 @@ namespace quindle {
 
 namespace {
 
-// A handler that runs a Basic procedure with the event's parameters, copying
-// back what it changed.
-vbhost::EventHandler procedureHandler(basic::Evaluator &evaluator, const basic::Procedure *proc,
-                                      const std::shared_ptr<bool> &active) {
-  return [&evaluator, proc, active](vbhost::EventArgs &args) {
-    if (!*active || evaluator.stopped())
-      return;
-    std::vector<basic::SlotPtr> slots;
-    try {
-      for (size_t i = 0; i < proc->params.size(); ++i) {
-        auto slot = std::make_shared<basic::Slot>();
-        slot->type = proc->params[i].type;
-        slot->value = fromHost(i < args.params.size() ? args.params[i] : vbhost::Value{}, DT_SHORT)
-                          .convertTo(slot->type);
-        slots.push_back(slot);
-      }
-    } catch (const basic::BasicError &) {
-      return;
-    }
-    evaluator.run(proc->name, slots);
-    for (size_t i = 0; i < slots.size() && i < args.params.size(); ++i) {
-      if (std::holds_alternative<vbhost::ControlRef>(args.params[i]))
-        continue; // a control handed over stays the same control
-      try {
-        args.params[i] = toHost(slots[i]->value);
-      } catch (const basic::BasicError &) {
-      }
-    }
-  };
-}
-
-const basic::Procedure *eventProcedure(const basic::Program &program, const std::string &name,
-                                       const std::string &event, size_t parameters,
-                                       const std::string &profile) {
-  const basic::Procedure *proc = program.find(name);
-  if (proc && proc->params.size() != parameters)
-    throw basic::SourceError{program.file, proc->line,
-                             "the parameters of " + proc->name + " do not match the event " +
-                                 event + " (" + profile + ")"};
-  return proc;
-}
-
-// The form's own events the host raises, as Form_EVENT procedures.
-struct FormEvent {
-  const char *name;
-  size_t parameters;
-  const char *profile;
-};
-constexpr FormEvent kFormEvents[] = {
-    {"Click", 0, ""},
-    {"DragDrop", 3, "Source As Control, X As Single, Y As Single"},
-    {"DragOver", 4, "Source As Control, X As Single, Y As Single, State As Integer"},
-    {"Unload", 1, "Cancel As Integer"},
-};
-
-// Connects CTLNAME_EVENT and Form_EVENT procedures to the host's events; a
-// procedure whose parameters do not match its event makes the form unusable.
-void bindEvents(const basic::Program &program, basic::Evaluator &evaluator, vbhost::Form &form,
-                const std::shared_ptr<bool> &active) {
-  for (vbhost::Control *c : form.controls())
-    for (const vbhost::EventDescription &event : c->events())
-      if (const basic::Procedure *proc =
-              eventProcedure(program, c->name() + "_" + event.name, event.name,
-                             event.parameterTypes.size(), event.parameterProfile))
-        c->on(event.name, procedureHandler(evaluator, proc, active));
-  for (const FormEvent &event : kFormEvents)
-    if (const basic::Procedure *proc = eventProcedure(program, std::string("Form_") + event.name,
-                                                      event.name, event.parameters, event.profile))
-      form.on(event.name, procedureHandler(evaluator, proc, active));
-}
-
-// The program ends: Form_Unload runs while the form still stands (its
-// Cancel is not asked, as nothing can keep a finished run going).
-void unloadForm(vbhost::Form &form, basic::Evaluator &evaluator) {
-  if (evaluator.stopped())
-    return;
-  vbhost::EventArgs args{{int64_t{0}}};
-  form.raise("Unload", args);
-}
-
 // Run-time error 'N': MESSAGE (or Stop statement), then where: the procedure and the
 // statement's line.
-void reportRunTimeError(const basic::Outcome &o, const LoadedForm &loaded, std::ostream &err) {
+void reportRunTimeError(const basic::Outcome &o, const LoadedProject &project, std::ostream &err) {
   const basic::BasicError &e = o.error;
+  const std::string &file = e.file;
   if (o.atStop) {
     err << "Stop statement\n";
   } else {
@@ -104,80 +28,186 @@ void reportRunTimeError(const basic::Outcome &o, const LoadedForm &loaded, std::
       err << ": " << basic::utf8FromWindows1252(e.subject);
     err << "\n";
   }
-  if (e.line)
-    err << "  in " << loaded.form.name << "." << e.procedure << ", at " << loaded.program.file
-        << ":" << e.line << "\n";
+  if (!e.line)
+    return;
+  // The procedure's file: a form's name, or a module's file.
+  std::string where = project.forms.size() == 1 && project.modules.empty()
+                          ? project.forms.front()->form.name
+                          : file;
+  for (const auto &form : project.forms)
+    if (form->program.file == file)
+      where = form->form.name;
+  err << "  in " << where << "." << e.procedure << ", at " << file << ":" << e.line << "\n";
+}
+
+// The code of every file: the modules, then each form's.
+std::vector<basic::CodeModule> codeOf(const LoadedProject &project) {
+  std::vector<basic::CodeModule> modules;
+  for (const auto &m : project.modules)
+    modules.push_back({&m->program, false});
+  for (const auto &f : project.forms)
+    modules.push_back({&f->program, true});
+  return modules;
+}
+
+// An event names a control of the active form, or of another by FORM.NAME.
+bool splitFormName(const std::string &name, std::string &form, std::string &control) {
+  size_t dot = name.find('.');
+  if (dot == std::string::npos)
+    return false;
+  form = name.substr(0, dot);
+  control = name.substr(dot + 1);
+  return true;
+}
+
+// Every loaded form's controls; each line names its form when the program
+// has more than one.
+void listForms(const LoadedProject &project, FormSession &session, std::ostream &out) {
+  const std::vector<FormInstance *> forms = session.loaded();
+  const bool named = project.forms.size() > 1 || forms.size() > 1;
+  for (FormInstance *f : forms)
+    listItems(session.environment(), *f->form, out, named ? f->key + "." : "");
+}
+
+// The form in front (or the first still loaded, when none is shown).
+bool screenshotFront(FormSession &session, const std::string &path) {
+  FormInstance *front = session.active();
+  if (!front && session.anyLoaded())
+    front = session.loaded().front();
+  return front && screenshot(*front->form, path);
+}
+
+// Each visible form as DIR/KEY.png; false with the file that failed.
+bool screenshotForms(FormSession &session, const std::string &folder, std::string &failed) {
+  mkdir(folder.c_str(), 0777);
+  for (FormInstance *f : session.visible()) {
+    const std::string path = folder + "/" + f->key + ".png";
+    if (!screenshot(*f->form, path)) {
+      failed = path;
+      return false;
+    }
+  }
+  return true;
 }
 
 } // namespace
 
-int runProgram(const CommandLine &command, const LoadedForm &loaded,
-               vbhost::Environment &environment, vbhost::Form &form, const std::string &folder,
+int runProgram(const CommandLine &command, LoadedProject &project, FormSession &session,
                std::ostream &out, std::ostream &err, LiveWindow *window) {
-  HostObjects objects(environment, form, folder);
-  basic::Evaluator evaluator(loaded.program, objects, out);
+  HostObjects objects(session, project.folder);
+  basic::Evaluator evaluator(codeOf(project), objects, out);
   evaluator.limitSteps(command.stepLimit);
-  auto active = std::make_shared<bool>(true);
-  struct Deactivate {
-    std::shared_ptr<bool> active;
-    ~Deactivate() { *active = false; }
-  } deactivate{active};
-  bindEvents(loaded.program, evaluator, form, active);
+  session.attach(evaluator);
 
+  auto ended = [&] { return evaluator.stopped() || !session.anyLoaded(); };
+  auto endedByEnd = [&] {
+    return evaluator.stopped() && !evaluator.outcome().failed && !session.closed();
+  };
   auto finished = [&]() {
     evaluator.flush();
     const basic::Outcome &o = evaluator.outcome();
     if (!o.failed)
       return static_cast<int>(kDone);
-    reportRunTimeError(o, loaded, err);
+    reportRunTimeError(o, project, err);
     return static_cast<int>(kRunTimeError);
   };
-  auto endedByEnd = [&] { return evaluator.stopped() && !evaluator.outcome().failed; };
+
+  // The input, one event at a time: from the top, and for a modal form
+  // that waits (then the live window's, once it runs).
+  size_t next = 0;
+  std::string fault;
+  bool windowRunning = false;
+  auto giveInput = [&]() {
+    if (!fault.empty() || next >= command.input.size() || evaluator.stopped())
+      return false;
+    InputEvent e = command.input[next++];
+    FormInstance *target = session.active();
+    std::string formName, control;
+    if (splitFormName(e.name, formName, control)) {
+      target = session.find(formName);
+      if (!target || !target->form || target->unloaded) {
+        fault = "no form " + formName + " is loaded";
+        return false;
+      }
+      e.name = control;
+      session.bringToFront(*target);
+    }
+    if (!target) {
+      fault = "no form is shown to take the input";
+      return false;
+    }
+    if (!replayEvent(e, session.environment(), *target->form, fault))
+      return false;
+    session.reap();
+    return true;
+  };
+  session.setWaiter([&] {
+    if (giveInput())
+      return true;
+    return fault.empty() && window && windowRunning && window->serveModal();
+  });
 
   evaluator.initialise();
-  std::vector<basic::SlotPtr> none;
-  evaluator.run("Form_Load", none);
+  if (project.startsWithMain()) {
+    std::vector<basic::SlotPtr> none;
+    evaluator.run("Main", none);
+  } else if (FormInstance *startup = session.byName(project.startupForm->form.name);
+             session.load(*startup)) {
+    try {
+      session.show(*startup, false);
+    } catch (const basic::BasicError &) {
+      // Form_Load showed a modal form and left this one unable to show: it stays hidden.
+    }
+  } else if (startup->form && !startup->unloaded) {
+    startup->form->show(); // stopped in Form_Load: shown as it stood
+  }
   if (endedByEnd())
     return finished();
   // A program that stopped on an error is still shown as it stood, for --list
   // and --screenshot; its handlers run no more.
-  form.show();
-  environment.pumpMessages();
-  if (!evaluator.stopped()) {
+  session.environment().pumpMessages();
+  session.reap();
+  while (!ended() && giveInput()) {
+  }
+  session.environment().pumpMessages();
+  session.reap();
+  if (endedByEnd())
+    return finished();
+  if (!fault.empty() && !evaluator.stopped()) {
+    evaluator.flush();
+    err << "quindle: " << fault << "\n";
+    return kUnusable;
+  }
+  if (window && !ended()) {
+    // Closing the window ends the program: the forms are unloaded on the way out.
     std::string why;
-    bool replayed = replayInput(
-        command.input, environment, form, [&] { return evaluator.stopped(); }, why);
-    environment.pumpMessages();
-    if (endedByEnd())
-      return finished();
-    if (!replayed && !evaluator.stopped()) {
+    windowRunning = true;
+    if (!showInWindow(*window, *session.active()->form, session.environment(), command.scale, ended,
+                      nullptr, out, why)) {
       evaluator.flush();
-      err << "quindle: " << why << "\n";
+      err << "quindle: --window: " << why << "\n";
       return kUnusable;
     }
-    if (window && !evaluator.stopped()) {
-      // Closing the window ends the program: the form is unloaded on the way out.
-      auto ended = [&] { return evaluator.stopped(); };
-      if (!showInWindow(*window, form, environment, command.scale, ended, nullptr, out, why)) {
-        evaluator.flush();
-        err << "quindle: --window: " << why << "\n";
-        return kUnusable;
-      }
-      if (endedByEnd())
-        return finished();
-    }
-    unloadForm(form, evaluator);
-    environment.pumpMessages();
+    windowRunning = false;
     if (endedByEnd())
       return finished();
   }
+  if (!evaluator.stopped()) {
+    session.unloadAll();
+    session.environment().pumpMessages();
+  }
+  if (endedByEnd())
+    return finished();
   for (const Action &a : command.actions) {
+    std::string failed = a.argument;
     if (a.kind == Action::Kind::List) {
       evaluator.flush();
-      listItems(environment, form, out);
-    } else if (a.kind == Action::Kind::Screenshot && !screenshot(form, a.argument)) {
+      listForms(project, session, out);
+    } else if ((a.kind == Action::Kind::Screenshot && !screenshotFront(session, a.argument)) ||
+               (a.kind == Action::Kind::Screenshots &&
+                !screenshotForms(session, a.argument, failed))) {
       evaluator.flush();
-      err << "quindle: cannot write " << a.argument << "\n";
+      err << "quindle: cannot write " << failed << "\n";
       return kOutputFailed;
     }
   }

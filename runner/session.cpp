@@ -10,6 +10,7 @@
 #include "form_reader.h"
 #include "input_file.h"
 #include "picture_store.h"
+#include "project_loader.h"
 #include "run_mode.h"
 #include "window_loader.h"
 
@@ -43,18 +44,18 @@ namespace {
 
 // Lines the host could not apply, in line order: warnings and one summary
 // line, or with --strict the refusal of the form (false).
-bool reportWarnings(const CommandLine &command, std::vector<LoadWarning> &warnings,
-                    std::ostream &err) {
+bool reportWarnings(const CommandLine &command, const std::string &file,
+                    std::vector<LoadWarning> &warnings, std::ostream &err) {
   if (warnings.empty())
     return true;
   std::stable_sort(warnings.begin(), warnings.end(),
                    [](const LoadWarning &a, const LoadWarning &b) { return a.line < b.line; });
   for (const LoadWarning &w : warnings)
-    err << command.form << ":" << w.line << ": " << (command.strict ? "" : "warning: ") << w.subject
-        << ": " << basic::utf8FromWindows1252(w.reason) << "\n";
+    err << file << ":" << w.line << ": " << (command.strict ? "" : "warning: ") << w.subject << ": "
+        << basic::utf8FromWindows1252(w.reason) << "\n";
   if (command.strict)
     return false;
-  err << command.form << ": errors during load (" << warnings.size()
+  err << file << ": errors during load (" << warnings.size()
       << (warnings.size() == 1 ? " warning" : " warnings") << "); loading went on without "
       << (warnings.size() == 1 ? "that line" : "those lines") << "\n";
   return true;
@@ -78,10 +79,8 @@ int runCommand(const CommandLine &command, std::ostream &out, std::ostream &err)
     err << "cannot open " << command.form << ": " << why << "\n";
     return kUnusable;
   }
-  size_t slash = command.form.rfind('/');
-  std::string folder = slash == std::string::npos ? "" : command.form.substr(0, slash);
   try {
-    LoadedForm loaded = loadForm(*bytes, command.form);
+    LoadedProject project = loadProject(command.form, *bytes);
     vbhost::Environment::Options options;
     options.mode = command.design ? vbhost::Mode::Design : vbhost::Mode::Run;
     options.dpi = command.dpi;
@@ -99,18 +98,26 @@ int runCommand(const CommandLine &command, std::ostream &out, std::ostream &err)
         environment.unloadLibraries();
       }
     } release{pictures, *environment};
-    std::vector<LoadWarning> warnings = loaded.form.warnings;
-    vbhost::Form &form = buildForm(loaded, *environment, pictures, folder, warnings);
-    struct Unload {
-      vbhost::Environment &environment;
-      vbhost::Form &form;
-      ~Unload() { environment.destroyForm(&form); }
-    } unload{*environment, form};
-    if (!reportWarnings(command, warnings, err))
-      return kUnusable;
-    if (command.design)
+    if (command.design) {
+      LoadedForm &loaded = project.startupForm ? *project.startupForm : *project.forms.front();
+      std::vector<LoadWarning> warnings = loaded.form.warnings;
+      vbhost::Form &form = buildForm(loaded, *environment, pictures, project.folder, warnings);
+      struct Unload {
+        vbhost::Environment &environment;
+        vbhost::Form &form;
+        ~Unload() { environment.destroyForm(&form); }
+      } unload{*environment, form};
+      if (!reportWarnings(command, loaded.form.file, warnings, err))
+        return kUnusable;
       return runDesign(command, loaded, *environment, form, pictures, out, err, window.get());
-    return runProgram(command, loaded, *environment, form, folder, out, err, window.get());
+    }
+    FormSession session(project, *environment, pictures);
+    for (size_t i = 0; i < project.forms.size(); ++i) {
+      std::vector<LoadWarning> warnings = session.prepare(i);
+      if (!reportWarnings(command, project.forms[i]->form.file, warnings, err))
+        return kUnusable;
+    }
+    return runProgram(command, project, session, out, err, window.get());
   } catch (const basic::SourceError &e) {
     out.flush();
     err << e.describe() << "\n";

@@ -3,10 +3,12 @@
 namespace quindle {
 
 const char *const kRunUsage =
-    "usage: quindle run FORM.frm [options]\n"
+    "usage: quindle run FORM.frm|PROGRAM.MAK [options]\n"
     "\n"
     "Loads FORM.frm (a form file in the host's text format, with its Basic code),\n"
     "runs Form_Load, shows the form, replays the input, then lists and pictures it.\n"
+    "PROGRAM.MAK, a project of forms and modules, starts as the host starts it:\n"
+    "its first form, or Sub Main when a module is listed first.\n"
     "\n"
     "  --input \"EVENT; ...\"   input, one event after another, each one of:\n"
     "                         click N, dblclick N: item N (from 0) of the Quindle\n"
@@ -24,7 +26,9 @@ const char *const kRunUsage =
     "  --list                 print each item of each Quindle, in order:\n"
     "                         CTLNAME item N: checked=C text=\"T\", then a line\n"
     "                         for each other control\n"
-    "  --screenshot FILE.png  save a picture of the form's client area\n"
+    "  --screenshot FILE.png  save a picture of the form's client area (the form in\n"
+    "                         front)\n"
+    "  --screenshots DIR      save a picture of every shown form, DIR/NAME.png\n"
     "  --dpi 96|120           the display's logical pixels per inch (default 96)\n"
     "  --strict               refuse a form with a line the host cannot apply\n"
     "                         (without it: a warning, and loading goes on)\n"

@@ -23,6 +23,7 @@ struct BasicError {
   std::string subject;
   int line = 0;
   std::string procedure;
+  std::string file; // the file of the procedure's code
 };
 [[noreturn]] void raise(int number);
 [[noreturn]] void raise(int number, std::string message);

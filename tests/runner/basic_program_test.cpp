@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "On ... GoTo and On ... GoSub are not supported here"},
         SourceCase{"Sub A ()\nScreen.MousePointer = 11\nEnd Sub\n", 11,
                    "Screen is not supported here"},
-        SourceCase{"Sub A ()\nUnload Me\nEnd Sub\n", 11, "Unload is not supported here"},
+        SourceCase{"Sub A ()\nUnload Me\nEnd Sub\n", 11, "Me is not supported here"},
         SourceCase{"Sub Form_Load (x, y As Integer)\nEnd Sub\n", 10,
                    "the parameters of Form_Load do not match the event Load ()"},
         SourceCase{"Sub A ()\nErase: Print 1\nEnd Sub\n", 11, "Erase is not supported here"},

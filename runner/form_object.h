@@ -1,0 +1,32 @@
+// A form as Basic sees it: its properties and methods by name, on a loaded
+// instance of the session. The window holds what it shows (Caption, place
+// and size, Visible, Enabled, BackColor); the rest are values of the
+// instance, first from the form file's lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "form_file.h"
+#include "form_session.h"
+
+namespace quindle {
+
+// Every property and method a form's code may write bare (Caption, Move).
+const std::vector<const char *> &formMemberNames();
+bool isFormMember(const std::string &name);
+// A property whose form-file line the instance keeps as its first value.
+bool isStoredFormProperty(const std::string &name);
+
+// The values a new instance starts with, from the form file's lines.
+FormValues initialFormValues(const FormFile &file);
+
+// Each raises the host's error: 438 for what a form does not have, 382 for
+// what a running program may not set, 380 for a value out of range.
+basic::Value formProperty(FormSession &session, FormInstance &form, const std::string &name);
+void setFormProperty(FormSession &session, FormInstance &form, const std::string &name,
+                     const basic::Value &value);
+void callFormMethod(FormSession &session, FormInstance &form, const std::string &name,
+                    const std::vector<basic::Value> &args);
+
+} // namespace quindle

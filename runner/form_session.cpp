@@ -1,0 +1,379 @@
+#include "form_session.h"
+
+#include "form_builder.h"
+#include "form_object.h"
+#include "host_objects.h"
+#include "names.h"
+
+namespace quindle {
+
+namespace {
+
+using platform::sameName;
+
+const basic::Procedure *eventProcedure(const basic::Program &program, const std::string &name,
+                                       const std::string &event, size_t parameters,
+                                       const std::string &profile) {
+  const basic::Procedure *proc = program.find(name);
+  if (proc && proc->params.size() != parameters)
+    throw basic::SourceError{program.file, proc->line,
+                             "the parameters of " + proc->name + " do not match the event " +
+                                 event + " (" + profile + ")"};
+  return proc;
+}
+
+// The form's own events the host raises, as Form_EVENT procedures.
+struct FormEvent {
+  const char *name;
+  size_t parameters;
+  const char *profile;
+};
+using FormEvents = std::vector<FormEvent>;
+const FormEvents kFormEvents = {
+    {"Click", 0, ""},
+    {"DragDrop", 3, "Source As Control, X As Single, Y As Single"},
+    {"DragOver", 4, "Source As Control, X As Single, Y As Single, State As Integer"},
+};
+
+// The events the session raises itself, checked as the host's are.
+const FormEvents kSessionEvents = {
+    {"Load", 0, ""},
+    {"Activate", 0, ""},
+    {"Deactivate", 0, ""},
+    {"QueryUnload", 2, "Cancel As Integer, UnloadMode As Integer"},
+    {"Unload", 1, "Cancel As Integer"},
+};
+
+std::string folderOf(const std::string &path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+basic::SlotPtr integerSlot(int value) {
+  auto slot = std::make_shared<basic::Slot>();
+  slot->type = basic::Type::Integer;
+  slot->value = basic::Value::integer(value);
+  return slot;
+}
+
+} // namespace
+
+FormSession::FormSession(LoadedProject &project, vbhost::Environment &environment,
+                         PictureStore &pictures)
+    : project_(project), environment_(environment), pictures_(pictures) {}
+
+FormSession::~FormSession() {
+  *alive_ = false;
+  for (auto &instance : instances_)
+    if (instance->form)
+      environment_.destroyForm(instance->form);
+}
+
+void FormSession::attach(basic::Evaluator &evaluator) {
+  evaluator_ = &evaluator;
+}
+
+std::vector<LoadWarning> FormSession::prepare(size_t index) {
+  LoadedForm &source = *project_.forms[index];
+  std::vector<LoadWarning> warnings = source.form.warnings;
+  vbhost::Form &form =
+      buildForm(source, environment_, pictures_, folderOf(project_.formPaths[index]), warnings);
+  struct Destroy {
+    vbhost::Environment &environment;
+    vbhost::Form &form;
+    ~Destroy() { environment.destroyForm(&form); }
+  } destroy{environment_, form};
+  checkEvents(source.program, form);
+  return warnings;
+}
+
+// A procedure whose parameters do not match its event makes the form unusable.
+void FormSession::checkEvents(const basic::Program &program, vbhost::Form &form) {
+  for (vbhost::Control *c : form.controls())
+    for (const vbhost::EventDescription &event : c->events())
+      eventProcedure(program, c->name() + "_" + event.name, event.name, event.parameterTypes.size(),
+                     event.parameterProfile);
+  for (const auto *list : {&kFormEvents, &kSessionEvents})
+    for (const FormEvent &event : *list)
+      eventProcedure(program, std::string("Form_") + event.name, event.name, event.parameters,
+                     event.profile);
+}
+
+FormInstance *FormSession::find(const std::string &key) {
+  for (auto &instance : instances_)
+    if (sameName(instance->key, key))
+      return instance.get();
+  return byName(key);
+}
+
+FormInstance *FormSession::byName(const std::string &name) {
+  for (auto &instance : instances_)
+    if (sameName(instance->key, name))
+      return instance.get();
+  LoadedForm *source = project_.findForm(name);
+  if (!source)
+    return nullptr;
+  auto instance = std::make_unique<FormInstance>();
+  instance->key = source->form.name;
+  instance->source = source;
+  made_[basic::canonicalName(source->form.name)] = 1;
+  instances_.push_back(std::move(instance));
+  return instances_.back().get();
+}
+
+FormInstance *FormSession::newInstance(const std::string &name) {
+  LoadedForm *source = project_.findForm(name);
+  if (!source)
+    return nullptr;
+  byName(name); // the named instance is always the first
+  int &count = made_[basic::canonicalName(source->form.name)];
+  auto instance = std::make_unique<FormInstance>();
+  instance->key = source->form.name + "#" + std::to_string(++count);
+  instance->source = source;
+  instances_.push_back(std::move(instance));
+  return instances_.back().get();
+}
+
+bool FormSession::load(FormInstance &instance) {
+  if (evaluator_->stopped())
+    return false;
+  if (instance.form && !instance.unloaded)
+    return true;
+  if (instance.form) // unloaded while its code ran: that window goes now
+    destroy(instance);
+  size_t index = 0;
+  while (project_.forms[index].get() != instance.source)
+    ++index;
+  std::vector<LoadWarning> warnings; // reported when the project was read
+  instance.form = &buildForm(*instance.source, environment_, pictures_,
+                             folderOf(project_.formPaths[index]), warnings);
+  instance.unloaded = false;
+  instance.values = initialFormValues(instance.source->form);
+  bindEvents(instance);
+  evaluator_->formLoaded(instance.key, instance.source->program);
+  std::vector<basic::SlotPtr> none;
+  runEvent(instance, "Form_Load", none);
+  return instance.form && !instance.unloaded && !evaluator_->stopped();
+}
+
+void FormSession::show(FormInstance &instance, bool modal) {
+  const bool wasLoaded = instance.form && !instance.unloaded;
+  if (!load(instance)) {
+    if (!evaluator_->stopped() && wasLoaded == false)
+      basic::raise(364); // Form_Load unloaded it
+    return;
+  }
+  const bool shown = IsWindowVisible(instance.form->hwnd());
+  if (modal && shown)
+    basic::raise(400);
+  if (!modal)
+    for (FormInstance *other : front_)
+      if (other->modal && other != &instance)
+        basic::raise(401);
+  if (!modal) {
+    if (!shown)
+      instance.form->show();
+    activate(&instance);
+    return;
+  }
+  std::vector<HWND> disabled;
+  for (FormInstance *other : front_)
+    if (IsWindowEnabled(other->form->hwnd())) {
+      EnableWindow(other->form->hwnd(), FALSE);
+      disabled.push_back(other->form->hwnd());
+    }
+  instance.modal = true;
+  instance.form->show();
+  activate(&instance);
+  auto waiting = [&] {
+    return instance.form && !instance.unloaded && IsWindowVisible(instance.form->hwnd()) &&
+           !evaluator_->stopped();
+  };
+  while (waiting()) {
+    environment_.pumpMessages();
+    reap();
+    if (!waiting())
+      break;
+    if (!waiter_ || !waiter_()) {
+      // Nothing more will come to close it: the run ends as closing the window would.
+      unloadAll();
+      closed_ = true;
+      evaluator_->end();
+      break;
+    }
+  }
+  instance.modal = false;
+  for (HWND hwnd : disabled)
+    if (IsWindow(hwnd))
+      EnableWindow(hwnd, TRUE);
+  if (*alive_ && !front_.empty())
+    activate(front_.back());
+}
+
+void FormSession::hide(FormInstance &instance) {
+  if (!instance.form || instance.unloaded)
+    return;
+  ShowWindow(instance.form->hwnd(), SW_HIDE);
+  const bool wasFront = !front_.empty() && front_.back() == &instance;
+  std::erase(front_, &instance);
+  if (wasFront && !front_.empty())
+    activate(front_.back());
+}
+
+void FormSession::bringToFront(FormInstance &instance) {
+  if (instance.form && !instance.unloaded && IsWindowVisible(instance.form->hwnd()) &&
+      IsWindowEnabled(instance.form->hwnd()))
+    activate(&instance);
+}
+
+bool FormSession::unload(FormInstance &instance, int mode) {
+  if (!instance.form || instance.unloaded || evaluator_->stopped())
+    return true;
+  std::vector<basic::SlotPtr> query{integerSlot(0), integerSlot(mode)};
+  runEvent(instance, "Form_QueryUnload", query);
+  if (evaluator_->stopped())
+    return true;
+  if (query[0]->value.toDouble() != 0)
+    return false;
+  std::vector<basic::SlotPtr> unloading{integerSlot(0)};
+  runEvent(instance, "Form_Unload", unloading);
+  if (evaluator_->stopped())
+    return true;
+  if (unloading[0]->value.toDouble() != 0)
+    return false;
+  hide(instance);
+  instance.unloaded = true;
+  reap();
+  return true;
+}
+
+void FormSession::unloadAll() {
+  for (FormInstance *instance : loaded()) {
+    if (evaluator_->stopped())
+      return;
+    std::vector<basic::SlotPtr> unloading{integerSlot(0)};
+    runEvent(*instance, "Form_Unload", unloading);
+  }
+}
+
+void FormSession::reap() {
+  for (auto &instance : instances_)
+    if (instance->form && instance->unloaded && instance->busy == 0)
+      destroy(*instance);
+}
+
+void FormSession::destroy(FormInstance &instance) {
+  std::erase(front_, &instance);
+  environment_.destroyForm(instance.form);
+  instance.form = nullptr;
+  instance.unloaded = false;
+}
+
+bool FormSession::anyLoaded() const {
+  return !loaded().empty();
+}
+
+std::vector<FormInstance *> FormSession::loaded() const {
+  std::vector<FormInstance *> forms;
+  for (const auto &instance : instances_)
+    if (instance->form && !instance->unloaded)
+      forms.push_back(instance.get());
+  return forms;
+}
+
+std::vector<FormInstance *> FormSession::visible() const {
+  std::vector<FormInstance *> forms;
+  for (FormInstance *instance : loaded())
+    if (IsWindowVisible(instance->form->hwnd()))
+      forms.push_back(instance);
+  return forms;
+}
+
+FormInstance *FormSession::active() const {
+  return front_.empty() ? nullptr : front_.back();
+}
+
+FormInstance *FormSession::ofForm(const vbhost::Form *form) const {
+  for (const auto &instance : instances_)
+    if (instance->form == form)
+      return instance.get();
+  return nullptr;
+}
+
+// The form comes to the front: the one that was there hears Deactivate,
+// this one Activate.
+void FormSession::activate(FormInstance *instance) {
+  FormInstance *previous = active();
+  std::erase(front_, instance);
+  front_.push_back(instance);
+  SetActiveWindow(instance->form->hwnd());
+  if (previous == instance)
+    return;
+  std::vector<basic::SlotPtr> none;
+  if (previous)
+    runEvent(*previous, "Form_Deactivate", none);
+  if (active() == instance)
+    runEvent(*instance, "Form_Activate", none);
+}
+
+void FormSession::runEvent(FormInstance &instance, const std::string &procedure,
+                           std::vector<basic::SlotPtr> &args) {
+  ++instance.busy;
+  std::shared_ptr<bool> alive = alive_;
+  evaluator_->runInForm(instance.key, instance.source->program, procedure, args);
+  if (*alive)
+    --instance.busy;
+}
+
+// Connects CTLNAME_EVENT and Form_EVENT procedures to the host's events; a
+// procedure whose parameters do not match its event makes the form unusable.
+void FormSession::bindEvents(FormInstance &instance) {
+  const basic::Program &program = instance.source->program;
+  auto handler = [this, &instance](const basic::Procedure *proc) {
+    std::shared_ptr<bool> alive = alive_;
+    return [this, &instance, proc, alive](vbhost::EventArgs &args) {
+      if (!*alive || evaluator_->stopped() || instance.unloaded)
+        return;
+      std::vector<basic::SlotPtr> slots;
+      try {
+        for (size_t i = 0; i < proc->params.size(); ++i) {
+          auto slot = std::make_shared<basic::Slot>();
+          slot->type = proc->params[i].type;
+          const vbhost::Value &given = i < args.params.size() ? args.params[i] : vbhost::Value{};
+          const auto *control = std::get_if<vbhost::ControlRef>(&given);
+          if (control && control->control) {
+            FormInstance *owner = ofForm(&control->control->form());
+            slot->value = basic::Value::object((owner ? owner->key + "." : std::string()) +
+                                               control->control->name());
+          } else {
+            slot->value = fromHost(given, DT_SHORT).convertTo(slot->type);
+          }
+          slots.push_back(slot);
+        }
+      } catch (const basic::BasicError &) {
+        return;
+      }
+      runEvent(instance, proc->name, slots);
+      for (size_t i = 0; i < slots.size() && i < args.params.size(); ++i) {
+        if (std::holds_alternative<vbhost::ControlRef>(args.params[i]))
+          continue; // a control handed over stays the same control
+        try {
+          args.params[i] = toHost(slots[i]->value);
+        } catch (const basic::BasicError &) {
+        }
+      }
+    };
+  };
+  for (vbhost::Control *c : instance.form->controls())
+    for (const vbhost::EventDescription &event : c->events())
+      if (const basic::Procedure *proc =
+              eventProcedure(program, c->name() + "_" + event.name, event.name,
+                             event.parameterTypes.size(), event.parameterProfile))
+        c->on(event.name, handler(proc));
+  for (const FormEvent &event : kFormEvents)
+    if (const basic::Procedure *proc = eventProcedure(program, std::string("Form_") + event.name,
+                                                      event.name, event.parameters, event.profile))
+      instance.form->on(event.name, handler(proc));
+}
+
+} // namespace quindle
