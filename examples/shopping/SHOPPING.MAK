@@ -1,0 +1,8 @@
+MAIN.FRM
+ADDITEM.FRM
+SHOPPING.BAS
+QUINDLE.VBX
+ProjWinSize=152,402,248,215
+ProjWinShow=2
+IconForm="MainForm"
+Title="Shopping"
