@@ -158,6 +158,7 @@ void Evaluator::runCallee(const Callee &callee, std::vector<SlotPtr> &args) {
     if (!e.line && !frames_.empty()) {
       outcome_.error.line = frames_.back()->line;
       outcome_.error.procedure = frames_.back()->proc->name;
+      outcome_.error.file = frames_.back()->program->file;
     }
     if (outcome_.error.message.empty())
       outcome_.error.message = messageFor(objects_, e.number);
