@@ -50,10 +50,10 @@ TEST_F(Screen, ATableFontAndPictureShowAndTheFontDecidesTheHeight) {
   const RECT big = itemRect(0);
   const RECT small = itemRect(1);
   const int bigHeight = big.bottom - big.top;
-  // MS Sans Serif has no 24-point strike: the mapper takes its tallest, the
-  // 12-point one of sserife.fon, 20 pixels high, still taller than the
-  // picture + 2.
-  EXPECT_EQ(bigHeight, 20) << "the 24-point line";
+  // MS Sans Serif has no 24-point strike: the mapper doubles its tallest,
+  // the 12-point one of sserife.fon (measured: 40 pixels high), taller than
+  // the picture + 2.
+  EXPECT_EQ(bigHeight, 40) << "the 24-point line";
   EXPECT_GT(bigHeight, small.bottom - small.top);
 
   auto shot = win16::captureClient(hwnd());

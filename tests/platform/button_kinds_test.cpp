@@ -183,6 +183,26 @@ TEST_F(ButtonKinds, RadioButtonCircleAndDot) {
 
 // A black frame whose top runs through the middle of the caption, broken
 // where the caption stands eight pixels in.
+// Measured: BM_SETCHECK 1 then 2, read back with BM_GETCHECK after each. Push
+// buttons and group boxes hold no check and ignore it; a two-state box takes
+// 2 as 1.
+TEST_F(ButtonKinds, OnlyCheckBoxesTakeACheck) {
+  struct Case {
+    LONG style;
+    LRESULT afterOne, afterTwo;
+  } const cases[] = {{BS_PUSHBUTTON, 0, 0}, {BS_DEFPUSHBUTTON, 0, 0}, {BS_GROUPBOX, 0, 0},
+                     {BS_CHECKBOX, 1, 1},   {BS_AUTOCHECKBOX, 1, 1},  {BS_3STATE, 1, 2}};
+  for (const Case &c : cases) {
+    HWND button = make(c.style, "Go");
+    SendMessage(button, BM_SETCHECK, 1, 0);
+    EXPECT_EQ(SendMessage(button, BM_GETCHECK, 0, 0), c.afterOne) << c.style;
+    SendMessage(button, BM_SETCHECK, 2, 0);
+    EXPECT_EQ(SendMessage(button, BM_GETCHECK, 0, 0), c.afterTwo) << c.style;
+    EXPECT_EQ(SendMessage(button, BM_GETSTATE, 0, 0) & 3, c.afterTwo) << c.style;
+    DestroyWindow(button);
+  }
+}
+
 TEST_F(ButtonKinds, GroupBoxFrameBreaksForItsCaption) {
   HWND group = make(BS_GROUPBOX, "Group", 150, 80);
   win16::pumpMessages();

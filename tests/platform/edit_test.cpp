@@ -101,6 +101,29 @@ TEST_F(Edit, KeysEditTheTextAtTheCaretAndShiftSelects) {
   }
 }
 
+// Measured on "abcdefgh": without Shift, Left and Right step one character
+// from the caret (the selection's end that moved last), not from the
+// selection's edge, and the selection goes.
+TEST_F(Edit, ArrowsOverASelectionStepFromTheCaret) {
+  struct Case {
+    int anchor, caret;
+    const char *script;
+    int after;
+  } const cases[] = {{2, 5, "<", 4}, {5, 2, "<", 1}, {2, 5, ">", 6},
+                     {5, 2, ">", 3}, {2, 5, "^", 0}, {2, 5, "$", 8}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.anchor << " to " << c.caret << " then " << c.script);
+    SetWindowText(edit_, "abcdefgh");
+    SendMessage(edit_, EM_SETSEL, 0, MAKELPARAM(c.anchor, c.caret));
+    keys(c.script);
+    EXPECT_EQ(selection(), std::make_pair(c.after, c.after));
+  }
+  // Shift keeps the anchor: from 5 back to 2, then one more to 1.
+  SendMessage(edit_, EM_SETSEL, 0, MAKELPARAM(5, 2));
+  keys("{<}");
+  EXPECT_EQ(selection(), std::make_pair(1, 5));
+}
+
 TEST_F(Edit, EachChangeNotifiesTheParentAndTheLimitStopsTyping) {
   keys("ab~");
   EXPECT_EQ(notifications(EN_CHANGE), 3);

@@ -42,11 +42,13 @@ protected:
   }
 
   // A font of the face at a LOGFONT height, kept until the test ends.
-  HFONT font(const char *face, int lfHeight, int weight = FW_NORMAL, bool underline = false) {
+  HFONT font(const char *face, int lfHeight, int weight = FW_NORMAL, bool underline = false,
+             bool italic = false) {
     LOGFONT lf{};
     lf.lfHeight = static_cast<int16_t>(lfHeight);
     lf.lfWeight = static_cast<int16_t>(weight);
     lf.lfUnderline = underline;
+    lf.lfItalic = italic;
     std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
     return keep(CreateFontIndirect(&lf));
   }

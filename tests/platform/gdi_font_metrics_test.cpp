@@ -141,17 +141,151 @@ TEST_F(GdiFontMetrics, TextMetricsCarryTheFontsOwnValues) {
   }
 }
 
-// A raster face is never scaled: a size between strikes takes the shorter
-// one, a size past them the tallest, a tiny one the smallest.
+// A size between strikes takes the shorter one, a size a little past them
+// the tallest, a tiny one the smallest.
 TEST_F(GdiFontMetrics, RasterRequestsTakeTheNearestStrike) {
   struct Case {
     int lfHeight;
     int height; // of the strike taken (sserife.fon: 13, 16 and 20 pixels)
   };
   const Case cases[] = {{-11, 13}, {-12, 13}, {-13, 16}, {-15, 16}, {-16, 20},
-                        {-32, 20}, {15, 13},  {16, 16},  {1, 13},   {-1, 13}};
+                        {-31, 20}, {15, 13},  {16, 16},  {1, 13},   {-1, 13}};
   for (const Case &c : cases)
     EXPECT_EQ(measure(font("MS Sans Serif", c.lfHeight)).height, c.height) << c.lfHeight;
+}
+
+// Measured: far past its tallest strike a raster face is that strike scaled
+// by a whole multiple, every measure with it (24-point MS Sans Serif is the
+// 12-point strike doubled); a simulated bold's widths scale too, its
+// one-pixel overhang and the extra pixel of each advance do not.
+TEST_F(GdiFontMetrics, RasterFacesFarPastTheirStrikesScaleByWholeMultiples) {
+  struct Scaled {
+    int height, ascent, internalLeading, average, maxWidth, overhang, quindle1;
+    bool operator==(const Scaled &) const = default;
+  };
+  struct Case {
+    const char *face;
+    int points, weight;
+    Scaled want;
+  } const cases[] = {
+      {"MS Sans Serif", 14, FW_NORMAL, {20, 16, 4, 8, 16, 0, 63}},
+      {"MS Sans Serif", 18, FW_NORMAL, {20, 16, 4, 8, 16, 0, 63}},
+      {"MS Sans Serif", 24, FW_NORMAL, {40, 32, 8, 16, 32, 0, 126}},
+      {"MS Sans Serif", 24, FW_BOLD, {40, 32, 8, 18, 34, 1, 134}},
+      {"MS Sans Serif", 48, FW_NORMAL, {60, 48, 12, 24, 48, 0, 189}},
+      {"MS Sans Serif", 200, FW_BOLD, {260, 208, 52, 117, 221, 1, 827}},
+      {"Helv", 72, FW_NORMAL, {100, 80, 20, 40, 80, 0, 315}},
+      {"System", 24, FW_NORMAL, {32, 26, 6, 14, 30, 0, 116}},
+      {"System", 36, FW_BOLD, {48, 39, 9, 21, 45, 0, 174}},
+      {"Courier", 18, FW_NORMAL, {26, 22, 0, 16, 16, 0, 128}},
+      {"Courier", 36, FW_BOLD, {39, 33, 0, 27, 27, 1, 200}},
+      {"Small Fonts", 14, FW_NORMAL, {22, 18, 4, 10, 18, 0, 68}},
+      {"Small Fonts", 24, FW_BOLD, {33, 27, 6, 18, 30, 1, 110}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.face << " " << c.points << " " << c.weight);
+    HDC dc = CreateCompatibleDC(0);
+    HGDIOBJ old = SelectObject(dc, font(c.face, -MulDiv(c.points, 96, 72), c.weight));
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    const Scaled got{tm.tmHeight,
+                     tm.tmAscent,
+                     tm.tmInternalLeading,
+                     tm.tmAveCharWidth,
+                     tm.tmMaxCharWidth,
+                     tm.tmOverhang,
+                     static_cast<int>(LOWORD(GetTextExtent(dc, "Quindle1", 8)))};
+    EXPECT_EQ(got, c.want);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+  }
+}
+
+// Measured: the em heights at which each face's tallest strike is first
+// doubled and first tripled. A multiple is taken when its cell overshoots the
+// cell asked for by at most a quarter of the strike (less a pixel for the
+// doubling).
+TEST_F(GdiFontMetrics, TheMultipleChangesWhereTheSystemChangesIt) {
+  struct Case {
+    const char *face;
+    int emHeight, height;
+  } const cases[] = {
+      {"MS Sans Serif", 31, 20}, {"MS Sans Serif", 32, 40},   {"MS Sans Serif", 50, 40},
+      {"MS Sans Serif", 51, 60}, {"MS Sans Serif", 391, 400}, {"System", 25, 16},
+      {"System", 26, 32},        {"System", 40, 32},          {"System", 41, 48},
+      {"Courier", 23, 13},       {"Courier", 24, 26},         {"Courier", 35, 26},
+      {"Courier", 36, 39},       {"Small Fonts", 18, 11},     {"Small Fonts", 19, 22},
+      {"Small Fonts", 28, 22},   {"Small Fonts", 29, 33},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(measure(font(c.face, -c.emHeight)).height, c.height) << c.face << " " << c.emHeight;
+}
+
+// The system measured scales a raster face without end (32,760 pixels for
+// MS Sans Serif at either extreme). Here the multiple stops where the cell
+// would pass 1,000 pixels, the bound outline faces keep, so the largest glyph
+// is 1,000 rows: a text in such a font still draws, and draws its ink.
+TEST_F(GdiFontMetrics, ExtremeHeightsScaleRasterFacesOnlyUpToTheBound) {
+  struct Case {
+    const char *face;
+    int strike, height; // the strike's cell, the bounded scaled cell
+  } const cases[] = {{"MS Sans Serif", 20, 1000},
+                     {"Helv", 20, 1000},
+                     {"System", 16, 992},
+                     {"Courier", 13, 988},
+                     {"Small Fonts", 11, 990}};
+  for (const Case &c : cases)
+    for (int lfHeight : {-32768, 32767}) {
+      SCOPED_TRACE(testing::Message() << c.face << " " << lfHeight);
+      HDC dc = canvas(1000, 40);
+      HGDIOBJ old = SelectObject(dc, font(c.face, lfHeight));
+      TEXTMETRIC tm{};
+      ASSERT_TRUE(GetTextMetrics(dc, &tm));
+      EXPECT_EQ(tm.tmHeight, c.height);
+      EXPECT_EQ(tm.tmHeight % c.strike, 0);
+      // A band across the middle of a capital I, scaled many times over.
+      SetBkMode(dc, TRANSPARENT);
+      TextOut(dc, 0, -tm.tmAscent / 2, "I", 1);
+      EXPECT_GT(countColor(dc, {0, 0, 1000, 40}, kInk), 0);
+      SelectObject(dc, old);
+    }
+}
+
+// Measured: Liberation's average and widest widths rounded from the exact
+// value, Arial Italic 8 points at 96 dpi 1210/2048 x 11 = 6.499 giving 6.
+TEST_F(GdiFontMetrics, OutlineWidthsRoundFromTheExactValue) {
+  struct Case {
+    int dpi;
+    const char *face;
+    int points, weight;
+    bool italic;
+    int average, maxWidth;
+  } const cases[] = {
+      {96, "Arial", 8, FW_NORMAL, true, 6, 15},
+      {96, "Arial", 8, FW_NORMAL, false, 6, 14},
+      {96, "Arial", 8, FW_BOLD, true, 7, 15},
+      {96, "Arial", 10, FW_NORMAL, true, 8, 17},
+      {96, "Arial", 12, FW_BOLD, true, 10, 21},
+      {96, "Times New Roman", 8, FW_NORMAL, true, 6, 14},
+      {96, "Times New Roman", 10, FW_BOLD, true, 8, 17},
+      {96, "Courier New", 8, FW_NORMAL, true, 7, 9},
+      {120, "Times New Roman", 10, FW_NORMAL, true, 10, 21},
+      {120, "Arial", 10, FW_NORMAL, true, 10, 23},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dpi << " dpi " << c.face << " " << c.points << " "
+                                    << c.weight << (c.italic ? " italic" : ""));
+    win16::displayConfig().logPixels = c.dpi;
+    HDC dc = CreateCompatibleDC(0);
+    HGDIOBJ old =
+        SelectObject(dc, font(c.face, -MulDiv(c.points, c.dpi, 72), c.weight, false, c.italic));
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    EXPECT_EQ(tm.tmAveCharWidth, c.average);
+    EXPECT_EQ(tm.tmMaxCharWidth, c.maxWidth);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+  }
 }
 
 // Bold on a raster face is the strike's glyph drawn twice, one pixel apart.

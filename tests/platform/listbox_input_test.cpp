@@ -110,7 +110,11 @@ TEST_F(ListBoxInput, CursorKeysMoveTheSelectionAndScrollItIntoView) {
     pressKey(c.key);
     EXPECT_EQ(send(LB_GETCURSEL), c.selectedAfter);
     EXPECT_EQ(send(LB_GETTOPINDEX), c.topAfter);
-    EXPECT_EQ(selChanges().size(), c.selectedAfter != c.selected ? 1u : 0u);
+    // Every cursor key tells the parent, one that cannot move too (measured:
+    // Up and Home on the first item, Down and End on the last, each one
+    // LBN_SELCHANGE); Enter and Space are no cursor keys.
+    const bool cursorKey = c.key != VK_RETURN && c.key != VK_SPACE;
+    EXPECT_EQ(selChanges().size(), cursorKey ? 1u : 0u);
     DestroyWindow(list_);
   }
 }
@@ -119,18 +123,21 @@ TEST_F(ListBoxInput, ATypedCharacterSelectsTheNextItemStartingWithIt) {
   ASSERT_NE(createList(100, 60), 0);
   addTexts({"Apple", "banana", "Avocado", "cherry", "apricot"});
   SetFocus(list_);
+  // A character that finds an item tells the parent, even when the item is
+  // the one already selected (measured: one LBN_SELCHANGE); one that finds
+  // none tells nothing.
   struct Step {
     char typed;
     LRESULT selected;
-  } steps[] = {{'a', 0}, {'a', 2}, {'A', 4}, {'a', 0}, {'b', 1},
-               {'b', 1}, {'z', 1}, {' ', 1}, {'\r', 1}};
+    size_t notified;
+  } steps[] = {{'a', 0, 1}, {'a', 2, 1}, {'A', 4, 1}, {'a', 0, 1}, {'b', 1, 1},
+               {'b', 1, 1}, {'z', 1, 0}, {' ', 1, 0}, {'\r', 1, 0}};
   for (const Step &s : steps) {
     SCOPED_TRACE(testing::Message() << "typed " << int(s.typed));
-    LRESULT before = send(LB_GETCURSEL);
     clearRecords();
     send(WM_CHAR, static_cast<unsigned char>(s.typed));
     EXPECT_EQ(send(LB_GETCURSEL), s.selected);
-    EXPECT_EQ(selChanges().size(), before != s.selected ? 1u : 0u);
+    EXPECT_EQ(selChanges().size(), s.notified);
   }
   pressKey('C'); // through the keyboard and the message pump
   EXPECT_EQ(send(LB_GETCURSEL), 3);

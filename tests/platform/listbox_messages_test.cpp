@@ -1,7 +1,9 @@
 // The list box's answers to the messages its owner sends: positions, data,
 // heights, texts and searches, including every way of asking for an item
 // that is not there.
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "listbox_fixture.h"
 
@@ -232,8 +234,8 @@ TEST_F(ListBoxMessages, FindAndSelectStringMatchAPrefixRegardlessOfCaseAndWrap) 
     WPARAM after;
     const char *prefix;
     LRESULT found;
-  } cases[] = {{0xFFFF, "ap", 0}, {0, "AP", 3}, {3, "ap", 0},    {0xFFFF, "x", LB_ERR},
-               {1, "BAN", 1},     {9, "c", 2},  {0xFFFF, "", 0}, {2, "cherry pie", LB_ERR}};
+  } cases[] = {{0xFFFF, "ap", 0}, {0, "AP", 3}, {3, "ap", 0},         {0xFFFF, "x", LB_ERR},
+               {1, "BAN", 1},     {9, "c", 2},  {0xFFFF, "", LB_ERR}, {2, "cherry pie", LB_ERR}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.prefix);
     EXPECT_EQ(send(LB_FINDSTRING, c.after, text(c.prefix)), c.found);
@@ -246,6 +248,34 @@ TEST_F(ListBoxMessages, FindAndSelectStringMatchAPrefixRegardlessOfCaseAndWrap) 
   EXPECT_EQ(send(LB_SELECTSTRING, 0xFFFF, text("zz")), LB_ERR);
   EXPECT_EQ(send(LB_GETCURSEL), 2);
   EXPECT_TRUE(commands_.empty());
+}
+
+// Measured on 30 items "item 00" to "item 29": an empty prefix finds nothing
+// and selects nothing; a start at or past the count searches from the top.
+// A start of -2 faults the system that was measured (it reads before its
+// list); here it searches from the top, as -1 does.
+TEST_F(ListBoxMessages, FindStringAnswersAsMeasuredForEmptyLongAndOutlyingRequests) {
+  ASSERT_NE(createList(), 0);
+  for (int i = 0; i < 30; ++i) {
+    char t[16];
+    snprintf(t, sizeof t, "item %02d", i);
+    send(LB_ADDSTRING, 0, text(t));
+  }
+  const std::string tooLong(300, 'i');
+  struct Case {
+    WPARAM start;
+    const char *prefix;
+    LRESULT found;
+  } const cases[] = {{0xFFFF, "", LB_ERR}, {5, "", LB_ERR},
+                     {0xFFFE, "item", 0},  {30, "item", 0},
+                     {32767, "item", 0},   {29, "item 0", 0},
+                     {5, "ITEM 0", 6},     {0xFFFF, tooLong.c_str(), LB_ERR}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << " " << c.prefix);
+    EXPECT_EQ(send(LB_FINDSTRING, c.start, text(c.prefix)), c.found);
+  }
+  EXPECT_EQ(send(LB_SELECTSTRING, 0xFFFF, text("")), LB_ERR);
+  EXPECT_EQ(send(LB_GETCURSEL), LB_ERR);
 }
 
 TEST_F(ListBoxMessages, ItemRectanglesFollowTheHeightsFromTheTopItem) {
@@ -272,11 +302,88 @@ TEST_F(ListBoxMessages, CaretIndexMovesWithoutSelecting) {
   ASSERT_NE(createList(), 0);
   addItems({10, 10, 10});
   EXPECT_EQ(send(LB_GETCARETINDEX), 0);
-  EXPECT_EQ(send(LB_SETCARETINDEX, 2), LB_OKAY);
+  EXPECT_EQ(send(LB_SETCARETINDEX, 2), 2);
   EXPECT_EQ(send(LB_GETCARETINDEX), 2);
   EXPECT_EQ(send(LB_GETCURSEL), LB_ERR);
   EXPECT_EQ(send(LB_SETCURSEL, 1), 1);
   EXPECT_EQ(send(LB_GETCARETINDEX), 1);
+}
+
+// Measured on a plain list of 30 items 16 pixels high in a 98-pixel client:
+// without a selection the caret moves, scrolled into view, and the answer is
+// its position (Windows 3.1's answer; later systems answer LB_OKAY); with one
+// the single-selection list refuses and nothing moves; a position outside the
+// list is refused.
+TEST_F(ListBoxMessages, SetCaretIndexAnswersThePositionOrRefusesAsMeasured) {
+  struct Case {
+    int selected; // -1 for none
+    WPARAM index;
+    LRESULT answer, caret, top;
+  } const cases[] = {
+      {-1, 12, 12, 12, 7},    {3, 15, LB_ERR, 3, 0},     {-1, 0xFFFF, LB_ERR, 0, 0},
+      {-1, 30, LB_ERR, 0, 0}, {-1, 32767, LB_ERR, 0, 0}, {3, 0xFFFF, LB_ERR, 3, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "selected " << c.selected << " index " << c.index);
+    ASSERT_NE(createList(146, 98,
+                         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
+                             LBS_NOINTEGRALHEIGHT),
+              0);
+    for (int i = 0; i < 30; ++i)
+      send(LB_ADDSTRING, 0, text("item"));
+    ASSERT_EQ(send(LB_GETITEMHEIGHT, 0), 16);
+    if (c.selected >= 0)
+      send(LB_SETCURSEL, static_cast<WPARAM>(c.selected));
+    EXPECT_EQ(send(LB_SETCARETINDEX, c.index), c.answer);
+    EXPECT_EQ(send(LB_GETCARETINDEX), c.caret);
+    EXPECT_EQ(send(LB_GETTOPINDEX), c.top);
+    EXPECT_EQ(send(LB_GETCURSEL), c.selected < 0 ? LB_ERR : c.selected);
+    DestroyWindow(list_);
+  }
+}
+
+// Measured on a 150 x 100 bordered list (client 148 x 98): made in the system
+// font, a new font, moved to 100 high again, then to 10. A list of one item
+// height gives up what is left below its last whole item, when it is made and
+// when it is sized, not when its font changes; an owner-draw fixed list keeps
+// the height it was made with. Variable heights, LBS_NOINTEGRALHEIGHT and a
+// client less than one item high keep their size.
+TEST_F(ListBoxMessages, WithoutNoIntegralHeightTheClientHoldsWholeItems) {
+  constexpr DWORD kBase = WS_CHILD | WS_VISIBLE | WS_BORDER;
+  struct Case {
+    DWORD style;
+    int made, afterFont, moved, small; // client heights
+  } const cases[] = {
+      {kBase, 96, 96, 91, 8},
+      {kBase | LBS_NOINTEGRALHEIGHT, 98, 98, 98, 8},
+      {kBase | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, 96, 96, 96, 8},
+      {kBase | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, 98, 98, 98, 8},
+  };
+  LOGFONT lf{};
+  lf.lfHeight = -11;
+  lstrcpy(lf.lfFaceName, "MS Sans Serif");
+  HFONT font = CreateFontIndirect(&lf);
+  const auto client = [&] {
+    RECT rc{};
+    GetClientRect(list_, &rc);
+    return static_cast<int>(rc.bottom);
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.style);
+    ASSERT_NE(createList(148, 98, c.style), 0);
+    EXPECT_EQ(client(), c.made);
+    send(WM_SETFONT, font, 0);
+    EXPECT_EQ(client(), c.afterFont);
+    MoveWindow(list_, 10, 10, 150, 100, FALSE);
+    EXPECT_EQ(client(), c.moved);
+    RECT rc{};
+    GetWindowRect(list_, &rc);
+    EXPECT_EQ(rc.right - rc.left, 150) << "the width stays";
+    MoveWindow(list_, 10, 10, 150, 10, FALSE);
+    EXPECT_EQ(client(), c.small);
+    DestroyWindow(list_);
+  }
+  DeleteObject(font);
 }
 
 TEST_F(ListBoxMessages, APlainListKeepsItsOwnHeightsAndAsksNobody) {

@@ -192,7 +192,9 @@ TEST_F(ListBoxPaint, TheBackgroundIsErasedInTheParentsListBoxBrush) {
 }
 
 TEST_F(ListBoxPaint, ThePlainListDrawsTheSelectionInTheHighlightColour) {
-  ASSERT_NE(createList(100, 60, WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY), 0);
+  ASSERT_NE(
+      createList(100, 60, WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT),
+      0);
   addTexts({"one", "two", "three"});
   LRESULT height = send(LB_GETITEMHEIGHT, 0);
   send(LB_SETCURSEL, 1);

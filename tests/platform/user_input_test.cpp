@@ -1,5 +1,6 @@
 // The mouse, the keyboard, focus, capture and the scroll bar, as a user works
 // them through the desktop.
+#include "surface.h"
 #include "user_fixture.h"
 
 namespace {
@@ -262,16 +263,31 @@ TEST_F(UserInput, TheClockStampsMessagesAndMovesOnlyWhenTold) {
   EXPECT_EQ(GetDoubleClickTime(), 500u);
 }
 
+// Every metric the door names, as Windows 3.1 answers on this 1024 x 768
+// display, at both resolutions: the measures come from the display driver's
+// bitmaps and the System font, which the logical resolution does not change.
+// Where Wine answers otherwise (it follows later systems: a 19-pixel caption
+// and menu, 3-pixel dialog frames, everything scaled at 120 dpi) the row
+// keeps Windows 3.1's value; SM_CXMIN, SM_CYMIN and the tracking minimum are
+// Wine's, measured.
 TEST_F(UserInput, MetricsAndColoursAreThoseOfTheDisplayAndTheDefaultScheme) {
   struct Metric {
     int index, value;
-  } const metrics[] = {{SM_CXICON, 32},     {SM_CYICON, 32},     {SM_CXVSCROLL, 17},
-                       {SM_CYCAPTION, 20},  {SM_CXBORDER, 1},    {SM_CXDOUBLECLK, 4},
-                       {SM_CYDOUBLECLK, 4}, {SM_CXSCREEN, 1024}, {SM_CYSCREEN, 768},
-                       {SM_CYVSCROLL, 17},  {SM_CXDLGFRAME, 4},  {SM_CYVTHUMB, 17},
-                       {SM_CYHSCROLL, 17},  {SM_CYBORDER, 1},    {SM_CYDLGFRAME, 4}};
-  for (const Metric &m : metrics)
-    EXPECT_EQ(GetSystemMetrics(m.index), m.value) << "metric " << m.index;
+  } const metrics[] = {
+      {SM_CXSCREEN, 1024},     {SM_CYSCREEN, 768},     {SM_CXVSCROLL, 17},   {SM_CYHSCROLL, 17},
+      {SM_CYCAPTION, 20},      {SM_CXBORDER, 1},       {SM_CYBORDER, 1},     {SM_CXDLGFRAME, 4},
+      {SM_CYDLGFRAME, 4},      {SM_CYVTHUMB, 17},      {SM_CXHTHUMB, 17},    {SM_CXICON, 32},
+      {SM_CYICON, 32},         {SM_CXCURSOR, 32},      {SM_CYCURSOR, 32},    {SM_CYMENU, 18},
+      {SM_CXFULLSCREEN, 1024}, {SM_CYFULLSCREEN, 748}, {SM_MOUSEPRESENT, 1}, {SM_CYVSCROLL, 17},
+      {SM_CXHSCROLL, 17},      {SM_SWAPBUTTON, 0},     {SM_CXMIN, 112},      {SM_CYMIN, 27},
+      {SM_CXSIZE, 18},         {SM_CYSIZE, 18},        {SM_CXFRAME, 4},      {SM_CYFRAME, 4},
+      {SM_CXMINTRACK, 112},    {SM_CYMINTRACK, 27},    {SM_CXDOUBLECLK, 4},  {SM_CYDOUBLECLK, 4}};
+  for (int dpi : {96, 120}) {
+    win16::displayConfig().logPixels = dpi;
+    for (const Metric &m : metrics)
+      EXPECT_EQ(GetSystemMetrics(m.index), m.value) << "metric " << m.index << " at " << dpi;
+  }
+  win16::displayConfig().logPixels = 96;
   struct Colour {
     int index;
     COLORREF value;

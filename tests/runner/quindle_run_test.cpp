@@ -143,7 +143,8 @@ TEST_F(RunCommand, InputEventsReachTheHandlersInOrder) {
                    "KeyDown 32 \nItemChecked 1 \n"
                    "Click 2 \nDblClick 2 \nItemChecked 2 \n"
                    "KeyDown 13 \nItemUnchecked 2 \n"
-                   "KeyDown 40 \n"
+                   // Down on the last item still tells the list's parent.
+                   "KeyDown 40 \nClick 2 \n"
                    "Quindle1 item 0: checked=0 text=\"zero\"\n"
                    "Quindle1 item 1: checked=1 text=\"one\"\n"
                    "Quindle1 item 2: checked=0 text=\"two\"\n");

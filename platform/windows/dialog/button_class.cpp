@@ -66,7 +66,11 @@ bool inside(HWND hwnd, LPARAM lParam) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
 }
 
+// Push buttons and group boxes hold no check: they ignore one.
 void setCheck(HWND hwnd, Button &b, WPARAM check) {
+  const LONG k = kind(hwnd);
+  if (k == BS_PUSHBUTTON || k == BS_DEFPUSHBUTTON || k == BS_GROUPBOX)
+    return;
   const int most = kind(hwnd) == BS_3STATE || kind(hwnd) == BS_AUTO3STATE ? 2 : 1;
   const int value = check > static_cast<WPARAM>(most) ? most : static_cast<int>(check);
   if (b.look.check == value)

@@ -44,16 +44,14 @@ bool EditText::erase(bool forward) {
 void EditText::move(Motion motion, bool extend) {
   size_t to = caret_;
   switch (motion) {
+  // A step from the caret, wherever the selection's other end is; without
+  // Shift the selection goes.
   case Motion::Left:
-    if (!extend && hasSelection())
-      to = selectionStart();
-    else if (to > 0)
+    if (to > 0)
       --to;
     break;
   case Motion::Right:
-    if (!extend && hasSelection())
-      to = selectionEnd();
-    else if (to < text_.size())
+    if (to < text_.size())
       ++to;
     break;
   case Motion::Home: to = 0; break;

@@ -80,6 +80,12 @@ int pixelsOf(long units, FT_Fixed scale) {
   return static_cast<int>((FT_MulFix(units, scale) + 32) >> 6);
 }
 
+// A width rounded from its exact value: FreeType's 16.16 scale lands
+// 1210/2048 x 11 = 6.499 on 6.5, which would round up.
+int exactPixelsOf(long units, int ppem, long unitsPerEm) {
+  return static_cast<int>((units * ppem + unitsPerEm / 2) / unitsPerEm);
+}
+
 } // namespace
 
 std::shared_ptr<const FontInstance> outlineFont(const OutlineFace &face,
@@ -108,15 +114,15 @@ std::shared_ptr<const FontInstance> outlineFont(const OutlineFace &face,
                                      : static_cast<int>(std::lround(static_cast<double>(requested) *
                                                                     f->units_per_EM / cell));
       FT_Set_Pixel_Sizes(f, 0, std::max(1, ppem));
-      const FT_Fixed ys = f->size->metrics.y_scale, xs = f->size->metrics.x_scale;
+      const FT_Fixed ys = f->size->metrics.y_scale;
       FontMetrics m;
       m.ascent = pixelsOf(e.ascent, ys);
       m.descent = pixelsOf(e.descent, ys);
       m.height = m.ascent + m.descent;
       m.internalLeading = pixelsOf(e.ascent + e.descent - f->units_per_EM, ys);
       m.externalLeading = std::max(0, pixelsOf(e.lineGap, ys));
-      m.averageWidth = pixelsOf(e.average, xs);
-      m.maxWidth = pixelsOf(f->bbox.xMax - f->bbox.xMin, xs);
+      m.averageWidth = exactPixelsOf(e.average, std::max(1, ppem), f->units_per_EM);
+      m.maxWidth = exactPixelsOf(f->bbox.xMax - f->bbox.xMin, std::max(1, ppem), f->units_per_EM);
       m.weight = static_cast<int>(e.weight);
       // An outline face reports itself as TrueType and vector; the low bit
       // marks a variable pitch.

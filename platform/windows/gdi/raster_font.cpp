@@ -1,6 +1,7 @@
 // Raster fonts as the font mapper treats them: a request takes the nearest
-// strike of the face's .fon file, never a scaled one; bold and italic are
-// simulated on the strike's bitmaps.
+// strike of the face's .fon file, scaled by a whole multiple when it is far
+// taller; bold and italic are simulated on the (scaled) strike's bitmaps.
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -62,13 +63,32 @@ int heightPenalty(const FT_WinFNT_HeaderRec &h, int requested) {
   return size > wanted ? 600 + 150 * (size - wanted) : 150 * (wanted - size);
 }
 
+// A strike is scaled by the smallest whole multiple whose cell reaches the
+// cell asked for (the em height and the strike's internal leading for a
+// negative height), less one when that overshoots by more than a quarter of
+// the strike, or for the first doubling by more than a quarter less a pixel.
+// No multiple takes the cell past kMaxFontPixels, the bound outline faces
+// keep too, so that no request can make a glyph of more than that many rows.
+int scaleFor(const FT_WinFNT_HeaderRec &h, int requested) {
+  const int cell = h.pixel_height;
+  const int wanted = requested < 0 ? -requested + h.internal_leading : requested;
+  if (requested == 0 || wanted <= cell)
+    return 1;
+  int n = (wanted + cell - 1) / cell;
+  const int over = n * cell - wanted;
+  if ((n > 2 && over > cell / 4) || (n == 2 && over > cell / 4 - 1))
+    --n;
+  return std::clamp(n, 1, std::max(1, kMaxFontPixels / cell));
+}
+
 // Simulated italics shear a glyph one column for every this many rows up
 // from its cell's bottom.
 constexpr int kShearRows = 3;
 
 class StrikeGlyphs : public GlyphSource {
 public:
-  StrikeGlyphs(FT_Face face, bool bold, bool italic) : face_(face), bold_(bold), italic_(italic) {}
+  StrikeGlyphs(FT_Face face, int scale, bool bold, bool italic)
+      : face_(face), scale_(scale), bold_(bold), italic_(italic) {}
 
   Glyph load(unsigned char c) const override {
     Glyph g;
@@ -78,21 +98,22 @@ public:
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0)
       return g;
     const FT_Bitmap &bm = slot->bitmap;
-    const int rows = static_cast<int>(bm.rows), cols = static_cast<int>(bm.width);
+    const int n = scale_;
+    const int rows = static_cast<int>(bm.rows) * n, cols = static_cast<int>(bm.width) * n;
     const int extra = bold_ ? 1 : 0;
     const int shear = italic_ ? (rows - 1) / kShearRows : 0;
-    g.advance = static_cast<int>(slot->advance.x >> 6) + extra;
-    g.left = slot->bitmap_left;
-    g.top = slot->bitmap_top;
+    g.advance = static_cast<int>(slot->advance.x >> 6) * n + extra;
+    g.left = slot->bitmap_left * n;
+    g.top = slot->bitmap_top * n;
     g.width = cols + extra + shear;
     g.height = rows;
     g.ink.assign(static_cast<size_t>(g.width) * g.height, 0);
     for (int y = 0; y < rows; ++y) {
-      const unsigned char *src = bm.buffer + y * bm.pitch;
+      const unsigned char *src = bm.buffer + (y / n) * bm.pitch;
       uint8_t *dst = g.ink.data() + static_cast<size_t>(y) * g.width +
                      (italic_ ? (rows - 1 - y) / kShearRows : 0);
       for (int x = 0; x < cols; ++x)
-        if (bitAt(src, x)) {
+        if (bitAt(src, x / n)) {
           dst[x] = 1;
           // Bold is the glyph drawn again one pixel to the right.
           dst[x + extra] = 1;
@@ -103,20 +124,23 @@ public:
 
 private:
   FT_Face face_;
+  int scale_;
   bool bold_, italic_;
 };
 
-FontMetrics strikeMetrics(const FT_WinFNT_HeaderRec &h, bool bold, bool italic) {
+// A scaled strike reports every measure scaled, the widths of its simulated
+// bold included; the bold's one-pixel overhang stays one pixel.
+FontMetrics strikeMetrics(const FT_WinFNT_HeaderRec &h, int n, bool bold, bool italic) {
   FontMetrics m;
-  m.height = h.pixel_height;
-  m.ascent = h.ascent;
-  m.descent = h.pixel_height - h.ascent;
-  m.internalLeading = h.internal_leading;
-  m.externalLeading = h.external_leading;
-  m.averageWidth = h.avg_width + (bold ? 1 : 0);
-  m.maxWidth = h.max_width + (bold ? 1 : 0);
+  m.height = h.pixel_height * n;
+  m.ascent = h.ascent * n;
+  m.descent = (h.pixel_height - h.ascent) * n;
+  m.internalLeading = h.internal_leading * n;
+  m.externalLeading = h.external_leading * n;
+  m.averageWidth = (h.avg_width + (bold ? 1 : 0)) * n;
+  m.maxWidth = (h.max_width + (bold ? 1 : 0)) * n;
   m.weight = bold ? FW_BOLD : h.weight;
-  m.overhang = (bold ? 1 : 0) + (italic ? (h.pixel_height - 1) / kShearRows : 0);
+  m.overhang = (bold ? 1 : 0) + (italic ? (m.height - 1) / kShearRows : 0);
   m.pitchAndFamily = h.pitch_and_family;
   m.firstChar = h.first_char;
   m.lastChar = h.last_char;
@@ -142,15 +166,16 @@ std::shared_ptr<const FontInstance> rasterFont(const std::string &path,
   const Strike &strike = file->strikes[best];
   const bool bold = request.bold && strike.header.weight < 600;
   const bool italic = request.italic && !strike.header.italic;
-  const std::string key = path + "#" + std::to_string(best) + "|" + std::to_string(bold) +
-                          std::to_string(italic) + std::to_string(request.underline) +
-                          std::to_string(request.strikeOut);
+  const int scale = scaleFor(strike.header, request.height);
+  const std::string key = path + "#" + std::to_string(best) + "x" + std::to_string(scale) + "|" +
+                          std::to_string(bold) + std::to_string(italic) +
+                          std::to_string(request.underline) + std::to_string(request.strikeOut);
   return cachedFont(key, [&] {
-    FontMetrics m = strikeMetrics(strike.header, bold, italic);
+    FontMetrics m = strikeMetrics(strike.header, scale, bold, italic);
     m.underline = request.underline;
     m.strikeOut = request.strikeOut;
     return std::make_shared<const FontInstance>(
-        m, std::make_unique<StrikeGlyphs>(strike.face, bold, italic));
+        m, std::make_unique<StrikeGlyphs>(strike.face, scale, bold, italic));
   });
 }
 

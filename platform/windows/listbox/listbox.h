@@ -79,6 +79,7 @@ static_assert(sizeof(Item) == 28);
 class ListBox {
 public:
   ListBox(HWND hwnd, const CREATESTRUCT &cs);
+  void onCreate(); // at WM_CREATE, once the descriptor is the window's
 
   // ---- item storage (listbox_items.cpp)
   LRESULT insertString(WPARAM position, LPARAM text);
@@ -99,6 +100,7 @@ public:
   LRESULT getTopIndex() const { return top_; }
   LRESULT setTopIndex(WPARAM position);
   LRESULT onSize();
+  void fitWholeItems();
   LRESULT onVScroll(WPARAM code, LPARAM position);
 
   // ---- selection and input (listbox_input.cpp)
@@ -142,6 +144,7 @@ private:
   int fitsFrom(int first) const; // whole items from `first` that fit in one page
   int firstOfPageEndingAt(int last) const;
   int lastTop() const;          // the highest top index that leaves the last page full
+  int wholeItemStep() const;    // the height the client is a multiple of, 0 for none
   int itemTop(int index) const; // relative to the client area
   RECT itemRect(int index) const;
   bool isVisible(int index) const;
@@ -176,6 +179,7 @@ private:
   int selected_ = LB_ERR;   // the selected item, LB_ERR when none
   int caret_ = 0;           // the item with the focus frame
   HFONT font_ = 0;          // WM_SETFONT's font, 0 for the system font
+  int fixedHeight_ = 0;     // owner draw fixed: the item height at creation
   bool focused_ = false;    // has the keyboard focus
   bool tracking_ = false;   // the mouse is captured after a button down
   bool inLayout_ = false;   // guards against WM_SIZE sent while laying out

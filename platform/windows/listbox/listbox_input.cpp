@@ -81,11 +81,14 @@ LRESULT ListBox::selectString(WPARAM after, LPARAM prefix) {
   return found;
 }
 
+// The caret leaves the selected item only in a list without a selection:
+// a single-selection list keeps the two together. The answer is the caret's
+// new position.
 LRESULT ListBox::setCaretIndex(WPARAM position) {
-  if (!valid(position))
+  if (!valid(position) || selected_ != LB_ERR)
     return LB_ERR;
   moveCaret(position);
-  return LB_OKAY;
+  return position;
 }
 
 int ListBox::pointedItem(LPARAM point) const {
@@ -156,7 +159,9 @@ int ListBox::pageStep() const {
 }
 
 // The cursor keys move the caret and the selection together. With nothing
-// selected, Up and Down first select the caret item itself.
+// selected, Up and Down first select the caret item itself. Every key tells
+// the parent, even one that cannot move (Up on the first item), as a click
+// on the selected item does.
 LRESULT ListBox::onKeyDown(WPARAM key) {
   int count = itemCount();
   if (count == 0)
@@ -175,13 +180,15 @@ LRESULT ListBox::onKeyDown(WPARAM key) {
   default: return 0;
   }
   target = target < 0 ? 0 : (target >= count ? count - 1 : target);
-  moveSelection(target, true);
+  moveSelection(target, false);
+  notify(LBN_SELCHANGE);
   return 0;
 }
 
 // A typed character selects the next item after the caret whose string starts
-// with it, regardless of case, wrapping around. Space and control characters
-// change nothing.
+// with it, regardless of case, wrapping around, and tells the parent even when
+// that is the item already selected. Space and control characters change
+// nothing.
 LRESULT ListBox::onChar(WPARAM character) {
   unsigned char c = static_cast<unsigned char>(character);
   if (c <= ' ' || itemCount() == 0 || !keepsStrings())
@@ -189,8 +196,10 @@ LRESULT ListBox::onChar(WPARAM character) {
   char prefix[2] = {static_cast<char>(c), '\0'};
   int start = selected_ == LB_ERR ? caret_ : (caret_ + 1) % itemCount();
   int found = findPrefix(start, prefix);
-  if (found != LB_ERR)
-    moveSelection(found, true);
+  if (found != LB_ERR) {
+    moveSelection(found, false);
+    notify(LBN_SELCHANGE);
+  }
   return 0;
 }
 

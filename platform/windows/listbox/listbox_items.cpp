@@ -212,7 +212,8 @@ LRESULT ListBox::findString(WPARAM after, LPARAM prefix) const {
     }
     return LB_ERR;
   }
-  if (prefix == 0)
+  // An empty prefix matches nothing.
+  if (prefix == 0 || *reinterpret_cast<const char *>(prefix) == '\0')
     return LB_ERR;
   return findPrefix(start, reinterpret_cast<const char *>(prefix));
 }

@@ -160,10 +160,44 @@ LRESULT ListBox::setTopIndex(WPARAM position) {
   return LB_OKAY;
 }
 
+// The one item height of a list whose items are all as high: its font's for
+// a plain list, the first item's (or, with none yet, the height it was made
+// with) for an owner-draw fixed one. Variable heights have none.
+int ListBox::wholeItemStep() const {
+  if (style_ & (LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWVARIABLE))
+    return 0;
+  if (style_ & LBS_OWNERDRAWFIXED)
+    return items_.empty() ? fixedHeight_ : items_[0].height;
+  return fontItemHeight();
+}
+
+// Without LBS_NOINTEGRALHEIGHT the list shows whole items only: its window
+// gives up what its client has below the last whole item. A client less than
+// one item high stays as it is.
+void ListBox::fitWholeItems() {
+  const int step = wholeItemStep();
+  const int height = clientHeight();
+  if (step <= 0 || height < step || height % step == 0)
+    return;
+  RECT rc{};
+  GetWindowRect(hwnd_, &rc);
+  POINT at{rc.left, rc.top};
+  if (HWND parent = GetParent(hwnd_))
+    ScreenToClient(parent, &at);
+  MoveWindow(hwnd_, at.x, at.y, rc.right - rc.left, rc.bottom - rc.top - height % step, TRUE);
+}
+
+void ListBox::onCreate() {
+  if (style_ & LBS_OWNERDRAWFIXED)
+    fixedHeight_ = fontItemHeight();
+  fitWholeItems();
+}
+
 // A new client size, or new heights: lay the list out again and repaint.
 LRESULT ListBox::onSize() {
   if (inLayout_)
     return 0;
+  fitWholeItems();
   updateScrollBar();
   setTop(top_);
   invalidateAll();

@@ -66,6 +66,7 @@ private:
   if (msg == WM_CREATE) {
     const auto *cs = reinterpret_cast<const CREATESTRUCT *>(lParam);
     startDescriptor(hwnd, std::make_unique<ListBox>(hwnd, *cs));
+    descriptorOf(hwnd)->box->onCreate();
     return 0;
   }
   Descriptor *descriptor = descriptorOf(hwnd);

@@ -36,14 +36,20 @@ COLORREF scheme[kSysColors] = {
 
 extern "C" {
 
+// Windows 3.1's answers on a VGA-class display. They come from the display
+// driver's bitmaps (scroll arrows, caption buttons, icons, cursors) and the
+// System font's height (caption and menu bar), neither of which changes with
+// the logical resolution, so 120 dpi answers as 96 does. A full-screen
+// window's client is the screen less a caption.
 int WINAPI GetSystemMetrics(int nIndex) {
   const auto &display = win16::displayConfig();
+  constexpr int kCaption = 20;
   switch (nIndex) {
   case SM_CXSCREEN: return display.screenWidth;
   case SM_CYSCREEN: return display.screenHeight;
   case SM_CXVSCROLL: return 17;
   case SM_CYHSCROLL: return 17;
-  case SM_CYCAPTION: return 20;
+  case SM_CYCAPTION: return kCaption;
   case SM_CXBORDER: return 1;
   case SM_CYBORDER: return 1;
   case SM_CXDLGFRAME: return 4;
@@ -54,7 +60,21 @@ int WINAPI GetSystemMetrics(int nIndex) {
   case SM_CYICON: return 32;
   case SM_CXCURSOR: return 32;
   case SM_CYCURSOR: return 32;
+  case SM_CYMENU: return 18;
+  case SM_CXFULLSCREEN: return display.screenWidth;
+  case SM_CYFULLSCREEN: return display.screenHeight - kCaption;
+  case SM_MOUSEPRESENT: return 1;
   case SM_CYVSCROLL: return 17;
+  case SM_CXHSCROLL: return 17;
+  case SM_SWAPBUTTON: return 0;
+  case SM_CXMIN: return 112;
+  case SM_CYMIN: return 27;
+  case SM_CXSIZE: return 18;
+  case SM_CYSIZE: return 18;
+  case SM_CXFRAME: return 4;
+  case SM_CYFRAME: return 4;
+  case SM_CXMINTRACK: return 112;
+  case SM_CYMINTRACK: return 27;
   case SM_CXDOUBLECLK: return 4;
   case SM_CYDOUBLECLK: return 4;
   default: return 0;
