@@ -58,9 +58,8 @@ static void buttonRows() {
     const char *name;
     DWORD style;
   } kinds[] = {
-      {"push", BS_PUSHBUTTON},     {"defpush", BS_DEFPUSHBUTTON},
-      {"groupbox", BS_GROUPBOX},   {"checkbox", BS_CHECKBOX},
-      {"autocheckbox", BS_AUTOCHECKBOX}, {"3state", BS_3STATE},
+      {"push", BS_PUSHBUTTON},   {"defpush", BS_DEFPUSHBUTTON},     {"groupbox", BS_GROUPBOX},
+      {"checkbox", BS_CHECKBOX}, {"autocheckbox", BS_AUTOCHECKBOX}, {"3state", BS_3STATE},
   };
   for (const auto &k : kinds) {
     HWND b = child("BUTTON", k.style, 100, 24);
@@ -127,8 +126,8 @@ static LPARAM str(const char *s) {
 }
 
 static HWND filledList(DWORD style) {
-  HWND l = child("LISTBOX", WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | style,
-                 150, 100);
+  HWND l = child("LISTBOX", WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | style, 150,
+                 100);
   for (int i = 0; i < 30; i++) {
     char t[16];
     snprintf(t, sizeof t, "item %02d", i);
@@ -152,8 +151,8 @@ static void caretRows() {
       SendMessage(l, LB_SETCURSEL, static_cast<WPARAM>(c.select), 0);
     long r = static_cast<long>(SendMessage(l, LB_SETCARETINDEX, static_cast<WPARAM>(c.index), 0));
     printf("%s: answer=%ld caret=%ld top=%ld cursel=%ld\n", c.name, r,
-           (long)SendMessage(l, LB_GETCARETINDEX, 0, 0),
-           (long)SendMessage(l, LB_GETTOPINDEX, 0, 0), (long)SendMessage(l, LB_GETCURSEL, 0, 0));
+           (long)SendMessage(l, LB_GETCARETINDEX, 0, 0), (long)SendMessage(l, LB_GETTOPINDEX, 0, 0),
+           (long)SendMessage(l, LB_GETCURSEL, 0, 0));
     DestroyWindow(l);
   }
 }
@@ -165,11 +164,11 @@ static void keyRows() {
     UINT vk;
     char ch;
   } cases[] = {
-      {"key_up_first", 0, VK_UP, 0},     {"key_home_first", 0, VK_HOME, 0},
-      {"key_down_last", 29, VK_DOWN, 0}, {"key_end_last", 29, VK_END, 0},
-      {"key_down_moves", 0, VK_DOWN, 0}, {"key_pgup_first", 0, VK_PRIOR, 0},
+      {"key_up_first", 0, VK_UP, 0},      {"key_home_first", 0, VK_HOME, 0},
+      {"key_down_last", 29, VK_DOWN, 0},  {"key_end_last", 29, VK_END, 0},
+      {"key_down_moves", 0, VK_DOWN, 0},  {"key_pgup_first", 0, VK_PRIOR, 0},
       {"key_down_nosel", -1, VK_DOWN, 0}, {"key_left_first", 0, VK_LEFT, 0},
-      {"char_same_item", 0, 0, 'i'},     {"char_no_match", 0, 0, 'z'},
+      {"char_same_item", 0, 0, 'i'},      {"char_no_match", 0, 0, 'z'},
   };
   for (const auto &c : cases) {
     HWND l = child("LISTBOX", WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 150, 100);
@@ -199,10 +198,14 @@ static void findRows() {
     int start;
     const char *text;
   } cases[] = {
-      {"find_empty", -1, ""},           {"find_empty_from5", 5, ""},
-      {"find_item_minus2", -2, "item"}, {"find_item_count", 30, "item"},
-      {"find_item_32767", 32767, "item"}, {"find_item_29", 29, "item 0"},
-      {"find_item_5", 5, "ITEM 0"},     {"find_long", -1, nullptr},
+      {"find_empty", -1, ""},
+      {"find_empty_from5", 5, ""},
+      {"find_item_minus2", -2, "item"},
+      {"find_item_count", 30, "item"},
+      {"find_item_32767", 32767, "item"},
+      {"find_item_29", 29, "item 0"},
+      {"find_item_5", 5, "ITEM 0"},
+      {"find_long", -1, nullptr},
   };
   for (const auto &c : cases) {
     const char *t = c.text ? c.text : longText;
@@ -221,8 +224,8 @@ static void fontRow(HDC dc, const char *label, HFONT f) {
   GetTextMetrics(dc, &tm);
   DWORD z = GetTextExtent(dc, "Quindle1", 8);
   printf("font %s: h=%ld asc=%ld intlead=%ld ave=%ld max=%ld overhang=%ld Quindle1=%ld\n", label,
-         (long)tm.tmHeight, (long)tm.tmAscent, (long)tm.tmInternalLeading,
-         (long)tm.tmAveCharWidth, (long)tm.tmMaxCharWidth, (long)tm.tmOverhang, (long)LOWORD(z));
+         (long)tm.tmHeight, (long)tm.tmAscent, (long)tm.tmInternalLeading, (long)tm.tmAveCharWidth,
+         (long)tm.tmMaxCharWidth, (long)tm.tmOverhang, (long)LOWORD(z));
   SelectObject(dc, old);
 }
 
@@ -284,17 +287,17 @@ static void metricRows() {
     const char *name;
     int index;
   } m[] = {
-      {"SM_CXSCREEN", 0},     {"SM_CYSCREEN", 1},      {"SM_CXVSCROLL", 2},
-      {"SM_CYHSCROLL", 3},    {"SM_CYCAPTION", 4},     {"SM_CXBORDER", 5},
-      {"SM_CYBORDER", 6},     {"SM_CXDLGFRAME", 7},    {"SM_CYDLGFRAME", 8},
-      {"SM_CYVTHUMB", 9},     {"SM_CXHTHUMB", 10},     {"SM_CXICON", 11},
-      {"SM_CYICON", 12},      {"SM_CXCURSOR", 13},     {"SM_CYCURSOR", 14},
-      {"SM_CYMENU", 15},      {"SM_CXFULLSCREEN", 16}, {"SM_CYFULLSCREEN", 17},
-      {"SM_MOUSEPRESENT", 19}, {"SM_CYVSCROLL", 20},   {"SM_CXHSCROLL", 21},
-      {"SM_SWAPBUTTON", 23},  {"SM_CXMIN", 28},        {"SM_CYMIN", 29},
-      {"SM_CXSIZE", 30},      {"SM_CYSIZE", 31},       {"SM_CXFRAME", 32},
-      {"SM_CYFRAME", 33},     {"SM_CXMINTRACK", 34},   {"SM_CYMINTRACK", 35},
-      {"SM_CXDOUBLECLK", 36}, {"SM_CYDOUBLECLK", 37},
+      {"SM_CXSCREEN", 0},      {"SM_CYSCREEN", 1},      {"SM_CXVSCROLL", 2},
+      {"SM_CYHSCROLL", 3},     {"SM_CYCAPTION", 4},     {"SM_CXBORDER", 5},
+      {"SM_CYBORDER", 6},      {"SM_CXDLGFRAME", 7},    {"SM_CYDLGFRAME", 8},
+      {"SM_CYVTHUMB", 9},      {"SM_CXHTHUMB", 10},     {"SM_CXICON", 11},
+      {"SM_CYICON", 12},       {"SM_CXCURSOR", 13},     {"SM_CYCURSOR", 14},
+      {"SM_CYMENU", 15},       {"SM_CXFULLSCREEN", 16}, {"SM_CYFULLSCREEN", 17},
+      {"SM_MOUSEPRESENT", 19}, {"SM_CYVSCROLL", 20},    {"SM_CXHSCROLL", 21},
+      {"SM_SWAPBUTTON", 23},   {"SM_CXMIN", 28},        {"SM_CYMIN", 29},
+      {"SM_CXSIZE", 30},       {"SM_CYSIZE", 31},       {"SM_CXFRAME", 32},
+      {"SM_CYFRAME", 33},      {"SM_CXMINTRACK", 34},   {"SM_CYMINTRACK", 35},
+      {"SM_CXDOUBLECLK", 36},  {"SM_CYDOUBLECLK", 37},
   };
   HDC dc = GetDC(0);
   printf("metrics_dpi: %d\n", GetDeviceCaps(dc, LOGPIXELSY));
