@@ -85,7 +85,8 @@ LRESULT ListBox::selectString(WPARAM after, LPARAM prefix) {
 // a single-selection list keeps the two together. The answer is the caret's
 // new position.
 LRESULT ListBox::setCaretIndex(WPARAM position) {
-  if (!valid(position) || selected_ != LB_ERR)
+  const bool single = (style_ & LBS_MULTIPLESEL) == 0;
+  if (!valid(position) || (single && selected_ != LB_ERR))
     return LB_ERR;
   moveCaret(position);
   return position;
