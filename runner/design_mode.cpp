@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstdio>
+#include <map>
+#include <sstream>
 #include <strings.h>
 
 #include "code_page.h"
@@ -27,48 +29,86 @@ vbhost::Control *firstQuindle(vbhost::Form &form) {
   return form.controls().empty() ? nullptr : form.controls().front();
 }
 
-// A --set edit: false when the command line itself is wrong (status 2);
-// `refused` when the property sheet refuses the edit (status 1).
-bool setProperty(const std::string &argument, vbhost::Form &form, vbhost::Environment &environment,
-                 PictureStore &pictures, std::ostream &out, std::ostream &err, bool &refused) {
+// The property of that name (CtlName also as Name), whether or not the sheet shows it.
+std::optional<vbhost::PropertyDescription> sheetProperty(vbhost::Control &c,
+                                                         const std::string &name) {
+  std::optional<vbhost::PropertyDescription> found;
+  for (const auto &p : c.properties())
+    if (strcasecmp(p.name.c_str(), name.c_str()) == 0 ||
+        (p.name == "CtlName" && strcasecmp(name.c_str(), "Name") == 0))
+      found = p;
+  return found;
+}
+
+// The file name a saved form gives its side file, as the form's text holds it.
+std::string sideFileName(const std::string &path) {
+  std::string base = path.size() > 4 && strcasecmp(path.c_str() + path.size() - 4, ".frm") == 0
+                         ? path.substr(0, path.size() - 4)
+                         : path;
+  return base + ".frx";
+}
+
+// The parts of a --set edit: the control, the property as typed, the text.
+struct Edit {
+  vbhost::Control *control = nullptr;
+  std::string target, text;
+};
+
+// Reads a --set edit; false with the reason on err when the command line
+// itself is wrong (status 2). Names a --set CtlName gave earlier in the same
+// command line are in renamed.
+bool readEdit(const std::string &argument, vbhost::Form &form,
+              const std::map<std::string, vbhost::Control *> &renamed, Edit &edit,
+              std::ostream &err) {
   size_t eq = argument.find('=');
   if (eq == std::string::npos || eq == 0) {
     err << "quindle: --set needs NAME=VALUE\n";
     return false;
   }
-  std::string target = argument.substr(0, eq), text = argument.substr(eq + 1);
-  vbhost::Control *c = nullptr;
-  size_t dot = target.find('.');
+  edit.target = argument.substr(0, eq);
+  edit.text = argument.substr(eq + 1);
+  size_t dot = edit.target.find('.');
   if (dot != std::string::npos) {
-    c = form.control(target.substr(0, dot));
-    target = target.substr(dot + 1);
+    const std::string name = edit.target.substr(0, dot);
+    auto alias = renamed.find(basic::canonicalName(name));
+    edit.control = alias != renamed.end() ? alias->second : form.control(name);
+    edit.target = edit.target.substr(dot + 1);
   } else {
-    c = firstQuindle(form);
+    edit.control = firstQuindle(form);
   }
-  if (!c) {
+  if (!edit.control) {
     err << "quindle: no control for --set " << argument.substr(0, eq) << "\n";
     return false;
   }
-  std::optional<vbhost::PropertyDescription> property;
-  for (const auto &p : c->properties())
-    if (strcasecmp(p.name.c_str(), target.c_str()) == 0 ||
-        (p.name == "CtlName" && strcasecmp(target.c_str(), "Name") == 0))
-      property = p;
-  if (!property || (property->flags & (PF_fNoShow | PF_fPropArray))) {
-    out << "Error: " << target << " is not in the property sheet\n";
-    refused = true;
-    return true;
-  }
   // The command line is UTF-8; a text the form holds is Windows-1252. A
   // picture's value is a path, which stays as this system names it.
-  if (property->dataType != DT_PICTURE) {
+  std::optional<vbhost::PropertyDescription> property = sheetProperty(*edit.control, edit.target);
+  if (property && property->dataType != DT_PICTURE) {
     std::string converted, why;
     size_t bad = 0;
-    if (!basic::windows1252FromUtf8(text, converted, bad, why)) {
-      err << "quindle: --set " << target << ": " << why << "\n";
+    if (!basic::windows1252FromUtf8(edit.text, converted, bad, why)) {
+      err << "quindle: --set " << edit.target << ": " << why << "\n";
       return false;
     }
-    text = converted;
+    edit.text = converted;
+  }
+  return true;
+}
+
+// A --set edit the whole command line was checked for; `refused` when the
+// property sheet refuses it (status 1).
+void setProperty(const std::string &argument, vbhost::Form &form, vbhost::Environment &environment,
+                 PictureStore &pictures, std::ostream &out, std::ostream &err, bool &refused) {
+  Edit edit;
+  if (!readEdit(argument, form, {}, edit, err))
+    return;
+  vbhost::Control *c = edit.control;
+  const std::string &text = edit.text;
+  std::optional<vbhost::PropertyDescription> property = sheetProperty(*c, edit.target);
+  if (!property || (property->flags & (PF_fNoShow | PF_fPropArray))) {
+    out << "Error: " << edit.target << " is not in the property sheet\n";
+    refused = true;
+    return;
   }
   vbhost::Status status;
   vbhost::Value value = sheetValue(property->dataType, text, pictures, status);
@@ -80,7 +120,6 @@ bool setProperty(const std::string &argument, vbhost::Form &form, vbhost::Enviro
         << "\n";
     refused = true;
   }
-  return true;
 }
 
 void openAbout(vbhost::Form &form, vbhost::Environment &environment, const std::string &path,
@@ -239,13 +278,15 @@ bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
   }
   saved.code = loaded.form.code;
   saved.controls = savedControls(form, form.hwnd());
-  std::string base = path.size() > 4 && strcasecmp(path.c_str() + path.size() - 4, ".frm") == 0
-                         ? path.substr(0, path.size() - 4)
-                         : path;
-  std::string sidePath = base + ".frx";
-  size_t slash = sidePath.rfind('/');
-  std::string sideName = slash == std::string::npos ? sidePath : sidePath.substr(slash + 1);
-  std::string why;
+  const std::string sidePath = sideFileName(path);
+  // The form names its side file in its own Windows-1252 text (the command
+  // line was checked for a name it can hold).
+  std::string sideName, why;
+  size_t bad = 0;
+  if (!basic::windows1252FromUtf8(sidePath.substr(sidePath.rfind('/') + 1), sideName, bad, why)) {
+    err << "quindle: cannot save " << path << ": " << why << "\n";
+    return false;
+  }
   std::optional<WrittenForm> written = writeForm(
       saved, sideName, [&](HPIC h) { return pictures.bytesOf(h); }, why);
   if (!written) {
@@ -261,6 +302,43 @@ bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
   err << "quindle: cannot write " << failed << ": " << why
       << (files.size() > 1 ? " (neither file was written)" : "") << "\n";
   return false;
+}
+
+// Every part of the command line that cannot be used refuses the whole run
+// before anything is done or written (status 2); so does a form name whose
+// side file the form's Windows-1252 text cannot name (status 3). An edit the
+// property sheet refuses is not the command line's fault: it is reported where
+// it stands and the run goes on (status 1 at the end).
+int checkCommandLine(const CommandLine &command, vbhost::Form &form, std::ostream &err) {
+  std::map<std::string, vbhost::Control *> renamed;
+  bool unusable = false, unnameable = false;
+  for (const Action &a : command.actions) {
+    if (a.kind == Action::Kind::Set) {
+      Edit edit;
+      std::ostringstream reason;
+      if (!readEdit(a.argument, form, renamed, edit, reason)) {
+        err << reason.str();
+        unusable = true;
+      } else if (strcasecmp(edit.target.c_str(), "CtlName") == 0 ||
+                 strcasecmp(edit.target.c_str(), "Name") == 0) {
+        renamed[basic::canonicalName(edit.text)] = edit.control;
+      }
+    } else if (a.kind == Action::Kind::Sheet && !a.argument.empty() && !form.control(a.argument) &&
+               !renamed.count(basic::canonicalName(a.argument))) {
+      err << "quindle: --sheet: no control named " << a.argument << "\n";
+      unusable = true;
+    } else if (a.kind == Action::Kind::Save) {
+      std::string name = sideFileName(a.argument), converted, why;
+      name = name.substr(name.rfind('/') + 1);
+      size_t bad = 0;
+      if (!basic::windows1252FromUtf8(name, converted, bad, why)) {
+        err << "quindle: cannot save " << a.argument << ": its side file " << name
+            << " has no name in the form's text: " << why << "\n";
+        unnameable = true;
+      }
+    }
+  }
+  return unusable ? kUnusable : unnameable ? kOutputFailed : kDone;
 }
 
 // The design environment's keys in the live window: F1 the control's help,
@@ -317,13 +395,14 @@ int runDesign(const CommandLine &command, const LoadedForm &loaded,
               std::ostream &out, std::ostream &err, LiveWindow *window) {
   form.show();
   environment.pumpMessages();
+  if (int status = checkCommandLine(command, form, err); status != kDone)
+    return status;
   int status = kDone;
   bool refused = false;
   for (const Action &a : command.actions) {
     switch (a.kind) {
     case Action::Kind::Set:
-      if (!setProperty(a.argument, form, environment, pictures, out, err, refused))
-        status = kUnusable;
+      setProperty(a.argument, form, environment, pictures, out, err, refused);
       environment.pumpMessages();
       break;
     case Action::Kind::Sheet: {

@@ -326,6 +326,65 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedEdit{"Colour=5", "Error: Colour is not in the property sheet"}),
     CASE_NAMES(edit));
 
+// A part of the command line that cannot be used refuses the whole before
+// anything is done: no output, no file. A form name whose side file the
+// form's Windows-1252 text cannot name is refused the same way, status 3.
+TEST_F(FormSaving, ACommandLineWithAnUnusablePartDoesNothing) {
+  namespace fs = std::filesystem;
+  std::string text = formText({}, "");
+  text.insert(text.rfind("End\n"), "   Begin Label L\n      Caption = \"orig\"\n   End\n");
+  const std::string form = writeFile("whole.frm", text);
+  const std::string folder = command_test::testFolder();
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    const char *firstError;
+  } cases[] = {
+      {{"--set", "Nothere.Caption=zz", "--set", "L.Caption=changed"},
+       2,
+       "quindle: no control for --set Nothere.Caption"},
+      {{"--set", "L.Caption=changed", "--set", "Caption"}, 2, "quindle: --set needs NAME=VALUE"},
+      {{"--list", "--sheet", "Nobody"}, 2, "quindle: --sheet: no control named Nobody"},
+      {{"--list", "--set", "Tag=\xe4\xb8\xad"}, 2, "quindle: --set Tag: "},
+      {{"--list", "--set", "L.Caption=x", "--save", folder + "/\xe4\xb8\xad.frm"},
+       3,
+       "quindle: cannot save "},
+  };
+  for (const auto &c : cases) {
+    std::vector<std::string> args = {"design", form};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.insert(args.end(), {"--save", folder + "/out.frm"});
+    auto r = quindle(args);
+    EXPECT_EQ(r.status, c.status) << c.args[1] << r.err;
+    EXPECT_EQ(r.out, "") << c.args[1];
+    EXPECT_EQ(r.err.rfind(c.firstError, 0), 0u) << r.err;
+    EXPECT_FALSE(fs::exists(folder + "/out.frm")) << c.args[1];
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+      << "only the form itself";
+  // A control renamed earlier on the line is known by its new name.
+  auto renamed = quindle({"design", form, "--set", "Quindle1.CtlName=Bars", "--set",
+                          "Bars.Spacing=4", "--sheet", "Bars"});
+  EXPECT_EQ(renamed.status, 0) << renamed.err;
+  EXPECT_NE(renamed.out.find("Spacing = 4\n"), std::string::npos) << renamed.out;
+}
+
+// The form names its side file in its own Windows-1252 text, so the pictures
+// come back from a form saved under an accented name.
+TEST_F(FormSaving, ASideFileOfAnAccentedNameIsFoundAgain) {
+  writeFile("check.bmp", command_test::bmpBytes(8, 8, 0xFF0000));
+  const std::string form = writeFile("pics.frm", formText({"PictureChecked = \"check.bmp\""}, ""));
+  const std::string folder = command_test::testFolder();
+  const std::string saved = folder + "/caf\xc3\xa9.frm";
+  auto first = quindle({"design", form, "--save", saved});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_NE(readBack(saved).find("caf\xe9.frx"), std::string::npos) << readBack(saved);
+  auto again = quindle({"design", saved, "--save", folder + "/again.frm"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.err, "") << "the side file is found";
+  EXPECT_NE(readBack(folder + "/again.frx").size(), 0u) << "the picture is kept";
+}
+
 TEST_F(FormSaving, TheSheetOfAControlByName) {
   std::string text = formText({}, "");
   text.insert(text.rfind("End\n"), "   Begin Quindle Later\n      Spacing = 5\n   End\n");
