@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,9 +38,36 @@ bool writeNew(const std::string &path, const std::string &bytes, std::string &wh
   return true;
 }
 
+// Where a file's bytes go: a symbolic link's target (the link stays a link).
+std::string placeOf(const std::string &path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+    return path;
+  char *resolved = realpath(path.c_str(), nullptr);
+  if (!resolved)
+    return path; // a link to nothing: replaced as a file would be
+  std::string place = resolved;
+  std::free(resolved);
+  return place;
+}
+
+// The mode a replaced file had, kept by the file that replaces it.
+bool keepMode(const std::string &place, const std::string &temporary, std::string &why) {
+  struct stat info {};
+  if (stat(place.c_str(), &info) != 0)
+    return true; // a new file takes the usual mode
+  if (chmod(temporary.c_str(), info.st_mode & 07777) == 0)
+    return true;
+  why = std::strerror(errno);
+  return false;
+}
+
 } // namespace
 
-bool writeTogether(const std::vector<OutputFile> &files, std::string &failed, std::string &why) {
+bool writeTogether(const std::vector<OutputFile> &given, std::string &failed, std::string &why) {
+  std::vector<OutputFile> files;
+  for (const OutputFile &f : given)
+    files.push_back({placeOf(f.path), f.bytes});
   std::vector<std::string> temporaries;
   auto fail = [&](const std::string &path) {
     for (const std::string &t : temporaries)
@@ -61,7 +89,7 @@ bool writeTogether(const std::vector<OutputFile> &files, std::string &failed, st
   for (const OutputFile &f : files) {
     std::string temporary = f.path + ".part" + std::to_string(getpid());
     unlink(temporary.c_str()); // a leftover of an earlier run of this process id
-    if (!writeNew(temporary, f.bytes, why)) {
+    if (!writeNew(temporary, f.bytes, why) || !keepMode(f.path, temporary, why)) {
       unlink(temporary.c_str());
       return fail(f.path);
     }

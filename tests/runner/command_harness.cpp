@@ -25,10 +25,11 @@ Result quindle(const std::vector<std::string> &args) {
 
 std::string testFolder() {
   fs::path folder = fs::path(testOutputPath("runner")) / currentTestFileName();
-  static bool cleared = false;
-  if (!cleared) {
+  // Emptied at the first call of each test, also when one process runs many.
+  static fs::path cleared;
+  if (cleared != folder) {
     fs::remove_all(folder);
-    cleared = true;
+    cleared = folder;
   }
   fs::create_directories(folder);
   return folder.string();

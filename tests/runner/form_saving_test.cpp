@@ -369,6 +369,36 @@ TEST_F(FormSaving, ACommandLineWithAnUnusablePartDoesNothing) {
   EXPECT_NE(renamed.out.find("Spacing = 4\n"), std::string::npos) << renamed.out;
 }
 
+// --save writes through a symbolic link (the target replaced, the link kept)
+// and keeps the modes of the files it replaces.
+TEST_F(FormSaving, ASaveFollowsLinksAndKeepsModes) {
+  namespace fs = std::filesystem;
+  std::string text = formText({}, "");
+  text.insert(text.rfind("End\n"), "   Begin Label L\n      Caption = \"a\\tb\\nc\"\n   End\n");
+  const std::string form = writeFile("mode.frm", text);
+  const std::string folder = command_test::testFolder();
+  const std::string target = writeFile("target.frm", "an earlier form");
+  writeFile("target.frx", "an earlier side file");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(folder + "/target.frx", fs::perms::owner_read);
+  fs::create_symlink("target.frm", folder + "/link.frm");
+  fs::create_symlink("target.frx", folder + "/link.frx");
+  auto r =
+      quindle({"design", form, "--set", "L.Caption=two\nlines", "--save", folder + "/link.frm"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::is_symlink(folder + "/link.frm"));
+  EXPECT_TRUE(fs::is_symlink(folder + "/link.frx"));
+  EXPECT_EQ(readBack(target).rfind("VERSION 2.00", 0), 0u) << "the target is the saved form";
+  EXPECT_NE(readBack(folder + "/target.frx"), "an earlier side file");
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(folder + "/target.frx").permissions() & fs::perms::all,
+            fs::perms::owner_read);
+  auto again = quindle({"design", folder + "/link.frm", "--list"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_NE(again.out.find("L caption=\"two\\nlines\""), std::string::npos) << again.out;
+}
+
 // The form names its side file in its own Windows-1252 text, so the pictures
 // come back from a form saved under an accented name.
 TEST_F(FormSaving, ASideFileOfAnAccentedNameIsFoundAgain) {

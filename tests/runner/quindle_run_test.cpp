@@ -8,6 +8,7 @@
 #include "case_names.h"
 
 #include "command_harness.h"
+#include "quindle_fixture.h"
 
 using command_test::formText;
 using command_test::quindle;
@@ -457,6 +458,30 @@ TEST_F(RunCommand, AScreenshotThatCannotBeWrittenGivesStatusThree) {
   auto r = quindle({"run", form, "--screenshot", "/no/such/folder/shot.png"});
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.err, "quindle: cannot write /no/such/folder/shot.png\n");
+}
+
+// A picture cut short (by a limit on the size of files, as a full disk cuts
+// it) is status 3 and leaves no file behind; an earlier one stays as it was.
+TEST_F(RunCommand, APictureCutShortLeavesNoFileBehind) {
+  namespace fs = std::filesystem;
+  const std::string form = writeFile("cut.frm", formText({}, ""));
+  const std::string folder = command_test::testFolder();
+  for (const char *mode : {"run --screenshot", "design --screenshot", "design --about"}) {
+    const std::string shot = folder + "/shot.png";
+    const std::string earlier = writeFile("earlier.png", "an earlier picture");
+    std::string verb = mode, option = verb.substr(verb.find(' ') + 1);
+    verb = verb.substr(0, verb.find(' '));
+    for (const std::string &target : {shot, earlier}) {
+      const std::string command = "trap '' XFSZ; ulimit -f 1; exec '" +
+                                  builtModulePath("quindle-bin") + "' " + verb + " '" + form +
+                                  "' " + option + " '" + target + "' >/dev/null 2>&1";
+      const int raw = std::system(("sh -c \"" + command + "\"").c_str());
+      EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 3) << mode;
+    }
+    EXPECT_FALSE(fs::exists(shot)) << mode;
+    EXPECT_EQ(command_test::readBack(earlier), "an earlier picture") << mode;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2) << mode;
+  }
 }
 
 struct UnusableForm {

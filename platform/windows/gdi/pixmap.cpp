@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "surface.h"
 
@@ -81,15 +84,8 @@ bool writePng(png_structp png, png_infop info, const PngJob &job) {
   return true;
 }
 
-} // namespace
-
-bool savePng(const Pixmap &pixmap, RECT area, const std::string &path) {
-  const int left = area.left < 0 ? 0 : area.left;
-  const int top = area.top < 0 ? 0 : area.top;
-  const int right = area.right > pixmap.width() ? pixmap.width() : area.right;
-  const int bottom = area.bottom > pixmap.height() ? pixmap.height() : area.bottom;
-  if (right <= left || bottom <= top)
-    return false;
+bool writePngFile(const Pixmap &pixmap, int left, int top, int right, int bottom,
+                  const std::string &path) {
   std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file)
     return false;
@@ -101,6 +97,32 @@ bool savePng(const Pixmap &pixmap, RECT area, const std::string &path) {
   // flush or the close, not while the rows are written.
   ok = std::fflush(file.get()) == 0 && !std::ferror(file.get()) && ok;
   return std::fclose(file.release()) == 0 && ok;
+}
+
+} // namespace
+
+bool savePng(const Pixmap &pixmap, RECT area, const std::string &path) {
+  const int left = area.left < 0 ? 0 : area.left;
+  const int top = area.top < 0 ? 0 : area.top;
+  const int right = area.right > pixmap.width() ? pixmap.width() : area.right;
+  const int bottom = area.bottom > pixmap.height() ? pixmap.height() : area.bottom;
+  if (right <= left || bottom <= top)
+    return false;
+  // A regular file is written beside its place and moved there whole, so that
+  // a write that fails leaves no file (and an earlier one as it was); a device
+  // or a pipe is written as it stands.
+  struct stat info {};
+  const bool inPlace = stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+  const std::string written = inPlace ? path : path + ".part" + std::to_string(getpid());
+  if (!writePngFile(pixmap, left, top, right, bottom, written)) {
+    if (!inPlace)
+      unlink(written.c_str());
+    return false;
+  }
+  if (inPlace || std::rename(written.c_str(), path.c_str()) == 0)
+    return true;
+  unlink(written.c_str());
+  return false;
 }
 
 } // namespace win16
