@@ -18,7 +18,6 @@ Begin Form Form1
 End
 ' A shopping list: pictures from the picture table, fonts from the font
 ' table, item colours, and the check events keeping count.
-Dim Basket As Integer
 
 Sub Form_Load ()
    Quindle1.iPicture(1) = LoadPicture("apple.bmp")
@@ -53,12 +52,19 @@ Sub AddGrocery (Name As String, Picture As Integer, Font As Integer)
    Quindle1.ItemFontIndex(i) = Font
 End Sub
 
+' Every assignment of ItemChecked raises an event, also one that changes
+' nothing: the basket is counted, not added to and taken from.
+Function Basket () As Integer
+   For i = 0 To Quindle1.ListCount - 1
+      If Quindle1.ItemChecked(i) <> 0 Then n = n + 1
+   Next
+   Basket = n
+End Function
+
 Sub Quindle1_ItemChecked (I As Integer)
-   Basket = Basket + 1
-   Print "Into the basket: "; Quindle1.ItemText(I); ","; Basket; "in all"
+   Print "Into the basket: "; Quindle1.ItemText(I); ","; Basket(); "in all"
 End Sub
 
 Sub Quindle1_ItemUnchecked (I As Integer)
-   Basket = Basket - 1
-   Print "Back on the shelf: "; Quindle1.ItemText(I); ","; Basket; "in all"
+   Print "Back on the shelf: "; Quindle1.ItemText(I); ","; Basket(); "in all"
 End Sub
