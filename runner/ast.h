@@ -38,11 +38,20 @@ class Evaluator;
 // Runs a statement of Kind::Run (see statements.h).
 using RunRoutine = void (*)(Evaluator &, const Stmt &);
 
+// The most dimensions an array has, and the longest fixed-length string.
+constexpr size_t kMaxDimensions = 60;
+constexpr int kMaxFixedLength = 32767;
+
+struct Bounds {
+  ExprPtr lower, upper; // lower is Option Base's when the program gives none
+};
+
 struct Declaration {
   std::string name;
   Type type = Type::Variant;
   bool isArray = false;
-  ExprPtr lower, upper; // array bounds (lower may be null: 0; upper null: dynamic, a())
+  std::vector<Bounds> bounds; // one per dimension; none: a dynamic array, a()
+  int fixedLength = 0;        // String * n: n
 };
 
 struct CaseClause {
@@ -101,6 +110,7 @@ struct Parameter {
   std::string name;
   Type type = Type::Variant;
   bool byVal = false;
+  bool isArray = false; // a(): the caller's whole array, ByRef
 };
 
 struct Procedure {
@@ -116,6 +126,11 @@ struct Procedure {
 struct Program {
   std::string file;
   bool optionExplicit = false; // every variable must be declared
+  bool compareText = false;    // Option Compare Text: texts compare without regard to case
+  // DefInt A-Z and the like: a name's type by its first letter (Empty: none given).
+  Type letterTypes[26] = {};
+  // The type of a name declared without As: its suffix's, else its letter's.
+  Type implicitType(const std::string &name) const;
   Block declarations;
   std::vector<std::unique_ptr<Procedure>> procedures;
   // Appends a procedure; false (and nothing added) when its name is taken.
@@ -128,5 +143,7 @@ private:
 
 // Names compare without regard to case, and without a type suffix.
 std::string canonicalName(const std::string &name);
+// The type a suffix gives (% & ! # $ @), Variant for none.
+Type typeFromSuffix(const std::string &name);
 
 } // namespace basic

@@ -18,11 +18,6 @@ namespace {
 using Args = std::vector<Value>;
 using Fn = Value (*)(const Args &, BuiltinContext &);
 
-std::string upper(std::string s) {
-  for (char &c : s)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 std::string lower(std::string s) {
   for (char &c : s)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -49,6 +44,7 @@ Value sameKind(const Value &like, double v) {
   case Type::Empty: return Value::integer(static_cast<long>(v));
   case Type::Long: return Value::longInt(static_cast<int64_t>(v));
   case Type::Single: return Value::single(v);
+  case Type::Currency: return Value::currency(v);
   default: return Value::dbl(v);
   }
 }
@@ -79,7 +75,7 @@ Value fnMid(const Args &a, BuiltinContext &) {
     return Value::string("");
   return Value::string(s.substr(start - 1, length));
 }
-Value fnInStr(const Args &a, BuiltinContext &) {
+Value fnInStr(const Args &a, BuiltinContext &ctx) {
   size_t first = 0;
   const Value *hay = &a[0], *needle = &a[1];
   if (a.size() == 3) {
@@ -91,13 +87,17 @@ Value fnInStr(const Args &a, BuiltinContext &) {
     needle = &a[2];
   }
   std::string h = hay->toString(), n = needle->toString();
+  if (ctx.compareText) {
+    h = upperCase(h);
+    n = upperCase(n);
+  }
   if (first > h.size())
     return Value::longInt(0);
   size_t at = h.find(n, first);
   return Value::longInt(at == std::string::npos ? 0 : static_cast<int64_t>(at + 1));
 }
 Value fnUCase(const Args &a, BuiltinContext &) {
-  return Value::string(upper(a[0].toString()));
+  return Value::string(upperCase(a[0].toString()));
 }
 Value fnLCase(const Args &a, BuiltinContext &) {
   return Value::string(lower(a[0].toString()));
@@ -172,15 +172,25 @@ Value fnHex(const Args &a, BuiltinContext &) {
 Value fnOct(const Args &a, BuiltinContext &) {
   return inBase(a[0], "%o");
 }
-// StrComp(a, b[, 1]): -1, 0 or 1; 1 compares without regard to case.
-Value fnStrComp(const Args &a, BuiltinContext &) {
-  bool text = a.size() > 2 && a[2].toLong() == 1;
+// StrComp(a, b[, 1]): -1, 0 or 1; 1 (or, without it, Option Compare Text)
+// compares without regard to case.
+Value fnStrComp(const Args &a, BuiltinContext &ctx) {
+  bool text = a.size() > 2 ? a[2].toLong() == 1 : ctx.compareText;
   std::string x = a[0].toString(), y = a[1].toString();
   int c = text ? strcasecmp(x.c_str(), y.c_str()) : x.compare(y);
   return Value::integer(c < 0 ? -1 : c > 0);
 }
 Value fnIsEmpty(const Args &a, BuiltinContext &) {
   return Value::boolean(a[0].isEmpty());
+}
+Value fnIsNull(const Args &a, BuiltinContext &) {
+  return Value::boolean(a[0].isNull());
+}
+Value fnVarType(const Args &a, BuiltinContext &) {
+  return Value::integer(a[0].varType());
+}
+Value fnCCur(const Args &a, BuiltinContext &) {
+  return a[0].convertTo(Type::Currency);
 }
 Value fnCInt(const Args &a, BuiltinContext &) {
   return Value::integer(a[0].toInteger());
@@ -323,38 +333,43 @@ struct Builtin {
   const char *name; // canonical: upper case, no suffix
   size_t minArgs, maxArgs;
   Fn fn;
+  // Given Null, the function gives Null; its $ form (Left$) then raises 94.
+  bool nullGivesNull = false;
 };
 
 constexpr Builtin kBuiltins[] = {
-    {"LEN", 1, 1, fnLen},
-    {"LEFT", 2, 2, fnLeft},
-    {"RIGHT", 2, 2, fnRight},
-    {"MID", 2, 3, fnMid},
-    {"INSTR", 2, 3, fnInStr},
-    {"UCASE", 1, 1, fnUCase},
-    {"LCASE", 1, 1, fnLCase},
-    {"TRIM", 1, 1, fnTrim},
-    {"LTRIM", 1, 1, fnLTrim},
-    {"RTRIM", 1, 1, fnRTrim},
-    {"STR", 1, 1, fnStr},
+    {"LEN", 1, 1, fnLen, true},
+    {"LEFT", 2, 2, fnLeft, true},
+    {"RIGHT", 2, 2, fnRight, true},
+    {"MID", 2, 3, fnMid, true},
+    {"INSTR", 2, 3, fnInStr, true},
+    {"UCASE", 1, 1, fnUCase, true},
+    {"LCASE", 1, 1, fnLCase, true},
+    {"TRIM", 1, 1, fnTrim, true},
+    {"LTRIM", 1, 1, fnLTrim, true},
+    {"RTRIM", 1, 1, fnRTrim, true},
+    {"STR", 1, 1, fnStr, true},
     {"VAL", 1, 1, fnVal},
     {"CHR", 1, 1, fnChr},
     {"ASC", 1, 1, fnAsc},
     {"STRING", 2, 2, fnString},
     {"SPACE", 1, 1, fnSpace},
-    {"HEX", 1, 1, fnHex},
-    {"OCT", 1, 1, fnOct},
-    {"STRCOMP", 2, 3, fnStrComp},
+    {"HEX", 1, 1, fnHex, true},
+    {"OCT", 1, 1, fnOct, true},
+    {"STRCOMP", 2, 3, fnStrComp, true},
     {"ISEMPTY", 1, 1, fnIsEmpty},
+    {"ISNULL", 1, 1, fnIsNull},
+    {"VARTYPE", 1, 1, fnVarType},
+    {"CCUR", 1, 1, fnCCur},
     {"CINT", 1, 1, fnCInt},
     {"CLNG", 1, 1, fnCLng},
     {"CSNG", 1, 1, fnCSng},
     {"CDBL", 1, 1, fnCDbl},
     {"CSTR", 1, 1, fnCStr},
-    {"INT", 1, 1, fnInt},
-    {"FIX", 1, 1, fnFix},
-    {"ABS", 1, 1, fnAbs},
-    {"SGN", 1, 1, fnSgn},
+    {"INT", 1, 1, fnInt, true},
+    {"FIX", 1, 1, fnFix, true},
+    {"ABS", 1, 1, fnAbs, true},
+    {"SGN", 1, 1, fnSgn, true},
     {"RGB", 3, 3, fnRGB},
     {"QBCOLOR", 1, 1, fnQBColor},
     {"LOADPICTURE", 0, 1, fnLoadPicture},
@@ -435,10 +450,22 @@ Value callBuiltin(const std::string &name, const std::vector<Value> &args, Built
   const Builtin *b = findBuiltin(name);
   if (!b || !b->fn)
     raise(35);
+  if (b->nullGivesNull &&
+      std::any_of(args.begin(), args.end(), [](const Value &a) { return a.isNull(); })) {
+    if (!name.empty() && name.back() == '$')
+      raise(94);
+    return Value::null();
+  }
   Value v = b->fn(args, ctx);
   if (v.isString() && v.text().size() > kMaxStringLength)
     raise(14);
   return v;
+}
+
+std::string upperCase(std::string s) {
+  for (char &c : s)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
 }
 
 Value checkedString(std::string s) {

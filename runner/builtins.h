@@ -26,6 +26,7 @@ struct BuiltinContext {
   Printer &printer;
   RandomState &random;
   const Clock &clock;
+  bool compareText; // Option Compare Text
 };
 
 // True when name (any case, with or without $) is a built-in; min and max
@@ -40,5 +41,6 @@ Value callBuiltin(const std::string &name, const std::vector<Value> &args, Built
 // The longest string Basic holds.
 constexpr size_t kMaxStringLength = 65535;
 Value checkedString(std::string s); // error 14 when longer
+std::string upperCase(std::string s);
 
 } // namespace basic

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "builtins.h"
+#include "like.h"
 
 namespace basic {
 
@@ -35,6 +36,7 @@ Value defaultValue(Type t) {
   case Type::Single: return Value::single(0);
   case Type::Double: return Value::dbl(0);
   case Type::String: return Value::string("");
+  case Type::Currency: return Value::currencyUnits(0);
   default: return Value();
   }
 }
@@ -47,6 +49,33 @@ size_t labelIndex(const Block &body, const std::string &label) {
 }
 
 } // namespace
+
+Value Slot::initial() const {
+  if (fixedLength)
+    return Value::string(std::string(static_cast<size_t>(fixedLength), ' '));
+  return defaultValue(type);
+}
+
+Value Slot::fitted(Value v) const {
+  if (!fixedLength)
+    return v;
+  std::string text = v.text();
+  text.resize(static_cast<size_t>(fixedLength), ' ');
+  return Value::string(std::move(text));
+}
+
+size_t Slot::offset(const std::vector<long> &subscripts) const {
+  if (subscripts.size() != dims.size())
+    raise(9);
+  size_t at = 0, stride = 1;
+  for (size_t d = 0; d < dims.size(); ++d) {
+    if (subscripts[d] < dims[d].lower || subscripts[d] > dims[d].upper)
+      raise(9);
+    at += static_cast<size_t>(subscripts[d] - dims[d].lower) * stride;
+    stride *= static_cast<size_t>(dims[d].upper - dims[d].lower + 1);
+  }
+  return at;
+}
 
 std::string messageFor(const ObjectModel &objects, int number) {
   // Basic's own numbers keep Basic's texts; a control's come from the host.
@@ -209,6 +238,9 @@ void Evaluator::callProcedure(const Callee &callee, std::vector<SlotPtr> &args, 
     if (e.kind != "Sub" && e.kind != "Function")
       throw;
   }
+  for (const SlotPtr &arg : args)
+    if (arg->elementOf && arg->elementAt < arg->elementOf->elements.size())
+      arg->elementOf->elements[arg->elementAt] = arg->value;
   if (result && resultSlot)
     *result = resultSlot->value;
 }
@@ -344,6 +376,11 @@ void Evaluator::exec(const Stmt &s) {
   }
 }
 
+// The code that is running: its Option Compare and Def types apply.
+const Program &Evaluator::code() const {
+  return frames_.empty() ? *modules_.front().program : *frames_.back()->program;
+}
+
 void Evaluator::stopAt(const Stmt &s) {
   throw StopSignal{s.line, frames_.empty() ? "" : frames_.back()->proc->name,
                    frames_.empty() ? "" : frames_.back()->program->file};
@@ -369,8 +406,9 @@ void Evaluator::declare(const Stmt &s, bool global, Variables *shared) {
     slot->type = d.type;
     if (d.isArray) {
       slot->isArray = true;
-      slot->isDynamic = !d.upper;
-      if (d.upper)
+      slot->isDynamic = d.bounds.empty();
+      slot->fixedLength = d.fixedLength;
+      if (!d.bounds.empty())
         dimension(*slot, d, false);
     } else if (s.kind == Stmt::Kind::Const) {
       // An untyped constant has the type of its value, not Variant's.
@@ -378,7 +416,8 @@ void Evaluator::declare(const Stmt &s, bool global, Variables *shared) {
       slot->value = d.type == Type::Variant ? v : v.convertTo(d.type);
       slot->isConst = true;
     } else {
-      slot->value = defaultValue(d.type);
+      slot->fixedLength = d.fixedLength;
+      slot->value = slot->initial();
     }
     scope[key] = slot;
     if (statics)
@@ -402,18 +441,35 @@ void Evaluator::redimension(const Stmt &s) {
   }
 }
 
+// The most elements an array holds, whatever its dimensions.
+constexpr size_t kMaxElements = size_t{1} << 22;
+
 void Evaluator::dimension(Slot &slot, const Declaration &d, bool preserve) {
-  long lower = d.lower ? eval(*d.lower).toLong() : 0;
-  long upper = eval(*d.upper).toLong();
-  // Bounds are Integers, as LBound and UBound report them.
-  if (upper < lower || upper - lower >= 32767 || lower < -32768 || upper > 32767)
-    raise(9);
-  size_t count = static_cast<size_t>(upper - lower + 1);
-  if (preserve)
-    slot.elements.resize(count, defaultValue(slot.type));
-  else
-    slot.elements.assign(count, defaultValue(slot.type));
-  slot.lower = lower;
+  std::vector<Slot::Dimension> dims;
+  size_t count = 1;
+  for (const Bounds &b : d.bounds) {
+    long lower = eval(*b.lower).toLong();
+    long upper = eval(*b.upper).toLong();
+    // Bounds are Integers, as LBound and UBound report them.
+    if (upper < lower || upper - lower >= 32767 || lower < -32768 || upper > 32767)
+      raise(9);
+    count *= static_cast<size_t>(upper - lower + 1);
+    if (count > kMaxElements)
+      raise(7);
+    dims.push_back({lower, upper});
+  }
+  // Preserve keeps the elements: only the last dimension's upper bound may change.
+  if (preserve && !slot.dims.empty()) {
+    if (dims.size() != slot.dims.size() || dims.back().lower != slot.dims.back().lower)
+      raise(9);
+    for (size_t i = 0; i + 1 < dims.size(); ++i)
+      if (dims[i].lower != slot.dims[i].lower || dims[i].upper != slot.dims[i].upper)
+        raise(9);
+    slot.elements.resize(count, slot.initial());
+  } else {
+    slot.elements.assign(count, slot.initial());
+  }
+  slot.dims = std::move(dims);
 }
 
 Value Evaluator::arrayBound(const Expr &e) {
@@ -421,12 +477,12 @@ Value Evaluator::arrayBound(const Expr &e) {
   SlotPtr slot = a.kind == Expr::Kind::Name && a.args.empty() ? lookup(a.name, false) : nullptr;
   if (!slot || !slot->isArray)
     raise(13);
-  if (e.args.size() > 1 && eval(*e.args[1]).toLong() != 1)
+  long dimension = e.args.size() > 1 ? eval(*e.args[1]).toLong() : 1;
+  // A dynamic array before its ReDim has no dimension to ask of.
+  if (dimension < 1 || static_cast<size_t>(dimension) > slot->dims.size())
     raise(9);
-  if (slot->elements.empty())
-    raise(9); // a dynamic array before its ReDim
-  bool upper = canonicalName(e.name) == "UBOUND";
-  return Value::integer(slot->lower + (upper ? static_cast<long>(slot->elements.size()) - 1 : 0));
+  const Slot::Dimension &d = slot->dims[static_cast<size_t>(dimension - 1)];
+  return Value::integer(canonicalName(e.name) == "UBOUND" ? d.upper : d.lower);
 }
 
 void Evaluator::assignTo(Slot &slot, Value &place, const Value &v) {
@@ -436,7 +492,7 @@ void Evaluator::assignTo(Slot &slot, Value &place, const Value &v) {
     raise(13);
   if (slot.type == Type::Object)
     raise(91); // an object variable takes a reference only with Set
-  place = v.convertTo(slot.type);
+  place = slot.fitted(v.convertTo(slot.type));
 }
 
 void Evaluator::execAssign(const Stmt &s) {
@@ -579,9 +635,14 @@ void Evaluator::execFor(const Stmt &s) {
   SlotPtr counter = lookup(s.name, true);
   if (counter->isArray || counter->isConst)
     raise(13);
-  Value start = eval(*s.exprs[0]);
-  Value end = eval(*s.exprs[1]);
-  Value step = s.exprs.size() > 2 ? eval(*s.exprs[2]) : Value::integer(1);
+  // The bounds are numbers: a text holding one counts as its Double.
+  auto number = [this](const Expr &e) {
+    Value v = eval(e);
+    return v.isString() ? Value::dbl(v.toDouble()) : v;
+  };
+  Value start = number(*s.exprs[0]);
+  Value end = number(*s.exprs[1]);
+  Value step = s.exprs.size() > 2 ? number(*s.exprs[2]) : Value::integer(1);
   assignTo(*counter, counter->value, start);
   bool up = step.toDouble() >= 0;
   try {
@@ -622,12 +683,12 @@ void Evaluator::execSelect(const Stmt &s) {
         break;
       Value v = eval(*test.value);
       if (!test.isOp.empty())
-        match = applyBinary(test.isOp, subject, v).toBool();
+        match = binary(test.isOp, subject, v).toBool();
       else if (test.upper)
-        match = applyBinary(">=", subject, v).toBool() &&
-                applyBinary("<=", subject, eval(*test.upper)).toBool();
+        match =
+            binary(">=", subject, v).toBool() && binary("<=", subject, eval(*test.upper)).toBool();
       else
-        match = applyBinary("=", subject, v).toBool();
+        match = binary("=", subject, v).toBool();
     }
     if (match) {
       execBlock(clause.body, 0);
@@ -648,13 +709,28 @@ Value Evaluator::eval(const Expr &e) {
       return evalIs(e);
     Value a = eval(*e.args[0]);
     Value b = eval(*e.args[1]);
-    return applyBinary(e.name, a, b);
+    return binary(e.name, a, b);
   }
   case Expr::Kind::Name: return evalName(e);
   case Expr::Kind::Member: return evalMember(e);
   case Expr::Kind::TypeOf: return evalTypeOf(e);
   }
   raise(5);
+}
+
+// An operator of the program's code: comparisons and Like follow Option Compare.
+Value Evaluator::binary(const std::string &op, const Value &a, const Value &b) {
+  if (op == "Like") {
+    if (a.isNull() || b.isNull())
+      return Value::null();
+    return Value::boolean(matchesLike(a.toString(), b.toString(), code().compareText));
+  }
+  bool comparison = op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=";
+  auto text = [](const Value &v) { return v.isString() || v.isEmpty(); };
+  if (comparison && code().compareText && text(a) && text(b))
+    return applyBinary(op, Value::string(upperCase(a.toString())),
+                       Value::string(upperCase(b.toString())));
+  return applyBinary(op, a, b);
 }
 
 // Two references to one object; objects are known by their names.
@@ -698,7 +774,8 @@ Value Evaluator::evalName(const Expr &e) {
     return arrayBound(e);
   if (isBuiltin(e.name)) {
     std::vector<Value> args = evalArgs(e.args);
-    BuiltinContext ctx{objects_, errNumber_, errMessage_, messageFor, printer_, random_, clock_};
+    BuiltinContext ctx{objects_, errNumber_, errMessage_, messageFor,
+                       printer_, random_,    clock_,      code().compareText};
     Value v = callBuiltin(e.name, args, ctx);
     afterHost();
     return v;
@@ -782,6 +859,28 @@ std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
   for (size_t i = 0; i < proc.params.size() && i < args.size(); ++i) {
     const Parameter &p = proc.params[i];
     const Expr &a = *args[i];
+    if (p.isArray) {
+      // a() or a: the caller's array itself.
+      SlotPtr var = a.kind == Expr::Kind::Name && a.args.empty() ? lookup(a.name, false) : nullptr;
+      if (!var || !var->isArray || (p.type != Type::Variant && p.type != var->type))
+        raise(13);
+      slots.push_back(var);
+      continue;
+    }
+    if (!p.byVal && a.kind == Expr::Kind::Name && !a.args.empty()) {
+      // An element passed ByRef: a copy that goes back to the element.
+      SlotPtr var = lookup(a.name, false);
+      if (var && var->isArray && (p.type == Type::Variant || p.type == var->type)) {
+        auto slot = std::make_shared<Slot>();
+        slot->type = var->type;
+        slot->fixedLength = var->fixedLength;
+        slot->elementAt = var->offset(subscripts(a.args));
+        slot->value = var->elements[slot->elementAt];
+        slot->elementOf = var;
+        slots.push_back(slot);
+        continue;
+      }
+    }
     if (!p.byVal && a.kind == Expr::Kind::Name && a.args.empty() && !a.hasParens &&
         !findProcedure(a.name) && !(!objectKey(a.name).empty() && !lookup(a.name, false))) {
       SlotPtr var = lookup(a.name, !isBuiltin(a.name));
@@ -858,13 +957,7 @@ SlotPtr Evaluator::lookup(const std::string &name, bool create) {
   if (!create)
     return nullptr;
   auto slot = std::make_shared<Slot>();
-  char suffix = name.empty() ? 0 : name.back();
-  slot->type = suffix == '%'   ? Type::Integer
-               : suffix == '&' ? Type::Long
-               : suffix == '!' ? Type::Single
-               : suffix == '#' ? Type::Double
-               : suffix == '$' ? Type::String
-                               : Type::Variant;
+  slot->type = code().implicitType(name);
   slot->value = defaultValue(slot->type);
   (frames_.empty() ? globals_ : frames_.back()->locals)[key] = slot;
   if (!frames_.empty() && frames_.back()->proc->isStatic)
@@ -873,12 +966,14 @@ SlotPtr Evaluator::lookup(const std::string &name, bool create) {
 }
 
 Value &Evaluator::element(Slot &slot, const std::vector<ExprPtr> &args) {
-  if (args.size() != 1)
-    raise(9);
-  long i = eval(*args[0]).toLong() - slot.lower;
-  if (i < 0 || static_cast<size_t>(i) >= slot.elements.size())
-    raise(9);
-  return slot.elements[i];
+  return slot.elements[slot.offset(subscripts(args))];
+}
+
+std::vector<long> Evaluator::subscripts(const std::vector<ExprPtr> &args) {
+  std::vector<long> at;
+  for (const auto &a : args)
+    at.push_back(eval(*a).toLong());
+  return at;
 }
 
 // A handler that a host call ran may have stopped the program: nothing more

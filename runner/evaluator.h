@@ -18,13 +18,24 @@ namespace basic {
 
 // A variable: its declared type and its value (or elements, for arrays).
 struct Slot {
+  struct Dimension {
+    long lower, upper;
+  };
   Type type = Type::Variant;
   Value value;
   bool isConst = false;
   bool isArray = false;
-  bool isDynamic = false; // an array ReDim may resize; no elements before the first
-  long lower = 0;
-  std::vector<Value> elements;
+  bool isDynamic = false;      // an array ReDim may resize; no elements before the first
+  std::vector<Dimension> dims; // an array's bounds; none before a dynamic one's ReDim
+  std::vector<Value> elements; // the first subscript varies fastest
+  int fixedLength = 0;         // String * n: every value is n characters
+  // An argument passed ByRef from an array element: the array and the
+  // element's offset, which take its value back when the call returns.
+  std::shared_ptr<Slot> elementOf;
+  size_t elementAt = 0;
+  Value initial() const;       // a new variable's or element's value
+  Value fitted(Value v) const; // v as the variable holds it (padded or cut to its length)
+  size_t offset(const std::vector<long> &subscripts) const; // 9 outside the bounds
 };
 using SlotPtr = std::shared_ptr<Slot>;
 
@@ -123,12 +134,15 @@ private:
   std::vector<Value> evalArgs(const std::vector<ExprPtr> &args);
   SlotPtr lookup(const std::string &name, bool create);
   Value &element(Slot &slot, const std::vector<ExprPtr> &args);
+  std::vector<long> subscripts(const std::vector<ExprPtr> &args);
   std::optional<int> propertyIndex(const std::vector<ExprPtr> &args);
   std::string objectName(const Expr &object);
   Value evalIs(const Expr &e);
   Value valueOf(const Value &v);
   Value evalReference(const Expr &e);
   void setValueProperty(const std::string &object, const Expr &value);
+  Value binary(const std::string &op, const Value &a, const Value &b);
+  const Program &code() const;
   Value evalTypeOf(const Expr &e);
   void execSet(const Stmt &s);
   void assignTo(Slot &slot, Value &place, const Value &v);

@@ -54,7 +54,8 @@ vbhost::Value toHost(const basic::Value &v) {
   case Type::Long: return static_cast<int64_t>(v.toLong());
   case Type::Single:
   case Type::Double:
-  case Type::Date: return v.toDouble();
+  case Type::Date:
+  case Type::Currency: return v.toDouble();
   case Type::String: return v.text();
   case Type::Picture: return vbhost::PictureValue{static_cast<HPIC>(v.pictureHandle())};
   default: basic::raise(13);

@@ -39,7 +39,13 @@ public:
         decimal();
       } else if (c == '&' && pos_ + 1 < src_.size() &&
                  (src_[pos_ + 1] == 'H' || src_[pos_ + 1] == 'h')) {
-        hexadecimal();
+        based(16, 2);
+      } else if (c == '&' && pos_ + 1 < src_.size() &&
+                 (src_[pos_ + 1] == 'O' || src_[pos_ + 1] == 'o')) {
+        based(8, 2);
+      } else if (c == '&' && pos_ + 1 < src_.size() && src_[pos_ + 1] >= '0' &&
+                 src_[pos_ + 1] <= '7') {
+        based(8, 1); // &17 is octal too
       } else if (std::isalpha(static_cast<unsigned char>(c))) {
         identifier();
       } else {
@@ -137,7 +143,10 @@ private:
       } else if (suffix == '%' && !real) {
         ++pos_;
       } else if (suffix == '#' || suffix == '!') {
-        kind = Tok::Double;
+        kind = suffix == '#' ? Tok::Double : Tok::Single;
+        ++pos_;
+      } else if (suffix == '@') {
+        kind = Tok::Currency;
         ++pos_;
       }
     }
@@ -148,24 +157,32 @@ private:
     push(kind, text, value);
   }
 
-  void hexadecimal() {
+  // &H hexadecimal and &O octal: an Integer when its digits fit 16 bits and no
+  // & follows, else a Long; more than 32 bits is an overflow.
+  void based(unsigned base, size_t prefix) {
     size_t start = pos_;
-    pos_ += 2;
+    pos_ += prefix;
     uint64_t value = 0;
     size_t digits = 0;
-    while (pos_ < src_.size() && std::isxdigit(static_cast<unsigned char>(src_[pos_]))) {
-      char c = static_cast<char>(std::toupper(static_cast<unsigned char>(src_[pos_++])));
-      value = value * 16 + static_cast<uint64_t>(c <= '9' ? c - '0' : c - 'A' + 10);
-      if (++digits > 8)
-        fail("overflow: " + src_.substr(start, pos_ - start));
+    for (; pos_ < src_.size(); ++pos_) {
+      char c = static_cast<char>(std::toupper(static_cast<unsigned char>(src_[pos_])));
+      unsigned digit = std::isdigit(static_cast<unsigned char>(c)) ? unsigned(c - '0')
+                       : c >= 'A' && c <= 'F'                      ? unsigned(c - 'A' + 10)
+                                                                   : base;
+      if (digit >= base)
+        break;
+      value = value * base + digit;
+      ++digits;
+      if (value > 0xFFFFFFFFu)
+        fail("overflow: " + src_.substr(start, pos_ + 1 - start));
     }
     if (!digits)
-      fail("bad hexadecimal number");
+      fail(base == 16 ? "bad hexadecimal number" : "bad octal number");
     bool longSuffix = pos_ < src_.size() && src_[pos_] == '&';
     if (longSuffix)
       ++pos_;
     std::string text = src_.substr(start, pos_ - start);
-    if (digits <= 4 && !longSuffix)
+    if (value <= 0xFFFF && !longSuffix)
       push(Tok::Integer, text, static_cast<int16_t>(value));
     else
       push(Tok::Long, text, static_cast<int32_t>(static_cast<uint32_t>(value)));
@@ -176,12 +193,12 @@ private:
     while (pos_ < src_.size() &&
            (std::isalnum(static_cast<unsigned char>(src_[pos_])) || src_[pos_] == '_'))
       ++pos_;
-    if (pos_ < src_.size() && std::string("$%&!#").find(src_[pos_]) != std::string::npos) {
-      // A suffix belongs to the name unless it starts an operator (a & b,
-      // Form1!Text1).
+    if (pos_ < src_.size() && std::string("$%&!#@").find(src_[pos_]) != std::string::npos) {
+      // A suffix belongs to the name unless it is an operator: the & of a & b,
+      // the ! of Form1!Text1.
       const char next = pos_ + 1 < src_.size() ? src_[pos_ + 1] : 0;
       const bool bang = src_[pos_] == '!' && std::isalpha(static_cast<unsigned char>(next));
-      if (!(src_[pos_] == '&' && next == ' ') && !bang)
+      if (!(src_[pos_] == '&' && ampersandJoins(pos_ + 1)) && !bang)
         ++pos_;
     }
     std::string word = src_.substr(start, pos_ - start);
@@ -190,6 +207,16 @@ private:
       return;
     }
     push(Tok::Identifier, std::move(word));
+  }
+
+  // After name&: true when an operand follows past blanks (name & b), so the &
+  // joins; false when the statement goes on as after a typed name (l& = 1).
+  bool ampersandJoins(size_t at) const {
+    if (at >= src_.size() || (src_[at] != ' ' && src_[at] != '\t'))
+      return false;
+    while (at < src_.size() && (src_[at] == ' ' || src_[at] == '\t'))
+      ++at;
+    return at < src_.size() && std::string("=),:;<>*/\\^'\r\n").find(src_[at]) == std::string::npos;
   }
 
   void op() {

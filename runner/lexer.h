@@ -8,7 +8,18 @@
 
 namespace basic {
 
-enum class Tok { Identifier, Integer, Long, Double, String, Operator, Newline, End };
+enum class Tok {
+  Identifier,
+  Integer,
+  Long,
+  Single,
+  Double,
+  Currency,
+  String,
+  Operator,
+  Newline,
+  End
+};
 
 struct Token {
   Tok kind = Tok::End;

@@ -109,10 +109,11 @@ private:
       target(*s.target, s.line, s.kind == K::Call);
     if (s.kind == K::For)
       name(s.name, s.line, true, false, 0);
-    for (const auto &d : s.decls) {
-      expression(d.lower);
-      expression(d.upper);
-    }
+    for (const auto &d : s.decls)
+      for (const auto &b : d.bounds) {
+        expression(b.lower);
+        expression(b.upper);
+      }
     for (const auto &e : s.exprs)
       expression(e);
     for (const auto &b : s.blocks)

@@ -11,19 +11,29 @@ namespace basic {
 
 namespace {
 
-// Rank of a numeric kind; a numeric string counts as Double.
+// Rank of a numeric kind, from the least precise; a numeric string counts as Double.
+enum Rank { kInteger, kLong, kSingle, kDouble, kCurrency };
 int rank(const Value &v) {
   switch (v.type()) {
   case Type::Empty:
-  case Type::Integer: return 0;
+  case Type::Integer: return kInteger;
   case Type::Long:
-  case Type::Picture: return 1;
-  case Type::Single: return 2;
+  case Type::Picture: return kLong;
+  case Type::Single: return kSingle;
   case Type::Double:
   case Type::Date:
-  case Type::String: return 3;
+  case Type::String: return kDouble;
+  case Type::Currency: return kCurrency;
   default: raise(13);
   }
+}
+// The kind of a result: the more precise operand's, Currency before Double
+// only against the exact kinds (Integer, Long, Single, Currency).
+int resultRank(const Value &a, const Value &b) {
+  int x = rank(a), y = rank(b);
+  if ((x == kCurrency && y == kDouble) || (x == kDouble && y == kCurrency))
+    return kDouble;
+  return std::max(x, y);
 }
 
 Value ofRank(int r, double v) {
@@ -36,7 +46,8 @@ Value ofRank(int r, double v) {
     if (v < -2147483648.0 || v > 2147483647.0)
       raise(6);
     return Value::longInt(static_cast<int64_t>(v));
-  case 2: return Value::single(v);
+  case kSingle: return Value::single(v);
+  case kCurrency: return Value::currency(v);
   default: return Value::dbl(v);
   }
 }
@@ -48,8 +59,9 @@ Value ofRankWidening(int r, double v) {
     r = 1;
   if (r == 1 && (v < -2147483648.0 || v > 2147483647.0))
     r = 3;
-  if (r == 2 && std::isfinite(v) && std::fabs(v) > 3.402823e38)
-    r = 3;
+  if ((r == kSingle && std::isfinite(v) && std::fabs(v) > 3.402823e38) ||
+      (r == kCurrency && !(std::fabs(v) <= 922337203685477.0)))
+    r = kDouble;
   return ofRank(r, v).asVariant();
 }
 
@@ -79,7 +91,27 @@ bool bothShort(const Value &a, const Value &b) {
   return isShort(a) && isShort(b);
 }
 
+// And, Or and the others with Null: Null unless the other operand decides
+// the result alone (False And Null is False, True Or Null is True).
+Value logicalWithNull(const std::string &op, const Value &a, const Value &b) {
+  const Value &other = a.isNull() ? b : a;
+  if (!other.isNull()) {
+    int32_t x = other.toLong();
+    if (op == "And" && x == 0)
+      return other.type() == Type::Long ? Value::longInt(0) : Value::integer(0);
+    if (op == "Or" && x == -1)
+      return other.type() == Type::Long ? Value::longInt(-1) : Value::integer(-1);
+    if (op == "Imp" && a.isNull() && x == -1)
+      return Value::integer(-1);
+    if (op == "Imp" && b.isNull() && x == 0)
+      return Value::integer(-1);
+  }
+  return Value::null();
+}
+
 Value logical(const std::string &op, const Value &a, const Value &b) {
+  if (a.isNull() || b.isNull())
+    return logicalWithNull(op, a, b);
   int32_t x = a.toLong(), y = b.toLong();
   int32_t r = op == "And"   ? (x & y)
               : op == "Or"  ? (x | y)
@@ -104,10 +136,19 @@ Value integerDivision(const std::string &op, const Value &a, const Value &b) {
 Value applyBinary(const std::string &op, const Value &a, const Value &b) {
   if (a.type() == Type::Object || b.type() == Type::Object)
     raise(13);
-  if (op == "&")
+  if (op == "&") {
+    // Null joins as nothing; two Nulls make Null.
+    if (a.isNull() && b.isNull())
+      return Value::null();
+    return checkedString((a.isNull() ? "" : a.toString()) + (b.isNull() ? "" : b.toString()));
+  }
+  bool logicalOp = op == "And" || op == "Or" || op == "Xor" || op == "Eqv" || op == "Imp";
+  if ((a.isNull() || b.isNull()) && !logicalOp)
+    return Value::null(); // Null spreads through arithmetic and comparisons
+  // + joins two texts, or a text and Empty.
+  if (op == "+" && (a.isString() || a.isEmpty()) && (b.isString() || b.isEmpty()) &&
+      (a.isString() || b.isString()))
     return checkedString(a.toString() + b.toString());
-  if (op == "+" && a.isString() && b.isString())
-    return checkedString(a.text() + b.text());
   if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
     int c = compare(a, b);
     bool r = op == "="    ? c == 0
@@ -118,12 +159,12 @@ Value applyBinary(const std::string &op, const Value &a, const Value &b) {
                           : c >= 0;
     return Value::boolean(r);
   }
-  if (op == "And" || op == "Or" || op == "Xor" || op == "Eqv" || op == "Imp")
+  if (logicalOp)
     return logical(op, a, b);
   if (op == "\\" || op == "Mod")
     return integerDivision(op, a, b);
   double x = a.toDouble(), y = b.toDouble();
-  int r = std::max(rank(a), rank(b));
+  int r = resultRank(a, b);
   // A date moved by a number of days is a date; two dates differ by a number.
   bool dateA = a.type() == Type::Date, dateB = b.type() == Type::Date;
   if ((op == "+" && dateA != dateB) || (op == "-" && dateA && !dateB))
@@ -137,7 +178,7 @@ Value applyBinary(const std::string &op, const Value &a, const Value &b) {
   if (op == "/") {
     if (y == 0)
       raise(x == 0 ? 6 : 11);
-    return result(a, b, r <= 2 && r != 1 ? 2 : 3, x / y);
+    return result(a, b, r == kInteger || r == kSingle ? kSingle : kDouble, x / y);
   }
   if (op == "^") {
     if (x == 0 && y < 0)
@@ -150,6 +191,8 @@ Value applyBinary(const std::string &op, const Value &a, const Value &b) {
 }
 
 Value applyUnary(const std::string &op, const Value &a) {
+  if (a.isNull())
+    return a;
   if (op == "Not") {
     int32_t x = a.toLong();
     if (a.type() == Type::Integer || a.type() == Type::Empty)

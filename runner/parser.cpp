@@ -14,21 +14,10 @@ namespace {
 constexpr int kMaxNesting = 64;
 constexpr int kMaxExpressionDepth = 100;
 
-const char *const kTypeNames[] = {"Integer", "Long",    "Single", "Double",
-                                  "String",  "Variant", "Control"};
+const char *const kTypeNames[] = {"Integer", "Long",    "Single",  "Double",
+                                  "String",  "Variant", "Control", "Currency"};
 const Type kTypes[] = {Type::Integer, Type::Long,    Type::Single, Type::Double,
-                       Type::String,  Type::Variant, Type::Object};
-
-Type typeFromSuffix(const std::string &name) {
-  switch (name.empty() ? 0 : name.back()) {
-  case '%': return Type::Integer;
-  case '&': return Type::Long;
-  case '!': return Type::Single;
-  case '#': return Type::Double;
-  case '$': return Type::String;
-  default: return Type::Variant;
-  }
-}
+                       Type::String,  Type::Variant, Type::Object, Type::Currency};
 
 class Parser : public StatementParser {
 public:
@@ -39,6 +28,7 @@ public:
   Program program() {
     Program prog;
     prog.file = file_;
+    prog_ = &prog;
     for (;;) {
       skipSeparators();
       if (peek().kind == Tok::End)
@@ -68,13 +58,25 @@ public:
     return prog;
   }
 
+  // Option Explicit, Option Base 0|1, Option Compare Binary|Text.
   void optionStatement(Program &prog) {
     int line = advance().line;
     if (!prog.procedures.empty() || !prog.declarations.empty())
       fail(line, "Option must come before the declarations and procedures");
-    if (!accept("Explicit"))
+    if (accept("Explicit")) {
+      prog.optionExplicit = true;
+    } else if (accept("Base")) {
+      if (peek().kind != Tok::Integer || (peek().number != 0 && peek().number != 1))
+        fail(line, "Option Base is 0 or 1");
+      base_ = static_cast<int>(advance().number);
+    } else if (accept("Compare")) {
+      if (accept("Text"))
+        prog.compareText = true;
+      else if (!accept("Binary"))
+        fail(line, "Option Compare is Binary or Text");
+    } else {
       fail(line, "Option " + peek().text + " is not supported here");
-    prog.optionExplicit = true;
+    }
     endOfStatement();
   }
 
@@ -94,16 +96,18 @@ private:
     proc->line = peek().line;
     proc->isFunction = advance().is("Function");
     proc->name = identifier("a procedure name");
-    proc->returnType = typeFromSuffix(proc->name);
+    proc->returnType = prog_->implicitType(proc->name);
     if (accept("(")) {
       if (!accept(")")) {
         do {
           Parameter p;
           p.byVal = accept("ByVal");
           p.name = identifier("a parameter name");
-          p.type = typeFromSuffix(p.name);
-          if (accept("("))
-            fail(peek().line, "array parameters are not supported");
+          p.type = prog_->implicitType(p.name);
+          if (accept("(")) {
+            expect(")");
+            p.isArray = true;
+          }
           if (accept("As"))
             p.type = typeName();
           for (const auto &other : proc->params)
@@ -357,7 +361,7 @@ private:
     s->preserve = accept("Preserve");
     declarations(*s, false);
     for (const auto &d : s->decls)
-      if (!d.isArray || !d.upper)
+      if (!d.isArray || d.bounds.empty())
         fail(s->line, "ReDim needs the array's new bounds: " + d.name + "(...)");
     return s;
   }
@@ -367,26 +371,51 @@ private:
     do {
       Declaration d;
       d.name = identifier("a variable name");
-      d.type = typeFromSuffix(d.name);
+      d.type = prog_->implicitType(d.name);
       if (accept("(")) {
         d.isArray = true;
         if (!(dynamic && accept(")"))) {
-          ExprPtr first = expression();
-          if (accept("To")) {
-            d.lower = std::move(first);
-            d.upper = expression();
-          } else {
-            d.upper = std::move(first);
-          }
-          if (peek().is(","))
-            fail(peek().line, "arrays of more than one dimension are not supported");
+          do
+            d.bounds.push_back(bounds());
+          while (accept(","));
+          if (d.bounds.size() > kMaxDimensions)
+            fail(s.line, "an array has at most " + std::to_string(kMaxDimensions) +
+                             " dimensions: " + d.name);
           expect(")");
         }
       }
-      if (accept("As"))
+      if (accept("As")) {
         d.type = typeName();
+        if (d.type == Type::String && accept("*"))
+          d.fixedLength = fixedLength();
+      }
       s.decls.push_back(std::move(d));
     } while (accept(","));
+  }
+
+  // [lower To] upper; the lower bound is Option Base's when not given.
+  Bounds bounds() {
+    Bounds b;
+    ExprPtr first = expression();
+    if (accept("To")) {
+      b.lower = std::move(first);
+      b.upper = expression();
+    } else {
+      b.lower = std::make_unique<Expr>();
+      b.lower->value = Value::integer(base_);
+      b.upper = std::move(first);
+    }
+    return b;
+  }
+
+  // The n of String * n: a number from 1 to kMaxFixedLength.
+  int fixedLength() {
+    const Token &t = peek();
+    if ((t.kind != Tok::Integer && t.kind != Tok::Long) || t.number < 1 ||
+        t.number > kMaxFixedLength)
+      fail(t.line, "a fixed-length string holds 1 to " + std::to_string(kMaxFixedLength) +
+                       " characters, not " + describe(t));
+    return static_cast<int>(advance().number);
   }
 
   std::unique_ptr<Stmt> constant() {
@@ -394,7 +423,7 @@ private:
     do {
       Declaration d;
       d.name = identifier("a constant name");
-      d.type = typeFromSuffix(d.name);
+      d.type = prog_->implicitType(d.name);
       if (accept("As"))
         d.type = typeName();
       expect("=");
@@ -645,7 +674,7 @@ private:
         {"Or"},
         {"And"},
         {/*Not*/},
-        {"=", "<>", "<", ">", "<=", ">=", "Is"},
+        {"=", "<>", "<", ">", "<=", ">=", "Is", "Like"},
         {"&"},
         {"+", "-"},
         {"Mod"},
@@ -717,6 +746,8 @@ private:
     case Tok::Integer: e->value = Value::integer(static_cast<long>(advance().number)); return e;
     case Tok::Long: e->value = Value::longInt(static_cast<int64_t>(advance().number)); return e;
     case Tok::Double: e->value = Value::dbl(advance().number); return e;
+    case Tok::Single: e->value = Value::single(advance().number); return e;
+    case Tok::Currency: e->value = Value::currency(advance().number); return e;
     case Tok::String: e->value = Value::string(advance().text); return e;
     default: break;
     }
@@ -729,6 +760,10 @@ private:
     }
     if (t.is("True") || t.is("False")) {
       e->value = Value::boolean(advance().is("True"));
+      return e;
+    }
+    if (t.is("Null") || t.is("Empty")) {
+      e->value = advance().is("Null") ? Value::null() : Value();
       return e;
     }
     if (t.is("TypeOf")) {
@@ -783,7 +818,7 @@ private:
 
   bool isReserved(const Token &t) const {
     for (const char *w : {"Then", "Else", "To", "Step", "And", "Or", "Xor", "Not", "Mod", "Is",
-                          "End", "Next", "Loop", "Wend", "Eqv", "Imp"})
+                          "End", "Next", "Loop", "Wend", "Eqv", "Imp", "Like"})
       if (t.is(w))
         return true;
     return false;
@@ -793,9 +828,12 @@ private:
   void checkCalls(const Program &prog) {
     for (const auto &s : prog.declarations)
       checkStmt(prog, *s);
-    for (const auto &p : prog.procedures)
+    for (const auto &p : prog.procedures) {
+      checking_ = p.get();
       for (const auto &s : p->body)
         checkStmt(prog, *s);
+    }
+    checking_ = nullptr;
   }
   void checkStmt(const Program &prog, const Stmt &s) {
     // A Function's result is assigned to its bare name.
@@ -821,8 +859,10 @@ private:
     }
   }
   void checkExpr(const Program &prog, const Expr &e) {
+    // Inside a Function, its bare name is its result.
+    bool result = e.args.empty() && !e.hasParens;
     if (e.kind == Expr::Kind::Name) {
-      if (const Procedure *p = prog.find(e.name)) {
+      if (const Procedure *p = prog.find(e.name); p && !(result && p == checking_)) {
         if (p->params.size() != e.args.size())
           fail(e.line, "wrong number of arguments to " + p->name + ": " +
                            std::to_string(e.args.size()) + " given, " +
@@ -841,7 +881,10 @@ private:
     return (static_cast<Parser &>(p).*Routine)();
   }
 
-  unsigned place_ = kInDeclarations; // where the statements being read stand
+  unsigned place_ = kInDeclarations;    // where the statements being read stand
+  Program *prog_ = nullptr;             // the program being read
+  const Procedure *checking_ = nullptr; // the procedure whose calls are being checked
+  int base_ = 0;                        // Option Base: an array's lower bound when none is given
   int nesting_ = 0;
   int depth_ = 0;
   const Block *currentBody_ = nullptr;

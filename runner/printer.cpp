@@ -10,6 +10,7 @@ std::string Printer::show(const Value &v) {
   case Type::String:
   case Type::Date: return v.toString();
   case Type::Object: raise(438);
+  case Type::Null: return "Null";
   default: {
     std::string s = formatNumber(v);
     return (v.toDouble() < 0 ? "" : " ") + s + " ";

@@ -38,6 +38,7 @@ constexpr ErrorText kErrorTexts[] = {
     {75, "Path/File access error"},
     {76, "Path not found"},
     {91, "Object variable not set"},
+    {93, "Invalid pattern string"},
     {94, "Invalid use of Null"},
     {340, "Control array element does not exist"},
     {361, "Can't load or unload this object"},
@@ -128,6 +129,50 @@ Value Value::date(double serial) {
   return r;
 }
 
+Value Value::null() {
+  Value r;
+  r.type_ = Type::Null;
+  return r;
+}
+
+// The range of 64-bit ten-thousandths.
+constexpr double kCurrencyLimit = 922337203685477.5807;
+
+Value Value::currency(double v) {
+  if (!(std::fabs(v) <= kCurrencyLimit))
+    raise(6);
+  // The whole part exactly, then the fraction's ten-thousandths.
+  double whole = std::trunc(v);
+  int64_t units = 0;
+  if (__builtin_add_overflow(static_cast<int64_t>(whole) * 10000,
+                             static_cast<int64_t>(roundEven((v - whole) * 10000.0)), &units))
+    raise(6);
+  return currencyUnits(units);
+}
+
+Value Value::currencyUnits(int64_t units) {
+  Value r;
+  r.type_ = Type::Currency;
+  r.integer_ = units;
+  return r;
+}
+
+int Value::varType() const {
+  switch (type_) {
+  case Type::Empty: return 0;
+  case Type::Null: return 1;
+  case Type::Integer:
+  case Type::Picture: return 2;
+  case Type::Long: return 3;
+  case Type::Single: return 4;
+  case Type::Double: return 5;
+  case Type::Currency: return 6;
+  case Type::Date: return 7;
+  case Type::String: return 8;
+  default: return 9; // a reference to a control
+  }
+}
+
 Value Value::string(std::string s) {
   Value r;
   r.type_ = Type::String;
@@ -158,6 +203,7 @@ bool Value::isNumeric() const {
   case Type::Double:
   case Type::Picture:
   case Type::Date:
+  case Type::Currency:
   case Type::Empty: return true;
   default: return false;
   }
@@ -172,6 +218,8 @@ double Value::toDouble() const {
   case Type::Single:
   case Type::Double:
   case Type::Date: return real_;
+  case Type::Currency: return static_cast<double>(integer_) / 10000.0;
+  case Type::Null: raise(94);
   case Type::String: {
     double d = 0;
     if (!parseNumeric(text_, d))
@@ -201,6 +249,7 @@ std::string Value::toString() const {
   case Type::Empty: return "";
   case Type::String: return text_;
   case Type::Object: raise(13);
+  case Type::Null: raise(94);
   case Type::Date: return generalDate(real_);
   default: return formatNumber(*this);
   }
@@ -213,8 +262,11 @@ Value Value::asVariant() const {
 }
 
 Value Value::convertTo(Type t) const {
+  if (isNull() && t != Type::Variant)
+    raise(94);
   switch (t) {
   case Type::Variant: return asVariant();
+  case Type::Currency: return type_ == Type::Currency ? *this : currency(toDouble());
   case Type::Integer: return integer(toInteger());
   case Type::Long: return longInt(toLong());
   case Type::Single: return single(toDouble());
@@ -228,12 +280,27 @@ Value Value::convertTo(Type t) const {
   }
 }
 
+// Currency as its digits: up to four decimals, no trailing zeros, no zero before the point.
+static std::string currencyText(int64_t units) {
+  bool negative = units < 0;
+  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+  std::string whole = std::to_string(magnitude / 10000);
+  std::string fraction = std::to_string(10000 + magnitude % 10000).substr(1);
+  while (!fraction.empty() && fraction.back() == '0')
+    fraction.pop_back();
+  if (whole == "0" && !fraction.empty())
+    whole.clear();
+  return (negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
+}
+
 std::string formatNumber(const Value &v) {
   switch (v.type()) {
   case Type::Empty: return "0";
   case Type::Integer:
   case Type::Long:
   case Type::Picture: return std::to_string(static_cast<long long>(v.toDouble()));
+  case Type::Null: return "Null";
+  case Type::Currency: return currencyText(v.currencyUnits());
   default: break;
   }
   int digits = v.type() == Type::Single ? 7 : 15;
@@ -264,6 +331,16 @@ size_t scanNumber(const std::string &s, size_t i, double &out) {
     if (j == i + 2)
       return 0;
     out = (j - i - 2) <= 4 ? static_cast<int16_t>(v) : static_cast<int32_t>(v);
+    return j - start;
+  }
+  if (i + 1 < s.size() && s[i] == '&' && (s[i + 1] == 'O' || s[i + 1] == 'o')) {
+    size_t j = i + 2;
+    uint64_t v = 0;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '7' && v <= 0xFFFFFFFFu)
+      v = v * 8 + static_cast<uint64_t>(s[j++] - '0');
+    if (j == i + 2 || v > 0xFFFFFFFFu)
+      return 0;
+    out = v <= 0xFFFF ? static_cast<int16_t>(v) : static_cast<int32_t>(static_cast<uint32_t>(v));
     return j - start;
   }
   std::string digits;

@@ -9,7 +9,20 @@
 
 namespace basic {
 
-enum class Type { Empty, Integer, Long, Single, Double, String, Object, Picture, Variant, Date };
+enum class Type {
+  Empty,
+  Integer,
+  Long,
+  Single,
+  Double,
+  String,
+  Object,
+  Picture,
+  Variant,
+  Date,
+  Null,     // a Variant that holds no valid data
+  Currency, // 64-bit fixed point, four decimals
+};
 
 // A run-time error as Basic sees it: a number and its message; subject names
 // what it concerns (the file of a 53), and the place is the statement that
@@ -38,6 +51,9 @@ public:
   static Value single(double v);
   static Value dbl(double v);
   static Value boolean(bool b) { return integer(b ? -1 : 0); }
+  static Value null();
+  static Value currency(double v);           // rounded to four decimals; 6 outside its range
+  static Value currencyUnits(int64_t units); // in ten-thousandths
   static Value string(std::string s);
   static Value date(double serial); // days since 30 December 1899; 6 outside 100..9999
   static Value object(std::string name);
@@ -51,16 +67,19 @@ public:
   Value asVariant() const;
   bool isNumeric() const;
   bool isString() const { return type_ == Type::String; }
-  const std::string &text() const { return text_; } // String and Object names
+  bool isNull() const { return type_ == Type::Null; }
+  int64_t currencyUnits() const { return integer_; } // Currency: ten-thousandths
+  const std::string &text() const { return text_; }  // String and Object names
   int pictureHandle() const { return static_cast<int>(integer_); }
 
   // Conversions as Basic makes them.
-  double toDouble() const;   // strings must be numeric (13)
-  int16_t toInteger() const; // banker's rounding, 6 outside range
-  int32_t toLong() const;    // banker's rounding, 6 outside range
-  bool toBool() const { return toDouble() != 0; }
-  std::string toString() const;  // as CStr: numbers without padding
+  double toDouble() const;                                     // strings must be numeric (13)
+  int16_t toInteger() const;                                   // banker's rounding, 6 outside range
+  int32_t toLong() const;                                      // banker's rounding, 6 outside range
+  bool toBool() const { return !isNull() && toDouble() != 0; } // Null tests as False
+  std::string toString() const;                                // as CStr: numbers without padding
   Value convertTo(Type t) const; // for typed variables; Variant keeps the value
+  int varType() const;           // VarType: 0 Empty, 1 Null, 2 Integer ... 8 String
 
 private:
   Type type_ = Type::Empty;
