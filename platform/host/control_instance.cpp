@@ -123,9 +123,15 @@ Form &ControlInstance::form() {
   return form_;
 }
 
+// A control in a disabled container (a Frame) is as disabled as the frame.
 bool ControlInstance::canTakeFocus() const {
-  return model_.has(MODEL_fFocusOk) && std_.visible && std_.enabled && hwnd_ &&
-         IsWindowVisible(hwnd_);
+  if (!model_.has(MODEL_fFocusOk) || !std_.visible || !std_.enabled || !hwnd_ ||
+      !IsWindowVisible(hwnd_))
+    return false;
+  for (HWND up = GetParent(hwnd_); up && up != form_.hwnd(); up = GetParent(up))
+    if (!IsWindowEnabled(up))
+      return false;
+  return true;
 }
 
 LONG ControlInstance::controlProc(USHORT msg, USHORT wp, LPARAM lp) {

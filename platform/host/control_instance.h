@@ -90,6 +90,7 @@ public:
   // --------------------------------------------------------------- the form's
   UINT id() const { return id_; }
   bool canTakeFocus() const;
+  bool takesTab() const { return canTakeFocus() && std_.tabStop; } // Tab stops on it
   bool holdsControls() const { return model_.has(MODEL_fChildrenOk); }
   // The model's control procedure: a class standing in for another has its.
   PCTLPROC controlProcedure() const { return model_.model->pctlproc; }
@@ -150,6 +151,7 @@ private:
   HBRUSH brush_ = 0;
   EventHandlers handlers_;
   std::vector<std::pair<int, RawValue>> defaults_; // standard values right after creation
+  bool restoringSaved_ = false;                    // loadSaved is storing the form's saved values
 };
 
 } // namespace vbhost

@@ -138,8 +138,10 @@ Status ControlInstance::loadSaved(const std::vector<std::pair<std::string, Value
         first = s;
     }
   };
+  restoringSaved_ = true;
   apply(true);
   apply(false);
+  restoringSaved_ = false;
   return first;
 }
 

@@ -176,6 +176,7 @@ void HostForm::show() {
 
 void HostForm::unload() {
   tabOrder_.clear();
+  savedTabIndex_.clear();
   while (!controls_.empty())
     controls_.pop_back(); // the instance's destructor destroys its window
 }
@@ -233,12 +234,29 @@ void HostForm::setTabIndex(ControlInstance *control, int position) {
   tabOrder_.insert(tabOrder_.begin() + static_cast<std::ptrdiff_t>(at), control);
 }
 
+// Before the first control saved with a greater TabIndex, or one saved
+// without any (it came last, and keeps its place after the others).
+void HostForm::placeBySavedTabIndex(ControlInstance *control, int saved) {
+  auto it = std::find(tabOrder_.begin(), tabOrder_.end(), control);
+  if (it == tabOrder_.end())
+    return;
+  tabOrder_.erase(it);
+  savedTabIndex_[control] = saved;
+  const auto at = std::find_if(tabOrder_.begin(), tabOrder_.end(), [&](const ControlInstance *c) {
+    const auto other = savedTabIndex_.find(c);
+    return other == savedTabIndex_.end() || other->second > saved;
+  });
+  tabOrder_.insert(at, control);
+}
+
+// Tab passes the controls it does not stop on: TabStop False, no focus at
+// all (a Label, a Frame), hidden or disabled, in a hidden or disabled frame.
 void HostForm::moveFocus(const ControlInstance *from, bool backwards) {
   const size_t n = tabOrder_.size();
   const size_t start = static_cast<size_t>(tabIndexOf(from));
   for (size_t step = 1; step <= n; ++step) {
     const size_t i = backwards ? (start + n * 2 - step) % n : (start + step) % n;
-    if (tabOrder_[i]->canTakeFocus() && !tabPassesBy(tabOrder_[i], from)) {
+    if (tabOrder_[i]->takesTab() && !tabPassesBy(tabOrder_[i], from)) {
       SetFocus(tabOrder_[i]->hwnd());
       return;
     }

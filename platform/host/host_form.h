@@ -3,6 +3,7 @@
 // order.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ public:
   // Tab order: positions 0 .. count-1.
   int tabIndexOf(const ControlInstance *control) const;
   void setTabIndex(ControlInstance *control, int position);
+  // A TabIndex the form was saved with: the saved values order the controls,
+  // in whatever order the controls themselves were saved.
+  void placeBySavedTabIndex(ControlInstance *control, int saved);
   // Moves the focus to the next (or previous) control that can take it.
   void moveFocus(const ControlInstance *from, bool backwards);
   bool nameTaken(const std::string &name, const ControlInstance *except) const;
@@ -77,6 +81,7 @@ private:
   UINT nextId_ = 1;
   std::vector<std::unique_ptr<ControlInstance>> controls_; // in creation order
   std::vector<ControlInstance *> tabOrder_;
+  std::map<const ControlInstance *, int> savedTabIndex_; // as loaded, until unload
   EventHandlers handlers_;
   COLORREF backColor_ = 0x80000005; // the window colour
 };

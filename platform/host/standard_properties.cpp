@@ -88,7 +88,12 @@ int ControlInstance::applyStandard(int number, const RawValue &raw) {
   case stdprop::FontStrikethru: std_.fontStrikethru = flag; return remakeFont();
   case stdprop::FontUnderline: std_.fontUnderline = flag; return remakeFont();
   case stdprop::FontSize: std_.fontSize = raw.real; return remakeFont();
-  case stdprop::TabIndex: form_.setTabIndex(this, raw.number); break;
+  case stdprop::TabIndex:
+    if (restoringSaved_)
+      form_.placeBySavedTabIndex(this, raw.number);
+    else
+      form_.setTabIndex(this, raw.number);
+    break;
   case stdprop::DragMode: std_.dragMode = raw.number; break;
   case stdprop::DragIcon: {
     const auto picture = static_cast<HPIC>(raw.number);

@@ -454,6 +454,153 @@ End Sub
   }
 }
 
+// Saved out of order, the controls take the focus by their TabIndex: Tab
+// passes the Label, which takes no focus, and the button whose TabStop is
+// False; Shift+Tab goes back the same way. Each TabIndex reads back as saved.
+TEST_F(StandardControls, TabFollowsTheSavedTabIndexAndSkipsTabStopFalse) {
+  const std::string form = writeFile("taborder.frm", R"(VERSION 2.00
+Begin Form Form1
+   ClientHeight    =   3600
+   ClientWidth     =   4800
+   Begin CommandButton Command1
+      Caption         =   "One"
+      Left            =   2640
+      TabIndex        =   3
+      Top             =   120
+   End
+   Begin Label Label1
+      Caption         =   "Label"
+      Top             =   3000
+      TabIndex        =   4
+   End
+   Begin Quindle Quindle1
+      Height          =   1200
+      Top             =   600
+      TabIndex        =   1
+   End
+   Begin CommandButton Command2
+      Caption         =   "Two"
+      Left            =   2640
+      TabIndex        =   5
+      TabStop         =   0   'False
+      Top             =   600
+   End
+   Begin CheckBox Check1
+      Caption         =   "Check"
+      Top             =   2000
+      TabIndex        =   2
+   End
+   Begin TextBox Text1
+      TabIndex        =   0
+   End
+End
+Sub Form_Load ()
+   Print Text1.TabIndex; Quindle1.TabIndex; Check1.TabIndex; Command1.TabIndex; Label1.TabIndex; Command2.TabIndex
+End Sub
+Sub Text1_GotFocus ()
+   Print "Text1"
+End Sub
+Sub Quindle1_GotFocus ()
+   Print "Quindle1"
+End Sub
+Sub Check1_GotFocus ()
+   Print "Check1"
+End Sub
+Sub Command1_GotFocus ()
+   Print "Command1"
+End Sub
+Sub Command2_GotFocus ()
+   Print "Command2"
+End Sub
+)");
+  struct Case {
+    const char *input, *out;
+  } const cases[] = {
+      {"key TAB; key TAB; key TAB; key TAB",
+       " 0  1  2  3  4  5 \nText1\nQuindle1\nCheck1\nCommand1\nText1\n"},
+      {"key SHIFT+TAB; key SHIFT+TAB; key SHIFT+TAB; key SHIFT+TAB",
+       " 0  1  2  3  4  5 \nText1\nCommand1\nCheck1\nQuindle1\nText1\n"},
+      // A click still gives the focus to the button Tab passes.
+      {"click Command2; key TAB", " 0  1  2  3  4  5 \nText1\nCommand2\nText1\n"},
+  };
+  for (const Case &c : cases) {
+    auto r = quindle({"run", form, "--input", c.input});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.input;
+  }
+}
+
+// A Frame's controls take their places in the form's one tab order by their
+// own TabIndex, between the controls outside it; a disabled control, and
+// the controls of a disabled frame, are passed.
+TEST_F(StandardControls, AFramesControlsTakeTheirPlaceByTheirOwnTabIndex) {
+  const std::string form = R"(VERSION 2.00
+Begin Form Form1
+   ClientHeight    =   3600
+   ClientWidth     =   4800
+   Begin TextBox Last
+      Top             =   3000
+      TabIndex        =   4
+   End
+   Begin Frame Frame1
+      Top             =   600
+      Height          =   2000
+      TabIndex        =   1
+      Begin TextBox Second
+         Top             =   1200
+         TabIndex        =   3
+      End
+      Begin TextBox First
+         Top             =   300
+         TabIndex        =   2
+      End
+   End
+   Begin TextBox Start
+      TabIndex        =   0
+   End
+   Begin TextBox Off
+      Top             =   2700
+      TabIndex        =   5
+      Enabled         =   0   'False
+   End
+End
+Sub Form_Load ()
+   Frame1.Enabled = Able
+End Sub
+Sub Start_GotFocus ()
+   Print "Start"
+End Sub
+Sub First_GotFocus ()
+   Print "First"
+End Sub
+Sub Second_GotFocus ()
+   Print "Second"
+End Sub
+Sub Last_GotFocus ()
+   Print "Last"
+End Sub
+Sub Off_GotFocus ()
+   Print "Off"
+End Sub
+)";
+  struct Case {
+    const char *able, *input, *out;
+  } const cases[] = {
+      {"True", "key TAB; key TAB; key TAB; key TAB", "Start\nFirst\nSecond\nLast\nStart\n"},
+      {"True", "key SHIFT+TAB; key SHIFT+TAB; key SHIFT+TAB", "Start\nLast\nSecond\nFirst\n"},
+      {"False", "key TAB; key TAB", "Start\nLast\nStart\n"},
+  };
+  for (const Case &c : cases) {
+    std::string text = form;
+    const std::string path =
+        writeFile(std::string("frame-") + c.able + ".frm",
+                  text.replace(text.find("= Able"), 6, std::string("= ") + c.able));
+    auto r = quindle({"run", path, "--input", c.input});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.able << " " << c.input;
+  }
+}
+
 // Pixels as this system draws each control: the default button's frame is
 // two pixels, another's one; a label's text in the window text colour; a
 // text box's one-pixel border, its caret, its selection in the highlight.
