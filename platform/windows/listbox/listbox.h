@@ -1,5 +1,6 @@
-// The system list box "LISTBOX": single selection, items of variable height,
-// drawn by the list box itself or by its parent (owner draw). One ListBox
+// The system list box "LISTBOX": single, multiple or extended selection,
+// sorted or in the caller's order, items of variable height, drawn by the
+// list box itself or by its parent (owner draw). One ListBox
 // descriptor per window; the window procedure in listbox_proc.cpp hands each
 // message to one of its routines.
 #pragma once
@@ -93,6 +94,7 @@ public:
   LRESULT getItemHeight(WPARAM position) const;
   LRESULT setItemHeight(WPARAM position, LPARAM height);
   LRESULT findString(WPARAM after, LPARAM prefix) const;
+  LRESULT findStringExact(WPARAM after, LPARAM text) const;
   LRESULT count() const { return static_cast<LRESULT>(items_.size()); }
 
   // ---- geometry and scrolling (listbox_layout.cpp)
@@ -105,12 +107,16 @@ public:
 
   // ---- selection and input (listbox_input.cpp)
   LRESULT setCurSel(WPARAM position);
-  LRESULT getCurSel() const { return selected_; }
+  LRESULT getCurSel() const { return selectsMany() ? caret_ : selected_; }
   LRESULT getSel(WPARAM position) const;
+
+  // ---- multiple and extended selection (listbox_selection.cpp)
+  LRESULT setSel(WPARAM select, LPARAM position);
+  LRESULT getSelCount() const;
   LRESULT selectString(WPARAM after, LPARAM prefix);
   LRESULT setCaretIndex(WPARAM position);
   LRESULT getCaretIndex() const { return caret_; }
-  LRESULT onLButtonDown(LPARAM point);
+  LRESULT onLButtonDown(WPARAM keys, LPARAM point);
   LRESULT onMouseMove(LPARAM point);
   LRESULT onLButtonUp();
   LRESULT onLButtonDblClk(LPARAM point);
@@ -136,6 +142,10 @@ private:
   bool ownerDraw() const;
   bool keepsStrings() const;
   int findPrefix(int start, const char *prefix) const;
+  int sortedPosition(const char *text) const;
+  // The styles now: the host sets LBS_SORT and the selection styles of a
+  // plain list box it made before reading the form's values for it.
+  DWORD style() const { return ownerDraw() ? style_ : GetWindowLong(hwnd_, GWL_STYLE); }
   int measureNewItem(int index);
 
   // Layout, derived on demand from the heights and the client rectangle.
@@ -155,6 +165,14 @@ private:
   void invalidateAll();
 
   // Selection.
+  bool selectsMany() const { return (style() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
+  bool extended() const { return (style() & LBS_EXTENDEDSEL) != 0; }
+  bool isSelected(int index) const {
+    return selectsMany() ? valid(index) && marks_[index] != 0 : index == selected_;
+  }
+  void markRange(int from, int to, bool clearOthers);
+  void clickMany(int index, WPARAM keys);
+  void keyMany(int target, bool toggle);
   void moveSelection(int index, bool byUser);
   void moveCaret(int index);
   int pointedItem(LPARAM point) const;
@@ -175,6 +193,8 @@ private:
   UINT id_;                 // the child id given at creation
   DWORD style_;             // LBS_ and WS_ styles at creation
   std::vector<Item> items_; // the list, in position order
+  std::vector<BYTE> marks_; // plain lists: 1 for each item selected among many
+  int anchor_ = 0;          // extended selection: where a Shift range starts
   int top_ = 0;             // first item shown
   int selected_ = LB_ERR;   // the selected item, LB_ERR when none
   int caret_ = 0;           // the item with the focus frame

@@ -1,6 +1,7 @@
 // Selection and input: one selected item that also holds the caret, moved by
-// the mouse, the cursor keys, a typed character or the caller. Every change
-// the user makes is reported to the parent with LBN_SELCHANGE.
+// the mouse, the cursor keys, a typed character or the caller (a list that
+// selects many hands the mouse and the keys to listbox_selection.cpp). Every
+// change the user makes is reported to the parent with LBN_SELCHANGE.
 #include "listbox.h"
 
 namespace win16::listbox {
@@ -49,6 +50,8 @@ void ListBox::moveCaret(int index) {
 // LB_SETCURSEL: -1 clears the selection and, as on the real system, still
 // answers LB_ERR. The caller's changes are not notified.
 LRESULT ListBox::setCurSel(WPARAM position) {
+  if (selectsMany())
+    return LB_ERR;
   if (position == 0xFFFF) {
     int old = selected_;
     // Redrawing the caret item whole would take its inverting frame with it.
@@ -71,7 +74,7 @@ LRESULT ListBox::setCurSel(WPARAM position) {
 LRESULT ListBox::getSel(WPARAM position) const {
   if (!valid(position))
     return LB_ERR;
-  return position == selected_ ? 1 : 0;
+  return isSelected(position) ? 1 : 0;
 }
 
 LRESULT ListBox::selectString(WPARAM after, LPARAM prefix) {
@@ -98,7 +101,7 @@ int ListBox::pointedItem(LPARAM point) const {
 
 // A button down selects the item under the mouse and captures the mouse, so
 // that moving with the button held follows it.
-LRESULT ListBox::onLButtonDown(LPARAM point) {
+LRESULT ListBox::onLButtonDown(WPARAM keys, LPARAM point) {
   if (GetFocus() != hwnd_)
     SetFocus(hwnd_);
   if (!alive_)
@@ -108,6 +111,10 @@ LRESULT ListBox::onLButtonDown(LPARAM point) {
   int index = pointedItem(point);
   if (!valid(index))
     return 0;
+  if (selectsMany()) {
+    clickMany(index, keys);
+    return 0;
+  }
   // Every click on an item is a selection the parent hears of, even on the
   // item already selected.
   bool same = index == selected_ && index == caret_;
@@ -122,7 +129,7 @@ LRESULT ListBox::onLButtonDown(LPARAM point) {
 LRESULT ListBox::onMouseMove(LPARAM point) {
   if (tracking_ && GetCapture() != hwnd_)
     tracking_ = false;
-  if (!tracking_ || itemCount() == 0)
+  if (!tracking_ || itemCount() == 0 || selectsMany())
     return 0;
   int y = static_cast<int16_t>(HIWORD(point));
   int index = pointedItem(point);
@@ -167,7 +174,7 @@ LRESULT ListBox::onKeyDown(WPARAM key) {
   int count = itemCount();
   if (count == 0)
     return 0;
-  bool none = selected_ == LB_ERR;
+  bool none = !selectsMany() && selected_ == LB_ERR;
   int target;
   switch (key) {
   case VK_UP:
@@ -178,9 +185,17 @@ LRESULT ListBox::onKeyDown(WPARAM key) {
   case VK_END: target = count - 1; break;
   case VK_PRIOR: target = caret_ - pageStep(); break;
   case VK_NEXT: target = caret_ + pageStep(); break;
+  case VK_SPACE:
+    if (selectsMany())
+      keyMany(caret_, true);
+    return 0;
   default: return 0;
   }
   target = target < 0 ? 0 : (target >= count ? count - 1 : target);
+  if (selectsMany()) {
+    keyMany(target, false);
+    return 0;
+  }
   moveSelection(target, false);
   notify(LBN_SELCHANGE);
   return 0;
@@ -195,9 +210,11 @@ LRESULT ListBox::onChar(WPARAM character) {
   if (c <= ' ' || itemCount() == 0 || !keepsStrings())
     return 0;
   char prefix[2] = {static_cast<char>(c), '\0'};
-  int start = selected_ == LB_ERR ? caret_ : (caret_ + 1) % itemCount();
+  int start = !selectsMany() && selected_ == LB_ERR ? caret_ : (caret_ + 1) % itemCount();
   int found = findPrefix(start, prefix);
-  if (found != LB_ERR) {
+  if (found != LB_ERR && selectsMany()) {
+    keyMany(found, false);
+  } else if (found != LB_ERR) {
     moveSelection(found, false);
     notify(LBN_SELCHANGE);
   }

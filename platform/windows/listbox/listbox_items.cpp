@@ -18,6 +18,47 @@ unsigned char ansiUpper(unsigned char c) {
   return c;
 }
 
+// The order of the system's string comparison for sorted lists: hyphens and
+// apostrophes count for nothing, case for nothing, and other punctuation and
+// spaces come before digits, digits before letters.
+int sortRank(unsigned char c) {
+  const unsigned char upper = ansiUpper(c);
+  if ((upper >= 'A' && upper <= 'Z') || upper >= 0xC0)
+    return 0x300 + upper;
+  if (c >= '0' && c <= '9')
+    return 0x200 + c;
+  return 0x100 + c;
+}
+
+bool countsForSort(char c) {
+  return c != '-' && c != '\'';
+}
+
+int compareForSort(const char *a, const char *b) {
+  for (;;) {
+    while (*a && !countsForSort(*a))
+      ++a;
+    while (*b && !countsForSort(*b))
+      ++b;
+    if (!*a || !*b)
+      return (*a ? 1 : 0) - (*b ? 1 : 0);
+    const int d = sortRank(static_cast<unsigned char>(*a)) - sortRank(static_cast<unsigned char>(*b));
+    if (d != 0)
+      return d;
+    ++a;
+    ++b;
+  }
+}
+
+bool equalIgnoringCase(std::string_view text, const char *other) {
+  size_t i = 0;
+  for (; other[i] != '\0'; ++i)
+    if (i >= text.size() || ansiUpper(static_cast<unsigned char>(text[i])) !=
+                                ansiUpper(static_cast<unsigned char>(other[i])))
+      return false;
+  return i == text.size();
+}
+
 bool startsWithIgnoringCase(std::string_view text, const char *prefix) {
   size_t i = 0;
   for (; prefix[i] != '\0'; ++i) {
@@ -48,8 +89,26 @@ bool ListBox::keepsStrings() const {
   return !ownerDraw() || (style_ & LBS_HASSTRINGS) != 0;
 }
 
+// A sorted list of strings places the item before the first that does not
+// sort before it; any other list appends it.
 LRESULT ListBox::addString(LPARAM text) {
-  return insertString(0xFFFF, text);
+  if (!keepsStrings() || !(style() & LBS_SORT))
+    return insertString(0xFFFF, text);
+  const int at = sortedPosition(text ? reinterpret_cast<const char *>(text) : "");
+  return insertString(at == itemCount() ? 0xFFFF : static_cast<WPARAM>(at), text);
+}
+
+// Binary search: the items of a sorted list are in order.
+int ListBox::sortedPosition(const char *text) const {
+  int low = 0, high = itemCount();
+  while (low < high) {
+    const int middle = (low + high) / 2;
+    if (compareForSort(items_[middle].text.c_str(), text) < 0)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
 }
 
 // Inserts an item before `wParam` (-1 appends), asks its height and lays the
@@ -68,7 +127,11 @@ LRESULT ListBox::insertString(WPARAM wParam, LPARAM text) {
       item.text = ItemText(reinterpret_cast<const char *>(text));
     if (items_.size() == items_.capacity())
       items_.reserve(items_.size() + items_.size() / 4 + 16); // grow by a quarter, not double
+    if (!ownerDraw())
+      marks_.reserve(items_.capacity()); // so that neither insertion below can fail
     items_.insert(items_.begin() + index, std::move(item));
+    if (!ownerDraw())
+      marks_.insert(marks_.begin() + index, 0);
   } catch (const std::bad_alloc &) {
     return LB_ERRSPACE;
   }
@@ -114,6 +177,8 @@ LRESULT ListBox::deleteString(WPARAM wParam) {
   if (!valid(index))
     return LB_ERR;
   items_.erase(items_.begin() + index);
+  if (!ownerDraw())
+    marks_.erase(marks_.begin() + index);
   if (selected_ == index)
     selected_ = LB_ERR;
   else if (selected_ > index)
@@ -131,6 +196,9 @@ LRESULT ListBox::deleteString(WPARAM wParam) {
 LRESULT ListBox::resetContent() {
   items_.clear();
   items_.shrink_to_fit();
+  marks_.clear();
+  marks_.shrink_to_fit();
+  anchor_ = 0;
   selected_ = LB_ERR;
   caret_ = 0;
   top_ = 0;
@@ -216,6 +284,21 @@ LRESULT ListBox::findString(WPARAM after, LPARAM prefix) const {
   if (prefix == 0 || *reinterpret_cast<const char *>(prefix) == '\0')
     return LB_ERR;
   return findPrefix(start, reinterpret_cast<const char *>(prefix));
+}
+
+// The first item after `after` (-1: from the start), wrapping around, whose
+// whole string equals `text` regardless of case.
+LRESULT ListBox::findStringExact(WPARAM after, LPARAM text) const {
+  const int count = itemCount();
+  if (count == 0 || text == 0 || !keepsStrings())
+    return findString(after, text);
+  const int start = position(after) >= count ? 0 : position(after) + 1;
+  for (int k = 0; k < count; ++k) {
+    const int i = (start + k) % count;
+    if (equalIgnoringCase(items_[i].text.view(), reinterpret_cast<const char *>(text)))
+      return i;
+  }
+  return LB_ERR;
 }
 
 int ListBox::findPrefix(int start, const char *prefix) const {

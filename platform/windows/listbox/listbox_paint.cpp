@@ -30,7 +30,7 @@ int ListBox::fontItemHeight() const {
 // its own.
 UINT ListBox::itemState(int index) const {
   UINT state = 0;
-  if (index == selected_)
+  if (isSelected(index))
     state |= ODS_SELECTED;
   if (!IsWindowEnabled(hwnd_))
     state |= ODS_DISABLED;

@@ -88,6 +88,9 @@ private:
   case LB_SELECTSTRING: return lb.selectString(wParam, lParam);
   case LB_GETTOPINDEX: return lb.getTopIndex();
   case LB_FINDSTRING: return lb.findString(wParam, lParam);
+  case LB_FINDSTRINGEXACT: return lb.findStringExact(wParam, lParam);
+  case LB_SETSEL: return lb.setSel(wParam, lParam);
+  case LB_GETSELCOUNT: return lb.getSelCount();
   case LB_SETTOPINDEX: return lb.setTopIndex(wParam);
   case LB_GETITEMRECT: return lb.getItemRect(wParam, lParam);
   case LB_SETCARETINDEX: return lb.setCaretIndex(wParam);
@@ -103,7 +106,7 @@ private:
   case WM_ENABLE: return lb.onEnable();
   case WM_SETFOCUS: return lb.onSetFocus();
   case WM_KILLFOCUS: return lb.onKillFocus();
-  case WM_LBUTTONDOWN: return lb.onLButtonDown(lParam);
+  case WM_LBUTTONDOWN: return lb.onLButtonDown(wParam, lParam);
   case WM_MOUSEMOVE: return lb.onMouseMove(lParam);
   case WM_LBUTTONUP:
   case WM_CANCELMODE: return lb.onLButtonUp();
