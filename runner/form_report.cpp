@@ -33,6 +33,21 @@ void listItemsOf(vbhost::Control &c, int64_t count, std::ostream &out, const std
   }
 }
 
+// One line per item of a standard list: its selection where it keeps one,
+// and its text.
+void listRowItems(vbhost::Control &c, std::ostream &out, const std::string &prefix) {
+  vbhost::Value count;
+  c.get("ListCount", count);
+  for (int64_t i = 0; i < number(count) && i <= 32767; ++i) {
+    vbhost::Value selected, itemText;
+    out << prefix << c.name() << " item " << i << ":";
+    if (c.get("Selected", selected, static_cast<int>(i)))
+      out << " selected=" << (number(selected) ? 1 : 0);
+    c.get("List", itemText, static_cast<int>(i));
+    out << " text=\"" << escapedForList(text(itemText)) << "\"\n";
+  }
+}
+
 // One line for each property its class's row lists, named in lower case:
 // a text in quotes, anything else as a number.
 void listControl(vbhost::Control &c, const std::vector<std::string> &listed, std::ostream &out,
@@ -81,17 +96,20 @@ std::string escapedForList(const std::string &s) {
 // The items of every Quindle first, then one line for each other control.
 void listItems(vbhost::Environment &environment, vbhost::Form &form, std::ostream &out,
                const std::string &prefix) {
-  std::vector<std::pair<vbhost::Control *, std::vector<std::string>>> others;
+  std::vector<std::pair<vbhost::Control *, vbhost::ControlClassInfo>> others;
   for (vbhost::Control *c : form.controls()) {
-    const auto entry = environment.controlClass(c->className());
+    auto entry = environment.controlClass(c->className());
     vbhost::Value count;
     if (entry && !entry->listed.empty())
-      others.emplace_back(c, entry->listed);
+      others.emplace_back(c, std::move(*entry));
     else if (c->get("ListCount", count))
       listItemsOf(*c, number(count), out, prefix);
   }
-  for (const auto &[c, listed] : others)
-    listControl(*c, listed, out, prefix);
+  for (const auto &[c, entry] : others) {
+    if (entry.listsItems)
+      listRowItems(*c, out, prefix);
+    listControl(*c, entry.listed, out, prefix);
+  }
 }
 
 bool screenshot(vbhost::Form &form, const std::string &path) {

@@ -69,6 +69,7 @@ public:
       info.defaultWidth = entry->standard->defaultWidth;
       info.defaultHeight = entry->standard->defaultHeight;
       info.listed = entry->standard->listed;
+      info.listsItems = entry->standard->listsItems;
     }
     return info;
   }

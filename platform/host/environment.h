@@ -175,6 +175,7 @@ struct ControlClassInfo {
   bool holdsControls = false;
   std::vector<std::string> listed;
   std::string standsInAs; // a class no library has: what it stands in as (registerStandIn)
+  bool listsItems = false; // a line per item of its List first
 };
 
 struct HelpRequest {

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr DWORD kPlainStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_HASSTRINGS |
-                              LBS_NOTIFY;
+constexpr DWORD kPlainStyle =
+    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_HASSTRINGS | LBS_NOTIFY;
 const char *const kWords[] = {"banana", "Apple", "cherry", "apple", "_under", "10",
                               "9",      "Zed",   "a b",    "ab",    "a-c",    "ac"};
 
@@ -73,7 +73,8 @@ TEST_F(ListBoxSelection, SortedListsOrderAsTheSystemCompares) {
     send(LB_GETTEXT, static_cast<WPARAM>(i), text(t));
     order += std::string(" [") + t + "]";
   }
-  EXPECT_EQ(order, " [_under] [10] [9] [a b] [ab] [ac] [a-c] [apple] [Apple] [banana] [cherry] [Zed]")
+  EXPECT_EQ(order,
+            " [_under] [10] [9] [a b] [ab] [ac] [a-c] [apple] [Apple] [banana] [cherry] [Zed]")
       << "lb_sorted";
   EXPECT_EQ(send(LB_INSERTSTRING, 0, text("zzz")), 0) << "lb_sorted_insert_at_0: no sorting";
   EXPECT_EQ(send(LB_FINDSTRING, 0xFFFF, text("ap")), 8) << "lb_findstring_ap";

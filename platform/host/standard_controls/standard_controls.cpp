@@ -6,18 +6,20 @@ extern const MODEL LabelModel;
 extern const MODEL CommandButtonModel;
 extern const MODEL CheckBoxModel;
 extern const MODEL OptionButtonModel;
+extern const MODEL ListBoxModel;
 extern const MODEL TextBoxModel;
 extern const MODEL FrameModel;
 extern const MODEL TimerModel;
 
 // One row per control, each on its system class: the model, the default
-// size in twips, the properties listed.
+// size in twips, the properties listed (and whether its items are).
 const std::vector<StandardControl> &standardControls() {
   static const std::vector<StandardControl> rows = {
       {&LabelModel, 1215, 255, {"Caption"}},            // STATIC
       {&CommandButtonModel, 1215, 495, {"Caption"}},    // BUTTON
       {&CheckBoxModel, 1215, 255, {"Value"}},           // BUTTON
       {&OptionButtonModel, 1215, 255, {"Value"}},       // BUTTON
+      {&ListBoxModel, 1215, 1425, {"ListIndex"}, true}, // LISTBOX
       {&TextBoxModel, 1215, 285, {"Text"}},             // EDIT
       {&FrameModel, 1815, 1215, {"Caption"}},           // BUTTON
       {&TimerModel, 420, 420, {"Interval", "Enabled"}}, // the system's timers

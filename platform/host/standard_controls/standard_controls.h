@@ -1,5 +1,5 @@
 // The host's own controls, beside the ones libraries register: Label,
-// CommandButton, CheckBox, OptionButton, TextBox and Frame, each a model on a system
+// CommandButton, CheckBox, OptionButton, ListBox, TextBox and Frame, each a model on a system
 // window class (STATIC, BUTTON, EDIT) with its own control procedure, and
 // each one row of the table below.
 #pragma once
@@ -21,6 +21,7 @@ struct StandardControl {
   const MODEL *model;
   int defaultWidth, defaultHeight; // twips
   std::vector<std::string> listed;
+  bool listsItems = false; // a line per item of List (with Selected where it has it) first
 };
 const std::vector<StandardControl> &standardControls();
 // A CommandButton (false for null): the form's keys press one.

@@ -42,7 +42,8 @@ int compareForSort(const char *a, const char *b) {
       ++b;
     if (!*a || !*b)
       return (*a ? 1 : 0) - (*b ? 1 : 0);
-    const int d = sortRank(static_cast<unsigned char>(*a)) - sortRank(static_cast<unsigned char>(*b));
+    const int d =
+        sortRank(static_cast<unsigned char>(*a)) - sortRank(static_cast<unsigned char>(*b));
     if (d != 0)
       return d;
     ++a;
