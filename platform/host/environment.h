@@ -174,7 +174,7 @@ struct ControlClassInfo {
   int defaultWidth = 1215, defaultHeight = 1425; // twips
   bool holdsControls = false;
   std::vector<std::string> listed;
-  std::string standsInAs; // a class no library has: what it stands in as (registerStandIn)
+  std::string standsInAs;  // a class no library has: what it stands in as (registerStandIn)
   bool listsItems = false; // a line per item of its List first
 };
 
