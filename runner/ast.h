@@ -82,10 +82,13 @@ struct Stmt {
     Error,   // exprs[0]
     End,
     DoEvents,
-    Label, // name
-    GoTo,  // name
-    ReDim, // decls; preserve
-    Run,   // run: a statement that runs by its own routine
+    Label,  // name
+    GoTo,   // name
+    ReDim,  // decls; preserve
+    GoSub,  // name
+    Return, // from the last GoSub
+    OnJump, // On exprs[0] GoTo|GoSub (name) labels
+    Run,    // run: a statement that runs by its own routine
   };
   Kind kind = Kind::End;
   int line = 0;
@@ -100,10 +103,11 @@ struct Stmt {
   std::vector<Declaration> decls;
   std::vector<CaseClause> cases;
   bool hasPre = false, hasPost = false, untilPre = false, untilPost = false;
-  bool isStatic = false;    // Dim: a Static statement
-  bool isGlobal = false;    // Dim, Const: a Global statement (every file's, from a module)
-  bool preserve = false;    // ReDim Preserve
-  RunRoutine run = nullptr; // Run: the routine
+  bool isStatic = false;           // Dim: a Static statement
+  bool isGlobal = false;           // Dim, Const: a Global statement (every file's, from a module)
+  bool preserve = false;           // ReDim Preserve
+  RunRoutine run = nullptr;        // Run: the routine
+  std::vector<std::string> labels; // OnJump: the labels chosen by 1, 2, ...
 };
 
 struct Parameter {

@@ -252,6 +252,39 @@ Value fnError(const Args &a, BuiltinContext &ctx) {
     raise(5);
   return Value::string(n == 0 ? "" : ctx.messageFor(ctx.objects, static_cast<int>(n)));
 }
+Value fnErl(const Args &, BuiltinContext &ctx) {
+  return Value::longInt(ctx.errLine);
+}
+Value fnCommand(const Args &, BuiltinContext &ctx) {
+  return Value::string(ctx.commandText);
+}
+// A program runs no other program here: as if the file were not there.
+Value fnShell(const Args &, BuiltinContext &) {
+  raise(53);
+}
+// Environ$: the program's environment is the one the era's Windows gave,
+// the same on every machine, and none of this system's own variables.
+Value fnEnviron(const Args &a, BuiltinContext &) {
+  static const char *const kEnvironment[] = {"COMSPEC=C:\\COMMAND.COM", "PATH=C:\\WINDOWS;C:\\DOS",
+                                             "PROMPT=$P$G", "TEMP=C:\\WINDOWS\\TEMP",
+                                             "windir=C:\\WINDOWS"};
+  if (!a[0].isString()) {
+    long n = a[0].toLong();
+    if (n < 1 || n > 255)
+      raise(5);
+    return Value::string(static_cast<size_t>(n) <= std::size(kEnvironment) ? kEnvironment[n - 1]
+                                                                           : "");
+  }
+  std::string name = upperCase(a[0].text());
+  if (name.empty())
+    raise(5);
+  for (const char *entry : kEnvironment) {
+    std::string e = entry;
+    if (upperCase(e.substr(0, e.find('='))) == name)
+      return Value::string(e.substr(e.find('=') + 1));
+  }
+  return Value::string("");
+}
 Value fnMsgBox(const Args &a, BuiltinContext &ctx) {
   ctx.printer.text(a[0].toString());
   ctx.printer.endLine();
@@ -374,6 +407,10 @@ constexpr Builtin kBuiltins[] = {
     {"QBCOLOR", 1, 1, fnQBColor},
     {"LOADPICTURE", 0, 1, fnLoadPicture},
     {"ERR", 0, 0, fnErr},
+    {"ERL", 0, 0, fnErl},
+    {"COMMAND", 0, 0, fnCommand},
+    {"SHELL", 1, 2, fnShell},
+    {"ENVIRON", 1, 1, fnEnviron},
     {"ERROR", 0, 1, fnError},
     {"MSGBOX", 1, 3, fnMsgBox},
     {"DOEVENTS", 0, 0, fnDoEvents},

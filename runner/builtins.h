@@ -26,7 +26,9 @@ struct BuiltinContext {
   Printer &printer;
   RandomState &random;
   const Clock &clock;
-  bool compareText; // Option Compare Text
+  bool compareText;               // Option Compare Text
+  long errLine;                   // Erl
+  const std::string &commandText; // Command$
 };
 
 // True when name (any case, with or without $) is a built-in; min and max

@@ -165,10 +165,10 @@ const Option *optionNamed(const std::string &name) {
   return nullptr;
 }
 
-// --dpi N, --input "EVENTS", --scale N: the options that set one of the
+// --dpi N, --input "EVENTS", --scale N, --command ARGS: the options that set one of the
 // command's values from the word after them.
 bool isSetting(const std::string &name) {
-  return name == "--dpi" || name == "--input" || name == "--scale";
+  return name == "--dpi" || name == "--input" || name == "--scale" || name == "--command";
 }
 
 } // namespace
@@ -256,8 +256,15 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args
         }
         cl.scale = v[0] - '0';
       } else if (cl.design) {
-        error = "--input is for run mode";
+        error = a + " is for run mode";
         return std::nullopt;
+      } else if (a == "--command") {
+        size_t bad = 0;
+        std::string why;
+        if (!basic::windows1252FromUtf8(v, cl.commandText, bad, why)) {
+          error = "--command: " + why;
+          return std::nullopt;
+        }
       } else if (!parseInput(v, cl.input, error)) {
         return std::nullopt;
       }

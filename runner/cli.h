@@ -46,7 +46,8 @@ struct CommandLine {
   int scale = 1;       // --scale: screen pixels per form pixel in that window
   std::vector<InputEvent> input;
   std::vector<Action> actions;
-  uint64_t stepLimit = 0; // ends the Basic program after so many steps; 0 none
+  uint64_t stepLimit = 0;  // ends the Basic program after so many steps; 0 none
+  std::string commandText; // --command: what Command$ gives, in Windows-1252
 };
 
 // Parses the arguments after the program's name; nothing, with the reason

@@ -23,6 +23,7 @@ struct ResumeSignal {
   std::string how; // "Next", "" (the failing statement again) or a label
 };
 struct EndSignal {};
+struct ReturnSignal {}; // Return, back to the statement after the last GoSub
 struct StopSignal {
   int line;
   std::string procedure;
@@ -92,7 +93,9 @@ struct Evaluator::Frame {
   enum class OnError { Off, ResumeNext, Label } onError = OnError::Off;
   std::string label;
   bool inHandler = false;
-  int line = 0; // of the statement running, the place of an error an event it raised gives
+  int line = 0;         // of the statement running, the place of an error an event it raised gives
+  int gosubs = 0;       // GoSubs not yet returned from
+  std::string lastLine; // the last line number run, for Erl
 };
 
 Evaluator::Evaluator(const Program &program, ObjectModel &objects, std::ostream &out)
@@ -285,6 +288,9 @@ void Evaluator::execBlock(const Block &body, size_t from) {
 }
 
 void Evaluator::setError(const BasicError &e) {
+  errLine_ = frames_.empty() || frames_.back()->lastLine.empty()
+                 ? 0
+                 : std::stol(frames_.back()->lastLine.substr(0, 9));
   errNumber_ = e.number;
   errMessage_ = e.message.empty() ? messageFor(objects_, e.number) : e.message;
 }
@@ -369,10 +375,56 @@ void Evaluator::exec(const Stmt &s) {
     objects_.doEvents();
     afterHost();
     break;
-  case K::Label: break;
+  case K::Label:
+    if (std::isdigit(static_cast<unsigned char>(s.name[0])))
+      frames_.back()->lastLine = s.name;
+    break;
   case K::GoTo: throw GotoSignal{s.name};
+  case K::GoSub: goSub(s.name); break;
+  case K::Return:
+    if (frames_.back()->gosubs == 0)
+      raise(3);
+    throw ReturnSignal{};
+  case K::OnJump: {
+    long n = eval(*s.exprs[0]).toLong();
+    if (n < 0 || n > 255)
+      raise(5);
+    if (n == 0 || static_cast<size_t>(n) > s.labels.size())
+      break; // no label of that number: on to the next statement
+    const std::string &target = s.labels[static_cast<size_t>(n - 1)];
+    if (canonicalName(s.name) == "GOTO")
+      throw GotoSignal{target};
+    goSub(target);
+    break;
+  }
   case K::ReDim: redimension(s); break;
   case K::Run: s.run(*this, s); break;
+  }
+}
+
+// GoSub: runs the procedure's statements from the label up to a Return, then
+// goes on after the GoSub; a GoTo on the way stays within the subroutine.
+void Evaluator::goSub(const std::string &label) {
+  Frame &f = *frames_.back();
+  const Block &body = f.proc->body;
+  size_t from = labelIndex(body, label) + 1;
+  ++f.gosubs;
+  for (;;) {
+    try {
+      execBlock(body, from);
+    } catch (const ReturnSignal &) {
+      --f.gosubs;
+      return;
+    } catch (const GotoSignal &g) {
+      from = labelIndex(body, g.label) + 1;
+      continue;
+    } catch (...) {
+      --f.gosubs;
+      throw;
+    }
+    // The subroutine ran to the end of the procedure: so does the call.
+    --f.gosubs;
+    throw ExitSignal{f.proc->isFunction ? "Function" : "Sub"};
   }
 }
 
@@ -500,11 +552,19 @@ void Evaluator::execAssign(const Stmt &s) {
     execSet(s);
     return;
   }
-  const Expr &t = *s.target;
+  assign(*s.target, [&] { return eval(*s.exprs[0]); });
+}
+
+void Evaluator::store(const Expr &target, const Value &v) {
+  assign(target, [&] { return v; });
+}
+
+// target = value: the value is found once the target's object or element is known.
+void Evaluator::assign(const Expr &t, const std::function<Value()> &value) {
   if (t.kind == Expr::Kind::Member) {
     const std::string &object = objectName(*t.object);
     std::optional<int> index = propertyIndex(t.args);
-    Value v = eval(*s.exprs[0]);
+    Value v = value();
     objects_.setProperty(object, t.name, index, v);
     afterHost();
     return;
@@ -512,7 +572,7 @@ void Evaluator::execAssign(const Stmt &s) {
   if (t.kind != Expr::Kind::Name)
     raise(5, "Invalid assignment target");
   if (canonicalName(t.name) == "ERR" && !lookup(t.name, false)) {
-    long n = eval(*s.exprs[0]).toLong();
+    long n = value().toLong();
     if (n < 0 || n > 65535)
       raise(5);
     errNumber_ = static_cast<int>(n);
@@ -523,41 +583,41 @@ void Evaluator::execAssign(const Stmt &s) {
   SlotPtr known = lookup(t.name, false);
   if (!known) {
     if (std::string own = formProperty(t.name); !own.empty()) {
-      Value v = eval(*s.exprs[0]);
+      Value v = value();
       objects_.setProperty(own, t.name, propertyIndex(t.args), v);
       afterHost();
       return;
     }
     if (std::string key = objectKey(t.name); !key.empty()) {
-      setValueProperty(key, *s.exprs[0]);
+      setValueProperty(key, value);
       return;
     }
   }
   if (known && !known->isArray && known->type == Type::Object &&
       known->value.type() == Type::Object && t.args.empty()) {
-    setValueProperty(known->value.text(), *s.exprs[0]);
+    setValueProperty(known->value.text(), value);
     return;
   }
   SlotPtr slot = lookup(t.name, true);
   if (slot->isArray) {
     if (t.args.empty())
       raise(13);
-    Value v = eval(*s.exprs[0]);
+    Value v = value();
     Value &place = element(*slot, t.args);
     assignTo(*slot, place, v);
     return;
   }
   if (!t.args.empty())
     raise(35);
-  Value v = eval(*s.exprs[0]);
+  Value v = value();
   assignTo(*slot, slot->value, v);
 }
 
-void Evaluator::setValueProperty(const std::string &object, const Expr &value) {
+void Evaluator::setValueProperty(const std::string &object, const std::function<Value()> &value) {
   const std::string property = objects_.valueProperty(object);
   if (property.empty())
     raise(438);
-  Value v = eval(value);
+  Value v = value();
   objects_.setProperty(object, property, std::nullopt, v);
   afterHost();
 }
@@ -774,8 +834,8 @@ Value Evaluator::evalName(const Expr &e) {
     return arrayBound(e);
   if (isBuiltin(e.name)) {
     std::vector<Value> args = evalArgs(e.args);
-    BuiltinContext ctx{objects_, errNumber_, errMessage_, messageFor,
-                       printer_, random_,    clock_,      code().compareText};
+    BuiltinContext ctx{objects_, errNumber_, errMessage_,        messageFor, printer_,
+                       random_,  clock_,     code().compareText, errLine_,   commandText_};
     Value v = callBuiltin(e.name, args, ctx);
     afterHost();
     return v;

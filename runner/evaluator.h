@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -90,6 +91,11 @@ public:
   Printer &printer() { return printer_; }
   // Stops the program at the statement, as Stop does: no handler takes it.
   [[noreturn]] void stopAt(const Stmt &s);
+  // Stores v where target names (a variable, an element, a property), as `target = v` does.
+  void store(const Expr &target, const Value &v);
+  SlotPtr variable(const std::string &name) { return lookup(name, false); } // null: none
+  // Command$: the text the command gives the program.
+  void setCommandText(std::string text) { commandText_ = std::move(text); }
 
 private:
   struct Frame;
@@ -119,6 +125,7 @@ private:
   void declare(const Stmt &s, bool global, Variables *shared = nullptr);
   bool declareAll(const Program &program, Variables &shared, bool globals);
   void redimension(const Stmt &s);
+  void goSub(const std::string &label);
   void dimension(Slot &slot, const Declaration &d, bool preserve);
   Value arrayBound(const Expr &e); // LBound, UBound
   bool handleError(const BasicError &e, size_t &index);
@@ -140,7 +147,8 @@ private:
   Value evalIs(const Expr &e);
   Value valueOf(const Value &v);
   Value evalReference(const Expr &e);
-  void setValueProperty(const std::string &object, const Expr &value);
+  void assign(const Expr &target, const std::function<Value()> &value);
+  void setValueProperty(const std::string &object, const std::function<Value()> &value);
   Value binary(const std::string &op, const Value &a, const Value &b);
   const Program &code() const;
   Value evalTypeOf(const Expr &e);
@@ -161,6 +169,8 @@ private:
   RandomState random_;
   Clock clock_;
   int errNumber_ = 0;
+  long errLine_ = 0; // Erl: the last line number before the error
+  std::string commandText_;
   std::string errMessage_;
   Outcome outcome_;
   uint64_t stepLimit_ = 0;

@@ -145,13 +145,17 @@ private:
   }
   void checkJumps(const Block &block, const std::set<std::string> &labels) {
     for (const auto &s : block) {
-      bool jumps = s->kind == Stmt::Kind::GoTo ||
+      bool jumps = s->kind == Stmt::Kind::GoTo || s->kind == Stmt::Kind::GoSub ||
                    (s->kind == Stmt::Kind::OnError && !s->name.empty() && s->name != "0") ||
                    (s->kind == Stmt::Kind::Resume && !s->name.empty() && s->name != "Next");
-      if (s->kind == Stmt::Kind::Label && &block != currentBody_)
+      // A line number inside a block marks the line for Erl; no jump goes there.
+      if (s->kind == Stmt::Kind::Label && &block != currentBody_ && !isLineNumber(s->name))
         fail(s->line, "labels must stand outside blocks");
       if (jumps && !labels.count(canonicalName(s->name)))
         fail(s->line, "label not defined: " + s->name);
+      for (const std::string &l : s->labels)
+        if (!labels.count(canonicalName(l)))
+          fail(s->line, "label not defined: " + l);
       for (const auto &b : s->blocks)
         checkJumps(b, labels);
       for (const auto &c : s->cases)
@@ -209,18 +213,32 @@ private:
       if (atBlockEnd())
         break;
       body.push_back(statement(place_));
-      endOfStatement();
+      // A line number is followed by its line's statement, with no colon.
+      if (body.back()->kind != Stmt::Kind::Label || !isLineNumber(body.back()->name))
+        endOfStatement();
     }
     --nesting_;
     return body;
   }
 
+  // A name and a colon, or a line number, at the start of a line.
   bool isLabel() const {
-    if (peek().kind != Tok::Identifier || !peek(1).is(":"))
-      return false;
     if (pos_ > 0 && tokens_[pos_ - 1].kind != Tok::Newline)
       return false;
+    if (peek().kind == Tok::Integer || peek().kind == Tok::Long)
+      return peek().text.find_first_not_of("0123456789") == std::string::npos;
+    if (peek().kind != Tok::Identifier || !peek(1).is(":"))
+      return false;
     return !findStatementWord(peek());
+  }
+  static bool isLineNumber(const std::string &label) {
+    return !label.empty() && std::isdigit(static_cast<unsigned char>(label[0]));
+  }
+  // A jump's target: a name, or a line number.
+  std::string label() {
+    if (peek().kind == Tok::Integer || peek().kind == Tok::Long)
+      return advance().text;
+    return identifier("a label");
   }
 
   // ------------------------------------------------------------ statements
@@ -231,6 +249,8 @@ private:
     if (isLabel()) {
       auto s = make(Stmt::Kind::Label, line);
       s->name = advance().text;
+      if (isLineNumber(s->name))
+        accept(":");
       return s;
     }
     if (t.kind != Tok::Identifier)
@@ -278,10 +298,10 @@ private:
     auto s = make(Stmt::Kind::Resume, advance().line);
     if (accept("Next"))
       s->name = "Next";
-    else if (peek().kind == Tok::Identifier)
-      s->name = advance().text;
     else if (peek().kind == Tok::Integer && peek().number == 0)
-      advance();
+      advance(); // Resume 0 is Resume
+    else if (!atSeparator() && !peek().is("Else"))
+      s->name = label();
     return s;
   }
   std::unique_ptr<Stmt> errorStatement() {
@@ -290,9 +310,42 @@ private:
     return s;
   }
   std::unique_ptr<Stmt> gotoStatement() {
-    auto s = make(Stmt::Kind::GoTo, advance().line);
-    s->name = identifier("a label");
+    const Token &word = advance();
+    auto s = make(word.is("GoTo") ? Stmt::Kind::GoTo : Stmt::Kind::GoSub, word.line);
+    s->name = label();
     return s;
+  }
+  std::unique_ptr<Stmt> returnStatement() { return make(Stmt::Kind::Return, advance().line); }
+  // DefInt A-Z, M, ...: names of those first letters declared without As take the type.
+  std::unique_ptr<Stmt> defStatement() {
+    static const struct {
+      const char *word;
+      Type type;
+    } kinds[] = {{"DefInt", Type::Integer}, {"DefLng", Type::Long},     {"DefSng", Type::Single},
+                 {"DefDbl", Type::Double},  {"DefCur", Type::Currency}, {"DefStr", Type::String},
+                 {"DefVar", Type::Variant}};
+    const Token &word = advance();
+    Type type = Type::Variant;
+    for (const auto &k : kinds)
+      if (word.is(k.word))
+        type = k.type;
+    do {
+      char first = letter(), last = first;
+      if (accept("-"))
+        last = letter();
+      if (last < first)
+        fail(word.line, "the letters of a range go from A to Z");
+      for (char c = first; c <= last; ++c)
+        prog_->letterTypes[c - 'A'] = type;
+    } while (accept(","));
+    return make(Stmt::Kind::Dim, word.line); // declares nothing itself
+  }
+  char letter() {
+    const Token &t = peek();
+    if (t.kind != Tok::Identifier || t.text.size() != 1 ||
+        !std::isalpha(static_cast<unsigned char>(t.text[0])))
+      fail(t.line, "expected a letter but found " + describe(t));
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(advance().text[0])));
   }
   std::unique_ptr<Stmt> endStatement() {
     int line = advance().line;
@@ -612,10 +665,20 @@ private:
     fail(s->line, "expected Sub, Function, For or Do after Exit");
   }
 
-  std::unique_ptr<Stmt> onError() {
+  // On Error ..., or On n GoTo|GoSub label, label, ...
+  std::unique_ptr<Stmt> onStatement() {
+    if (!peek(1).is("Error")) {
+      auto s = make(Stmt::Kind::OnJump, advance().line);
+      s->exprs.push_back(expression());
+      if (!peek().is("GoTo") && !peek().is("GoSub"))
+        fail(s->line, "expected GoTo or GoSub but found " + describe(peek()));
+      s->name = advance().text;
+      do
+        s->labels.push_back(label());
+      while (accept(","));
+      return s;
+    }
     auto s = make(Stmt::Kind::OnError, advance().line);
-    if (!peek().is("Error"))
-      fail(s->line, "On ... GoTo and On ... GoSub are not supported here");
     expect("Error");
     if (accept("Resume")) {
       expect("Next");
@@ -627,7 +690,7 @@ private:
       s->name = "0";
       return s;
     }
-    s->name = identifier("a label");
+    s->name = label();
     return s;
   }
 
@@ -909,10 +972,23 @@ const StatementWord Parser::kWords[] = {
     {"Select", own<&Parser::selectStatement>, kInProcedures, nullptr},
     {"Exit", own<&Parser::exitStatement>, kInProcedures, nullptr},
     {"Call", own<&Parser::callStatement>, kInProcedures, nullptr},
-    {"On", own<&Parser::onError>, kInProcedures, nullptr},
+    {"On", own<&Parser::onStatement>, kInProcedures, nullptr},
     {"Resume", own<&Parser::resumeStatement>, kInProcedures, nullptr},
     {"Error", own<&Parser::errorStatement>, kInProcedures, nullptr},
     {"GoTo", own<&Parser::gotoStatement>, kInProcedures, nullptr},
+    {"GoSub", own<&Parser::gotoStatement>, kInProcedures, nullptr},
+    {"Return", own<&Parser::returnStatement>, kInProcedures, nullptr},
+    {"Mid", parseMid, kInProcedures | kTakesDollar, nullptr},
+    {"LSet", parseLSetOrRSet, kInProcedures, nullptr},
+    {"RSet", parseLSetOrRSet, kInProcedures, nullptr},
+    {"Erase", parseErase, kInProcedures, nullptr},
+    {"DefInt", own<&Parser::defStatement>, kInDeclarations, nullptr},
+    {"DefLng", own<&Parser::defStatement>, kInDeclarations, nullptr},
+    {"DefSng", own<&Parser::defStatement>, kInDeclarations, nullptr},
+    {"DefDbl", own<&Parser::defStatement>, kInDeclarations, nullptr},
+    {"DefCur", own<&Parser::defStatement>, kInDeclarations, nullptr},
+    {"DefStr", own<&Parser::defStatement>, kInDeclarations, nullptr},
+    {"DefVar", own<&Parser::defStatement>, kInDeclarations, nullptr},
     {"End", own<&Parser::endStatement>, kInProcedures, nullptr},
     {"DoEvents", own<&Parser::doEventsStatement>, kInProcedures, nullptr},
     {"Beep", own<&Parser::callOrAssignment>, kInProcedures, nullptr},
@@ -930,8 +1006,6 @@ const StatementWord Parser::kWords[] = {
     {"Sub", nullptr, kClosesBlock, nullptr},
     {"Function", nullptr, kClosesBlock, nullptr},
     // The host's statements that are not run here.
-    {"GoSub", nullptr, kRefused, nullptr},
-    {"Return", nullptr, kRefused, nullptr},
     {"Open", nullptr, kRefused, nullptr},
     {"Close", nullptr, kRefused, nullptr},
     {"Input", nullptr, kRefused, nullptr},
@@ -939,7 +1013,6 @@ const StatementWord Parser::kWords[] = {
     {"Type", nullptr, kRefused, nullptr},
     {"Declare", nullptr, kRefused, nullptr},
     {"With", nullptr, kRefused, nullptr},
-    {"Erase", nullptr, kRefused, nullptr},
     {"Lock", nullptr, kRefused, nullptr},
     {"Unlock", nullptr, kRefused, nullptr},
     {"Get", nullptr, kRefused, nullptr},
@@ -947,15 +1020,6 @@ const StatementWord Parser::kWords[] = {
     {"Write", nullptr, kRefused, nullptr},
     {"Seek", nullptr, kRefused, nullptr},
     {"Name", nullptr, kRefused, nullptr},
-    {"LSet", nullptr, kRefused, nullptr},
-    {"RSet", nullptr, kRefused, nullptr},
-    {"DefInt", nullptr, kRefused, nullptr},
-    {"DefLng", nullptr, kRefused, nullptr},
-    {"DefSng", nullptr, kRefused, nullptr},
-    {"DefDbl", nullptr, kRefused, nullptr},
-    {"DefStr", nullptr, kRefused, nullptr},
-    {"DefVar", nullptr, kRefused, nullptr},
-    {"DefCur", nullptr, kRefused, nullptr},
 };
 
 } // namespace

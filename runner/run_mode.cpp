@@ -97,6 +97,7 @@ int runProgram(const CommandLine &command, LoadedProject &project, FormSession &
   HostObjects objects(session, project.folder);
   basic::Evaluator evaluator(codeOf(project), objects, out);
   evaluator.limitSteps(command.stepLimit);
+  evaluator.setCommandText(command.commandText);
   session.attach(evaluator);
 
   auto ended = [&] { return evaluator.stopped() || !session.anyLoaded(); };

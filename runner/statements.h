@@ -43,6 +43,9 @@ struct StatementWord {
 const StatementWord *findStatementWord(const Token &t);
 
 // ------------------------------------------------------------ statements in their own files
-std::unique_ptr<Stmt> parseStop(StatementParser &p); // statement_stop.cpp
+std::unique_ptr<Stmt> parseStop(StatementParser &p);       // statement_stop.cpp
+std::unique_ptr<Stmt> parseMid(StatementParser &p);        // statement_mid.cpp
+std::unique_ptr<Stmt> parseLSetOrRSet(StatementParser &p); // statement_lset.cpp
+std::unique_ptr<Stmt> parseErase(StatementParser &p);      // statement_erase.cpp
 
 } // namespace basic

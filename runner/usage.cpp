@@ -30,6 +30,7 @@ const char *const kRunUsage =
     "                         front)\n"
     "  --screenshots DIR      save a picture of every shown form, DIR/NAME.png\n"
     "  --dpi 96|120           the display's logical pixels per inch (default 96)\n"
+    "  --command \"ARGS\"       what the program's Command$ gives\n"
     "  --strict               refuse a form with a line the host cannot apply\n"
     "                         (without it: a warning, and loading goes on)\n"
     "  --window [--scale N]   after the input, show the form in a window until it\n"
