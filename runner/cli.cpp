@@ -154,7 +154,7 @@ constexpr Option kOptions[] = {
     {"--help", true, true, false, Action::Kind::Help},
     {"--list", false, true, true, Action::Kind::List},
     {"--screenshot", true, true, true, Action::Kind::Screenshot},
-    {"--screenshots", true, false, true, Action::Kind::Screenshots},
+    {"--screenshots", true, true, true, Action::Kind::Screenshots},
     {"--save", true, true, false, Action::Kind::Save},
 };
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include "code_page.h"
 #include "desktop.h"
@@ -14,6 +15,8 @@
 #include "form_writer.h"
 #include "help/help_engine.h"
 #include "help_text.h"
+#include "input_file.h"
+#include "project_file.h"
 #include "session.h"
 #include "value.h"
 #include "window_loader.h"
@@ -254,8 +257,10 @@ std::vector<SavedControl> savedControls(vbhost::Form &form, HWND parent) {
   return list;
 }
 
-bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
-          PictureStore &pictures, std::ostream &err) {
+// The files a form is saved as at path: the form, and its side file when it
+// needs one; false with the reason when the form cannot be written.
+bool formFiles(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
+               PictureStore &pictures, std::vector<OutputFile> &files, std::string &why) {
   SavedForm saved;
   saved.name = loaded.form.name;
   saved.mdi = loaded.form.mdi;
@@ -281,27 +286,92 @@ bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
   const std::string sidePath = sideFileName(path);
   // The form names its side file in its own Windows-1252 text (the command
   // line was checked for a name it can hold).
-  std::string sideName, why;
+  std::string sideName;
   size_t bad = 0;
   if (!basic::windows1252FromUtf8(sidePath.substr(sidePath.rfind('/') + 1), sideName, bad, why)) {
-    err << "quindle: cannot save " << path << ": " << why << "\n";
+    why = "cannot save " + path + ": " + why;
     return false;
   }
   std::optional<WrittenForm> written = writeForm(
       saved, sideName, [&](HPIC h) { return pictures.bytesOf(h); }, why);
-  if (!written) {
-    err << "quindle: " << why << "\n";
+  if (!written)
     return false;
-  }
-  std::vector<OutputFile> files = {{path, written->text}};
+  files.push_back({path, written->text});
   if (!written->sideFile.empty())
     files.push_back({sidePath, written->sideFile});
-  std::string failed;
+  return true;
+}
+
+// Writes the files together, or none; false with the file named.
+bool writeAll(const std::vector<OutputFile> &files, std::ostream &err) {
+  std::string failed, why;
   if (writeTogether(files, failed, why))
     return true;
   err << "quindle: cannot write " << failed << ": " << why
-      << (files.size() > 1 ? " (neither file was written)" : "") << "\n";
+      << (files.size() > 2   ? " (no file was written)"
+          : files.size() > 1 ? " (neither file was written)"
+                             : "")
+      << "\n";
   return false;
+}
+
+// --save OUT.frm of a form, or --save OUT.MAK of a project: in the
+// project's own folder the forms an edit changed (and the project file when
+// it is another); elsewhere every file of the program, under the names the
+// project lists.
+bool save(const std::string &path, const LoadedProject &project, std::vector<DesignForm> &forms,
+          PictureStore &pictures, std::ostream &err) {
+  std::vector<OutputFile> files;
+  std::string why;
+  auto addForm = [&](const std::string &to, const DesignForm &f) {
+    if (formFiles(to, *f.loaded, *f.form, pictures, files, why))
+      return true;
+    err << "quindle: " << why << "\n";
+    return false;
+  };
+  if (!project.project)
+    return addForm(path, forms.front()) && writeAll(files, err);
+  const std::string folder = folderOf(path);
+  const bool inPlace = folder == project.folder;
+  size_t form = 0;
+  for (const ProjectLine &line : project.project->lines) {
+    if (line.kind != ProjectLine::Kind::Form && line.kind != ProjectLine::Kind::Module)
+      continue;
+    std::string listed = basic::utf8FromWindows1252(line.text);
+    for (char &c : listed)
+      if (c == '\\')
+        c = '/';
+    const std::string to = folder.empty() ? listed : folder + "/" + listed;
+    if (line.kind == ProjectLine::Kind::Form) {
+      DesignForm &f = forms[form++];
+      if ((!inPlace || f.changed) && !addForm(inPlace ? f.path : to, f))
+        return false;
+    } else if (!inPlace) {
+      std::optional<std::string> from = listedPath(project.folder, line.text);
+      std::optional<std::string> bytes = from ? readInputFile(*from, why) : std::nullopt;
+      if (!bytes) {
+        err << "quindle: cannot read " << line.text << ": " << why << "\n";
+        return false;
+      }
+      files.push_back({to, *bytes});
+    }
+  }
+  if (!inPlace || path != project.file)
+    files.push_back({path, projectText(*project.project)});
+  return writeAll(files, err);
+}
+
+// FORM.CTL names a control of another form of the project, and the form's
+// name is taken off the target; a name alone is one of the start-up form's.
+DesignForm &formFor(std::vector<DesignForm> &forms, size_t main, std::string &target) {
+  size_t dot = target.find('.');
+  if (dot != std::string::npos)
+    for (DesignForm &f : forms)
+      if (strcasecmp(f.loaded->form.name.c_str(), target.substr(0, dot).c_str()) == 0) {
+        target.erase(0, dot + 1);
+        return f;
+      }
+  return forms[main];
 }
 
 // Every part of the command line that cannot be used refuses the whole run
@@ -309,22 +379,25 @@ bool save(const std::string &path, const LoadedForm &loaded, vbhost::Form &form,
 // side file the form's Windows-1252 text cannot name (status 3). An edit the
 // property sheet refuses is not the command line's fault: it is reported where
 // it stands and the run goes on (status 1 at the end).
-int checkCommandLine(const CommandLine &command, vbhost::Form &form, std::ostream &err) {
+int checkCommandLine(const CommandLine &command, std::vector<DesignForm> &forms, size_t main,
+                     std::ostream &err) {
   std::map<std::string, vbhost::Control *> renamed;
   bool unusable = false, unnameable = false;
   for (const Action &a : command.actions) {
+    std::string target = a.argument;
+    vbhost::Form &form = *formFor(forms, main, target).form;
     if (a.kind == Action::Kind::Set) {
       Edit edit;
       std::ostringstream reason;
-      if (!readEdit(a.argument, form, renamed, edit, reason)) {
+      if (!readEdit(target, form, renamed, edit, reason)) {
         err << reason.str();
         unusable = true;
       } else if (strcasecmp(edit.target.c_str(), "CtlName") == 0 ||
                  strcasecmp(edit.target.c_str(), "Name") == 0) {
         renamed[basic::canonicalName(edit.text)] = edit.control;
       }
-    } else if (a.kind == Action::Kind::Sheet && !a.argument.empty() && !form.control(a.argument) &&
-               !renamed.count(basic::canonicalName(a.argument))) {
+    } else if (a.kind == Action::Kind::Sheet && !target.empty() && !form.control(target) &&
+               !renamed.count(basic::canonicalName(target))) {
       err << "quindle: --sheet: no control named " << a.argument << "\n";
       unusable = true;
     } else if (a.kind == Action::Kind::Save) {
@@ -390,23 +463,36 @@ vbhost::Value sheetValue(int dataType, const std::string &text, PictureStore &pi
   return number;
 }
 
-int runDesign(const CommandLine &command, const LoadedForm &loaded,
-              vbhost::Environment &environment, vbhost::Form &form, PictureStore &pictures,
-              std::ostream &out, std::ostream &err, LiveWindow *window) {
+int runDesign(const CommandLine &command, const LoadedProject &project,
+              std::vector<DesignForm> &forms, size_t main, vbhost::Environment &environment,
+              PictureStore &pictures, std::ostream &out, std::ostream &err, LiveWindow *window) {
+  // Every form stands open, the start-up form in front.
+  for (size_t i = 0; i < forms.size(); ++i)
+    if (i != main)
+      forms[i].form->show();
+  vbhost::Form &form = *forms[main].form;
   form.show();
   environment.pumpMessages();
-  if (int status = checkCommandLine(command, form, err); status != kDone)
+  if (int status = checkCommandLine(command, forms, main, err); status != kDone)
     return status;
   int status = kDone;
   bool refused = false;
   for (const Action &a : command.actions) {
     switch (a.kind) {
-    case Action::Kind::Set:
-      setProperty(a.argument, form, environment, pictures, out, err, refused);
+    case Action::Kind::Set: {
+      std::string edit = a.argument;
+      DesignForm &target = formFor(forms, main, edit);
+      bool refusedHere = false;
+      setProperty(edit, *target.form, environment, pictures, out, err, refusedHere);
+      target.changed = target.changed || !refusedHere;
+      refused = refused || refusedHere;
       environment.pumpMessages();
       break;
+    }
     case Action::Kind::Sheet: {
-      vbhost::Control *c = a.argument.empty() ? firstQuindle(form) : form.control(a.argument);
+      std::string name = a.argument;
+      vbhost::Form &sheetForm = *formFor(forms, main, name).form;
+      vbhost::Control *c = name.empty() ? firstQuindle(sheetForm) : sheetForm.control(name);
       if (!c && !a.argument.empty()) {
         err << "quindle: --sheet: no control named " << a.argument << "\n";
         status = kUnusable;
@@ -429,8 +515,22 @@ int runDesign(const CommandLine &command, const LoadedForm &loaded,
       if (!askHelp(a.argument, form, environment, out, err))
         status = kUnusable;
       break;
-    case Action::Kind::List: listItems(environment, form, out); break;
-    case Action::Kind::Screenshots: break; // a run-mode option
+    case Action::Kind::List:
+      for (const DesignForm &f : forms)
+        listItems(environment, *f.form, out, forms.size() > 1 ? f.loaded->form.name + "." : "");
+      break;
+    case Action::Kind::Screenshots: {
+      mkdir(a.argument.c_str(), 0777);
+      for (const DesignForm &f : forms) {
+        const std::string path = a.argument + "/" + f.loaded->form.name + ".png";
+        if (!screenshot(*f.form, path)) {
+          err << "quindle: cannot write " << path << "\n";
+          status = kOutputFailed;
+          break;
+        }
+      }
+      break;
+    }
     case Action::Kind::Screenshot:
       if (!screenshot(form, a.argument)) {
         err << "quindle: cannot write " << a.argument << "\n";
@@ -438,7 +538,7 @@ int runDesign(const CommandLine &command, const LoadedForm &loaded,
       }
       break;
     case Action::Kind::Save:
-      if (!save(a.argument, loaded, form, pictures, err))
+      if (!save(a.argument, project, forms, pictures, err))
         status = kOutputFailed;
       break;
     }

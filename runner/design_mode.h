@@ -10,13 +10,24 @@
 #include "environment.h"
 #include "form_reader.h"
 #include "picture_store.h"
+#include "project_loader.h"
 #include "window/live_window.h"
 
 namespace quindle {
 
-int runDesign(const CommandLine &command, const LoadedForm &loaded,
-              vbhost::Environment &environment, vbhost::Form &form, PictureStore &pictures,
-              std::ostream &out, std::ostream &err, LiveWindow *window = nullptr);
+// A form of the program open in the design environment.
+struct DesignForm {
+  LoadedForm *loaded = nullptr;
+  vbhost::Form *form = nullptr;
+  std::string path;     // its file, as this system names it
+  bool changed = false; // an edit of the property sheet changed it
+};
+
+// forms: every form of the project, in its order; main: the start-up form's.
+int runDesign(const CommandLine &command, const LoadedProject &project,
+              std::vector<DesignForm> &forms, size_t main, vbhost::Environment &environment,
+              PictureStore &pictures, std::ostream &out, std::ostream &err,
+              LiveWindow *window = nullptr);
 
 // A --set text for a property of the given DT_ type, as the property sheet
 // reads what is typed into it.

@@ -4,6 +4,7 @@
 #include "form_object.h"
 #include "host_objects.h"
 #include "names.h"
+#include "project_file.h"
 
 namespace quindle {
 
@@ -43,11 +44,6 @@ const FormEvents kSessionEvents = {
     {"QueryUnload", 2, "Cancel As Integer, UnloadMode As Integer"},
     {"Unload", 1, "Cancel As Integer"},
 };
-
-std::string folderOf(const std::string &path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash);
-}
 
 basic::SlotPtr integerSlot(int value) {
   auto slot = std::make_shared<basic::Slot>();

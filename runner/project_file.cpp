@@ -116,6 +116,11 @@ std::optional<std::string> listedPath(const std::string &folder, const std::stri
   return path;
 }
 
+std::string folderOf(const std::string &path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
 std::string projectText(const ProjectFile &project) {
   std::string text;
   for (const ProjectLine &line : project.lines)

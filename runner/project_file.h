@@ -35,6 +35,9 @@ ProjectFile readProject(const std::string &bytes, const std::string &file);
 // Nothing for a path that leaves the folder (..).
 std::optional<std::string> listedPath(const std::string &folder, const std::string &dosPath);
 
+// The folder of a path as this system names it ("" for the current one).
+std::string folderOf(const std::string &path);
+
 // The project's text as the host writes it, its lines in the order read.
 std::string projectText(const ProjectFile &project);
 

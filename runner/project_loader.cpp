@@ -11,11 +11,6 @@ namespace quindle {
 
 namespace {
 
-std::string folderOf(const std::string &path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash);
-}
-
 // The names every file of the project may use: the forms, and the modules'
 // Global names and procedures.
 std::vector<std::string> projectNames(const LoadedProject &project) {

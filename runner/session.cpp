@@ -99,17 +99,29 @@ int runCommand(const CommandLine &command, std::ostream &out, std::ostream &err)
       }
     } release{pictures, *environment};
     if (command.design) {
-      LoadedForm &loaded = project.startupForm ? *project.startupForm : *project.forms.front();
-      std::vector<LoadWarning> warnings = loaded.form.warnings;
-      vbhost::Form &form = buildForm(loaded, *environment, pictures, project.folder, warnings);
+      std::vector<DesignForm> forms;
       struct Unload {
         vbhost::Environment &environment;
-        vbhost::Form &form;
-        ~Unload() { environment.destroyForm(&form); }
-      } unload{*environment, form};
-      if (!reportWarnings(command, loaded.form.file, warnings, err))
-        return kUnusable;
-      return runDesign(command, loaded, *environment, form, pictures, out, err, window.get());
+        std::vector<DesignForm> &forms;
+        ~Unload() {
+          for (DesignForm &f : forms)
+            environment.destroyForm(f.form);
+        }
+      } unload{*environment, forms};
+      size_t main = 0;
+      for (size_t i = 0; i < project.forms.size(); ++i) {
+        LoadedForm &loaded = *project.forms[i];
+        std::vector<LoadWarning> warnings = loaded.form.warnings;
+        vbhost::Form &form =
+            buildForm(loaded, *environment, pictures, folderOf(project.formPaths[i]), warnings);
+        forms.push_back({&loaded, &form, project.formPaths[i]});
+        if (&loaded == project.startupForm)
+          main = i;
+        if (!reportWarnings(command, loaded.form.file, warnings, err))
+          return kUnusable;
+      }
+      return runDesign(command, project, forms, main, *environment, pictures, out, err,
+                       window.get());
     }
     FormSession session(project, *environment, pictures);
     for (size_t i = 0; i < project.forms.size(); ++i) {

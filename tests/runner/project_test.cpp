@@ -391,3 +391,60 @@ INSTANTIATE_TEST_SUITE_P(
     CASE_NAMES(name));
 
 } // namespace
+
+namespace {
+
+// ------------------------------------------------------------ design mode on a project
+
+class ProjectDesign : public AccountedTest {
+protected:
+  std::string mak_ =
+      project({{"MAIN.FRM", formWith("Main", {"Go"}, "Sub Go_Click ()\n Other.Show\nEnd Sub\n")},
+               {"OTHER.FRM", formWith("Other", {"Close"},
+                                      "Sub Close_Click ()\n Print Close.Caption\nEnd Sub\n")},
+               {"SHARED.BAS", "Global Answer As String\n"}});
+  std::string folder_ = command_test::testFolder();
+};
+
+TEST_F(ProjectDesign, SheetAndSetNameAControlOfAnyFormAndListShowsEveryForm) {
+  Result r = quindle(
+      {"design", mak_, "--set", "Other.Close.Caption=Shut", "--sheet", "Other.Close", "--list"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("CtlName = Close\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Caption = Shut\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Main.Go caption=\"Go\"\nOther.Close caption=\"Shut\"\n"), std::string::npos)
+      << r.out;
+}
+
+TEST_F(ProjectDesign, SaveInPlaceWritesOnlyTheFormsAnEditChanged) {
+  const std::string mainBefore = command_test::readBack(folder_ + "/MAIN.FRM");
+  const std::string makBefore = command_test::readBack(mak_);
+  Result r = quindle({"design", mak_, "--set", "Other.Close.Caption=Shut", "--save", mak_});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(command_test::readBack(folder_ + "/MAIN.FRM"), mainBefore);
+  EXPECT_EQ(command_test::readBack(mak_), makBefore);
+  // The saved program runs with the edit.
+  Result run = quindle({"run", mak_, "--input", "click Go; click Other.Close"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Shut\n");
+}
+
+TEST_F(ProjectDesign, SaveElsewhereWritesEveryFileOfTheProgramOrNone) {
+  std::filesystem::create_directories(folder_ + "/copy");
+  Result r = quindle({"design", mak_, "--save", folder_ + "/copy/COPY.MAK"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char *file : {"COPY.MAK", "MAIN.FRM", "OTHER.FRM", "SHARED.BAS"})
+    EXPECT_TRUE(std::filesystem::exists(folder_ + "/copy/" + file)) << file;
+  Result run =
+      quindle({"run", folder_ + "/copy/COPY.MAK", "--input", "click Go; click Other.Close"});
+  EXPECT_EQ(run.out, "Close\n") << run.err;
+  // A folder where one of the files should go: nothing is written.
+  std::filesystem::create_directories(folder_ + "/blocked/OTHER.FRM");
+  Result blocked = quindle({"design", mak_, "--save", folder_ + "/blocked/COPY.MAK"});
+  EXPECT_EQ(blocked.status, 3);
+  EXPECT_NE(blocked.err.find("(no file was written)"), std::string::npos) << blocked.err;
+  for (const char *file : {"COPY.MAK", "MAIN.FRM", "SHARED.BAS"})
+    EXPECT_FALSE(std::filesystem::exists(folder_ + "/blocked/" + file)) << file;
+}
+
+} // namespace
