@@ -22,6 +22,7 @@ struct Expr {
     Binary,  // op, args[0], args[1]
     Paren,   // args[0]: a value in parentheses (passed ByVal)
     TypeOf,  // TypeOf args[0] Is name
+    New,     // New name: a new instance of the form name
   };
   Kind kind = Kind::Literal;
   int line = 0;
@@ -52,6 +53,7 @@ struct Declaration {
   bool isArray = false;
   std::vector<Bounds> bounds; // one per dimension; none: a dynamic array, a()
   int fixedLength = 0;        // String * n: n
+  std::string newClass;       // As New FORM: the form of the instance it is given
 };
 
 struct CaseClause {

@@ -467,6 +467,8 @@ void Evaluator::declare(const Stmt &s, bool global, Variables *shared) {
       Value v = eval(*s.exprs[i]);
       slot->value = d.type == Type::Variant ? v : v.convertTo(d.type);
       slot->isConst = true;
+    } else if (!d.newClass.empty()) {
+      slot->value = Value::object(objects_.newObject(d.newClass));
     } else {
       slot->fixedLength = d.fixedLength;
       slot->value = slot->initial();
@@ -774,6 +776,7 @@ Value Evaluator::eval(const Expr &e) {
   case Expr::Kind::Name: return evalName(e);
   case Expr::Kind::Member: return evalMember(e);
   case Expr::Kind::TypeOf: return evalTypeOf(e);
+  case Expr::Kind::New: return Value::object(objects_.newObject(e.name));
   }
   raise(5);
 }
@@ -863,6 +866,9 @@ Value Evaluator::valueOf(const Value &v) {
 // What a name refers to where an object is taken (Set, Is, a Control or
 // Variant argument): the object itself, not its value.
 Value Evaluator::evalReference(const Expr &e) {
+  if (e.kind == Expr::Kind::Member && e.args.empty())
+    if (std::string key = objects_.memberKey(objectName(*e.object), e.name); !key.empty())
+      return Value::object(key); // FORM.CONTROL
   if (e.kind != Expr::Kind::Name || !e.args.empty() || e.hasParens)
     return eval(e);
   if (SlotPtr slot = lookup(e.name, false); slot && !slot->isArray)
@@ -961,6 +967,9 @@ std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
 
 Value Evaluator::evalMember(const Expr &e) {
   const std::string &object = objectName(*e.object);
+  if (e.args.empty())
+    if (std::string key = objects_.memberKey(object, e.name); !key.empty())
+      return valueOf(Value::object(key)); // FORM.CONTROL: its value property
   std::optional<int> index = propertyIndex(e.args);
   Value v = objects_.getProperty(object, e.name, index);
   afterHost();

@@ -140,9 +140,15 @@ bool FormSession::load(FormInstance &instance) {
   size_t index = 0;
   while (project_.forms[index].get() != instance.source)
     ++index;
+  if (loaded().size() >= kMaxLoadedForms)
+    basic::raise(7);
   std::vector<LoadWarning> warnings; // reported when the project was read
-  instance.form = &buildForm(*instance.source, environment_, pictures_,
-                             folderOf(project_.formPaths[index]), warnings);
+  try {
+    instance.form = &buildForm(*instance.source, environment_, pictures_,
+                               folderOf(project_.formPaths[index]), warnings);
+  } catch (const basic::SourceError &) {
+    basic::raise(7); // the system has no window left for it
+  }
   instance.unloaded = false;
   instance.values = initialFormValues(instance.source->form);
   bindEvents(instance);

@@ -20,6 +20,9 @@
 
 namespace quindle {
 
+// Forms loaded at one time, at most; one more is error 7 (Out of memory).
+constexpr size_t kMaxLoadedForms = 255;
+
 // The values of a form's own properties that the window does not hold
 // (Tag, KeyPreview, WindowState, BorderStyle, ...), by canonical name.
 using FormValues = std::map<std::string, basic::Value>;

@@ -231,6 +231,13 @@ void HostObjects::callMethod(const std::string &object, const std::string &metho
   check(c.call(method, hostArgs));
 }
 
+std::string HostObjects::newObject(const std::string &className) {
+  FormInstance *form = session_.newInstance(className);
+  if (!form)
+    basic::raise(13);
+  return form->key;
+}
+
 void HostObjects::loadObject(const std::string &key) {
   if (!isForm(key))
     basic::raise(424); // a control array member's Load is not here yet

@@ -27,6 +27,7 @@ public:
   std::string objectKey(const std::string &name, const std::string &scope) const override;
   std::string memberKey(const std::string &form, const std::string &member) const override;
   bool hasMember(const std::string &key, const std::string &name) const override;
+  std::string newObject(const std::string &className) override;
   void loadObject(const std::string &key) override;
   void unloadObject(const std::string &key) override;
   std::string className(const std::string &object) const override;

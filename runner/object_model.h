@@ -37,6 +37,11 @@ public:
     (void)name;
     return false;
   }
+  // A new instance of a form (New Form1): its key; 13 for a name that is no form.
+  virtual std::string newObject(const std::string &className) {
+    (void)className;
+    raise(13);
+  }
   // Load and Unload of a form by its key; other objects are error 424 (Load)
   // or 361 (Unload) here.
   virtual void loadObject(const std::string &key) {

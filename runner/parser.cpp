@@ -18,6 +18,13 @@ const char *const kTypeNames[] = {"Integer", "Long",    "Single",  "Double",
                                   "String",  "Variant", "Control", "Currency"};
 const Type kTypes[] = {Type::Integer, Type::Long,    Type::Single, Type::Double,
                        Type::String,  Type::Variant, Type::Object, Type::Currency};
+// The host's object types a variable may be declared with beside Control:
+// forms and the classes of its controls.
+const char *const kObjectTypes[] = {
+    "Form",        "MDIForm",      "TextBox",    "Label",      "CommandButton", "CheckBox",
+    "Frame",       "OptionButton", "ListBox",    "ComboBox",   "Timer",         "PictureBox",
+    "Image",       "Menu",         "HScrollBar", "VScrollBar", "DriveListBox",  "DirListBox",
+    "FileListBox", "Shape",        "Line",       "Grid",       "CommonDialog",  "Quindle"};
 
 class Parser : public StatementParser {
 public:
@@ -178,6 +185,11 @@ private:
       if (t.is(kTypeNames[i])) {
         advance();
         return kTypes[i];
+      }
+    for (const char *objectType : kObjectTypes)
+      if (t.is(objectType)) {
+        advance();
+        return Type::Object;
       }
     fail(t.line, "unknown type " + describe(t));
   }
@@ -438,7 +450,9 @@ private:
         }
       }
       if (accept("As")) {
-        d.type = typeName();
+        if (accept("New")) // As New Form1: a new instance of the form
+          d.newClass = identifier("a form's name");
+        d.type = d.newClass.empty() ? typeName() : Type::Object;
         if (d.type == Type::String && accept("*"))
           d.fixedLength = fixedLength();
       }
@@ -827,6 +841,12 @@ private:
     }
     if (t.is("Null") || t.is("Empty")) {
       e->value = advance().is("Null") ? Value::null() : Value();
+      return e;
+    }
+    if (t.is("New")) {
+      advance();
+      e->kind = Expr::Kind::New;
+      e->name = identifier("a form's name");
       return e;
     }
     if (t.is("TypeOf")) {

@@ -130,6 +130,10 @@ int runProgram(const CommandLine &command, LoadedProject &project, FormSession &
         fault = "no form " + formName + " is loaded";
         return false;
       }
+      if (!IsWindowVisible(target->form->hwnd())) {
+        fault = "the form " + formName + " is not shown";
+        return false;
+      }
       e.name = control;
       session.bringToFront(*target);
     }

@@ -195,7 +195,28 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Sub Form_Load ()\n Print \"other loaded\"\nEnd Sub\n"
                                     "Sub Form_Activate ()\n Print \"other active\"\nEnd Sub\n")}},
             "",
-            "other loaded\n 0 \nother active\nother active\nmain active\n"}),
+            "other loaded\n 0 \nother active\nother active\nmain active\n"},
+        Program{"form and control variables refer to forms and their controls",
+                {{"MAIN.FRM", formWith("Main", {"Go"},
+                                       "Sub Form_Load ()\n Dim f As Form, t As CommandButton\n"
+                                       " Set f = Me: Print f.Caption; f Is Me; f Is Other\n"
+                                       " Set f = Other: f.Caption = \"Second\"\n"
+                                       " Set t = f.Close: t.Caption = \"Shut\"\n"
+                                       " Print Other.Caption; Other!Close.Caption\nEnd Sub\n")},
+                 {"OTHER.FRM", formWith("Other", {"Close"}, "")}},
+                "",
+                "Main-1  0 \nSecondShut\n"},
+        Program{"As New makes an instance of its own, with its own variables and controls",
+                {{"MAIN.FRM",
+                  formWith("Main", {"Go"},
+                           "Sub Go_Click ()\n Dim f As New Other\n f.Caption = \"Copy\"\n"
+                           " f.Show\n Other.Show\n Print f.Caption; Other.Caption\nEnd Sub\n")},
+                 {"OTHER.FRM",
+                  formWith("Other", {"Close"},
+                           "Dim N As Integer\nSub Form_Load ()\n N = N + 1\nEnd Sub\n"
+                           "Sub Close_Click ()\n N = N + 10: Print Me.Caption; N\nEnd Sub\n")}},
+                "click Go; click Other#2.Close; click Other.Close; click Other#2.Close",
+                "CopyOther\nCopy 11 \nOther 11 \nCopy 21 \n"}),
     CASE_NAMES(name));
 
 } // namespace
@@ -319,8 +340,10 @@ void PrintTo(const InputFault &c, std::ostream *os) {
 class InputFaults : public AccountedTest, public ::testing::WithParamInterface<InputFault> {};
 
 TEST_P(InputFaults, AreNamedAndTheRunIsRefused) {
-  const std::string mak = project({{"MAIN.FRM", formWith("Main", {"Go"}, "")},
-                                   {"OTHER.FRM", formWith("Other", {"Close"}, "")}});
+  const std::string mak =
+      project({{"MAIN.FRM", formWith("Main", {"Go"}, "Sub Form_Load ()\n Load Hidden\nEnd Sub\n")},
+               {"OTHER.FRM", formWith("Other", {"Close"}, "")},
+               {"HIDDEN.FRM", formWith("Hidden", {"Close"}, "")}});
   Result r = quindle({"run", mak, "--input", GetParam().input});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, std::string("quindle: ") + GetParam().message + "\n");
@@ -330,7 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, InputFaults,
     ::testing::Values(InputFault{"click Other.Close", "no form Other is loaded"},
                       InputFault{"click Nowhere.Go", "no form Nowhere is loaded"},
-                      InputFault{"click Main.Close", "no control Close to click"}),
+                      InputFault{"click Main.Close", "no control Close to click"},
+                      InputFault{"click Hidden.Close", "the form Hidden is not shown"}),
     CASE_NAMES(input));
 
 // ------------------------------------------------------------ project files refused
