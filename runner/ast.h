@@ -110,6 +110,7 @@ struct Stmt {
   bool preserve = false;           // ReDim Preserve
   RunRoutine run = nullptr;        // Run: the routine
   std::vector<std::string> labels; // OnJump: the labels chosen by 1, 2, ...
+  std::string options;             // Run: what the routine reads besides (graphics: Step, B, F)
 };
 
 struct Parameter {

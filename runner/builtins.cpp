@@ -229,6 +229,13 @@ long component(const Value &v) {
 Value fnRGB(const Args &a, BuiltinContext &) {
   return Value::longInt(component(a[0]) + component(a[1]) * 256 + component(a[2]) * 65536);
 }
+// Point(x, y): the colour of the form at a point of its scale, -1 outside.
+Value fnPoint(const Args &a, BuiltinContext &ctx) {
+  GraphicsCall call;
+  call.method = "Point";
+  call.first = GraphicsCall::Point{a[0].toDouble(), a[1].toDouble(), false};
+  return ctx.objects.graphics("", call);
+}
 Value fnQBColor(const Args &a, BuiltinContext &) {
   static const int32_t colours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
                                       0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
@@ -405,6 +412,7 @@ constexpr Builtin kBuiltins[] = {
     {"SGN", 1, 1, fnSgn, true},
     {"RGB", 3, 3, fnRGB},
     {"QBCOLOR", 1, 1, fnQBColor},
+    {"POINT", 2, 2, fnPoint},
     {"LOADPICTURE", 0, 1, fnLoadPicture},
     {"ERR", 0, 0, fnErr},
     {"ERL", 0, 0, fnErl},

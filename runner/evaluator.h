@@ -88,6 +88,8 @@ public:
   // ------------------------------------------------------------ for run routines (statements.h)
   Value evaluate(const Expr &e) { return eval(e); }
   ObjectModel &objects() { return objects_; }
+  // The control or form an expression names (424 when none, 91 unset).
+  std::string objectOf(const Expr &object) { return objectName(object); }
   Printer &printer() { return printer_; }
   // Stops the program at the statement, as Stop does: no handler takes it.
   [[noreturn]] void stopAt(const Stmt &s);

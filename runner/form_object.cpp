@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "graphics.h"
 #include "host_objects.h"
 #include "names.h"
 
@@ -89,6 +90,8 @@ const std::vector<const char *> &formMemberNames() {
       all.push_back(n);
     for (const char *n : kMethods)
       all.push_back(n);
+    for (const char *n : vbhost::Graphics::names())
+      all.push_back(n);
     return all;
   }();
   return names;
@@ -120,8 +123,22 @@ FormValues initialFormValues(const FormFile &file) {
   return values;
 }
 
+// The drawing properties by their Basic types: colours Long (a system
+// colour negative), positions and the scale Single, the rest Integer.
+Value graphicsValue(const std::string &name, double value) {
+  if (sameName(name, "FillColor") || sameName(name, "ForeColor"))
+    return Value::longInt(static_cast<int32_t>(static_cast<uint32_t>(value)));
+  if (sameName(name, "CurrentX") || sameName(name, "CurrentY") ||
+      (std::strncmp(name.c_str(), "Scale", 5) == 0 && !sameName(name, "ScaleMode")) ||
+      std::strncmp(name.c_str(), "scale", 5) == 0)
+    return Value::single(value);
+  return Value::integer(static_cast<long>(value));
+}
+
 Value formProperty(FormSession &session, FormInstance &form, const std::string &name) {
   (void)session;
+  if (vbhost::Graphics::has(name))
+    return graphicsValue(name, form.form->graphics().get(name));
   if (const StoredProperty *p = stored(name)) {
     const Value &v = form.values[basic::canonicalName(p->name)];
     if (v.isString())
@@ -160,8 +177,19 @@ Value formProperty(FormSession &session, FormInstance &form, const std::string &
   basic::raise(438);
 }
 
+void applyStoredGraphics(FormInstance &form) {
+  for (const char *name : vbhost::Graphics::names())
+    if (const StoredProperty *p = stored(name))
+      form.form->graphics().set(name, form.values[basic::canonicalName(p->name)].toDouble());
+}
+
 void setFormProperty(FormSession &session, FormInstance &form, const std::string &name,
                      const Value &value) {
+  if (vbhost::Graphics::has(name)) {
+    if (vbhost::Status s = form.form->graphics().set(name, value.toDouble()); !s)
+      basic::raise(s.number);
+    return;
+  }
   if (const StoredProperty *p = stored(name)) {
     if (!p->runTime)
       basic::raise(382);

@@ -34,6 +34,7 @@ const FormEvents kFormEvents = {
     {"Click", 0, ""},
     {"DragDrop", 3, "Source As Control, X As Single, Y As Single"},
     {"DragOver", 4, "Source As Control, X As Single, Y As Single, State As Integer"},
+    {"Paint", 0, ""},
 };
 
 // The events the session raises itself, checked as the host's are.
@@ -151,6 +152,7 @@ bool FormSession::load(FormInstance &instance) {
   }
   instance.unloaded = false;
   instance.values = initialFormValues(instance.source->form);
+  applyStoredGraphics(instance);
   bindEvents(instance);
   evaluator_->formLoaded(instance.key, instance.source->program);
   std::vector<basic::SlotPtr> none;

@@ -1,5 +1,7 @@
 #include "host_objects.h"
 
+#include "graphics.h"
+
 #include <memory>
 #include <strings.h>
 
@@ -249,6 +251,63 @@ void HostObjects::unloadObject(const std::string &key) {
     basic::raise(361);
   FormInstance *form = formOf(key);
   session_.unload(*form, 1);
+}
+
+namespace {
+
+std::optional<vbhost::Graphics::Point>
+hostPoint(const std::optional<basic::GraphicsCall::Point> &p) {
+  if (!p)
+    return std::nullopt;
+  return vbhost::Graphics::Point{p->x, p->y, p->step};
+}
+
+// A colour argument: an RGB value or a system colour, whose Long is
+// negative (5 for anything else).
+std::optional<COLORREF> colourArgument(const std::optional<double> &value) {
+  if (!value)
+    return std::nullopt;
+  const double v = *value < 0 ? *value + 4294967296.0 : *value;
+  if (v < 0 || v > 4294967295.0 || !validColour(static_cast<COLORREF>(v)))
+    basic::raise(5);
+  return static_cast<COLORREF>(v);
+}
+
+} // namespace
+
+basic::Value HostObjects::graphics(const std::string &object, const basic::GraphicsCall &call) {
+  // Point names no object: the form in front, or else the one loaded last.
+  FormInstance *form = nullptr;
+  if (object.empty()) {
+    form = session_.active();
+    if (!form && !session_.loaded().empty())
+      form = session_.loaded().back();
+    if (!form)
+      basic::raise(424);
+  } else if (isForm(object)) {
+    form = &loadedForm(object);
+  } else {
+    control(object); // 424 for no such object
+    basic::raise(438);
+  }
+  vbhost::Graphics &g = form->form->graphics();
+  const auto colour = colourArgument(call.color);
+  vbhost::Status status;
+  if (call.method == "Point")
+    return basic::Value::longInt(g.point(call.first->x, call.first->y));
+  if (call.method == "Cls")
+    g.cls();
+  else if (call.method == "PSet")
+    status = g.pset(*hostPoint(call.first), colour);
+  else if (call.method == "Line")
+    status = g.line(hostPoint(call.first), *hostPoint(call.second), colour, call.box, call.fill);
+  else if (call.method == "Circle")
+    status = g.circle(*hostPoint(call.first), call.radius.value_or(0), colour, call.start, call.end,
+                      call.aspect);
+  else
+    status = g.scale(hostPoint(call.first), hostPoint(call.second));
+  check(status);
+  return basic::Value();
 }
 
 basic::Value HostObjects::loadPicture(const std::string &path) {

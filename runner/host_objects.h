@@ -38,6 +38,7 @@ public:
                    const basic::Value &value) override;
   void callMethod(const std::string &object, const std::string &method,
                   const std::vector<basic::Value> &args) override;
+  basic::Value graphics(const std::string &object, const basic::GraphicsCall &call) override;
   basic::Value loadPicture(const std::string &path) override;
   void doEvents() override;
   std::string errorMessage(int number) const override;

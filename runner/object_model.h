@@ -11,6 +11,20 @@
 
 namespace basic {
 
+// A graphics method as its statement gives it: Cls, PSet, Line, Circle or
+// Scale on a form, or the function Point. What is left out stays empty.
+struct GraphicsCall {
+  struct Point {
+    double x = 0, y = 0;
+    bool step = false; // relative: to CurrentX and CurrentY, or to Line's first point
+  };
+  std::string method;
+  std::optional<Point> first;  // Line: its start; PSet, Circle, Point: the point; Scale: a corner
+  std::optional<Point> second; // Line: its end; Scale: the other corner
+  std::optional<double> color, radius, start, end, aspect;
+  bool box = false, fill = false; // Line: B, BF
+};
+
 class ObjectModel {
 public:
   virtual ~ObjectModel() = default;
@@ -70,6 +84,13 @@ public:
                            std::optional<int> index, const Value &value) = 0;
   virtual void callMethod(const std::string &object, const std::string &method,
                           const std::vector<Value> &args) = 0;
+  // A graphics method on an object ("" for the form the code belongs to);
+  // Point answers the colour there (-1 outside), the others nothing.
+  virtual Value graphics(const std::string &object, const GraphicsCall &call) {
+    (void)object;
+    (void)call;
+    raise(438);
+  }
   virtual Value loadPicture(const std::string &path) = 0;
   virtual void doEvents() = 0;
   // The host's message for an error number ("" when it has none).

@@ -383,6 +383,8 @@ private:
   }
 
   std::unique_ptr<Stmt> assignmentOrCall(int line) {
+    if (beginsGraphicsOnObject(*this))
+      return parseGraphicsOnObject(*this);
     size_t start = pos_;
     ExprPtr target = postfix();
     if (peek().is("=")) {
@@ -1014,6 +1016,11 @@ const StatementWord Parser::kWords[] = {
     {"Beep", own<&Parser::callOrAssignment>, kInProcedures, nullptr},
     {"Randomize", own<&Parser::callOrAssignment>, kInProcedures, nullptr},
     {"Stop", parseStop, kInProcedures, nullptr},
+    {"Cls", parseGraphics, kInProcedures, nullptr},
+    {"PSet", parseGraphics, kInProcedures, nullptr},
+    {"Line", parseGraphics, kInProcedures, nullptr},
+    {"Circle", parseGraphics, kInProcedures, nullptr},
+    {"Scale", parseGraphics, kInProcedures, nullptr},
     // Option is read where the declarations begin (Parser::optionStatement).
     {"Option", nullptr, kInDeclarations, nullptr},
     // Words that end the block they stand in.
@@ -1029,7 +1036,6 @@ const StatementWord Parser::kWords[] = {
     {"Open", nullptr, kRefused, nullptr},
     {"Close", nullptr, kRefused, nullptr},
     {"Input", nullptr, kRefused, nullptr},
-    {"Line", nullptr, kRefused, nullptr},
     {"Type", nullptr, kRefused, nullptr},
     {"Declare", nullptr, kRefused, nullptr},
     {"With", nullptr, kRefused, nullptr},

@@ -90,6 +90,7 @@ struct EventDescription {
 };
 
 class Form;
+class Graphics;
 
 class Control {
 public:
@@ -155,7 +156,7 @@ public:
   virtual void setCaption(const std::string &caption) = 0;
   virtual void setClientSize(int widthTwips, int heightTwips) = 0;
   // Handlers of the form's own events by name ("Click", "DragDrop",
-  // "DragOver", "Unload"), run in run mode only.
+  // "DragOver", "Paint", "Unload"), run in run mode only.
   virtual void on(const std::string &event, EventHandler handler) = 0;
   // Raises one of them from outside (Unload, when its program ends).
   virtual void raise(const std::string &event, EventArgs &args) = 0;
@@ -164,6 +165,8 @@ public:
   // the like for a system colour).
   virtual COLORREF backColor() const = 0;
   virtual void setBackColor(COLORREF color) = 0;
+  // Its graphics methods and their properties (Line, Circle, DrawWidth, ...).
+  virtual Graphics &graphics() = 0;
 };
 
 // What a form's block of a registered class is made with before its

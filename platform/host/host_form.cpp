@@ -65,6 +65,7 @@ std::unique_ptr<HostForm> HostForm::create(Host &host, const std::string &name,
                              100, 100, 0, 0, 0, nullptr);
   if (!form->hwnd_)
     return nullptr;
+  form->graphics_ = std::make_unique<Graphics>(form->hwnd_, host.twipsPerPixel(), form->backColor_);
   form->setClientSize(clientWidthTwips, clientHeightTwips);
   return form;
 }
@@ -201,6 +202,7 @@ std::string HostForm::caption() const {
 
 void HostForm::setBackColor(COLORREF color) {
   backColor_ = color;
+  graphics_->setBackColor(color);
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
@@ -217,6 +219,7 @@ void HostForm::setClientSize(int widthTwips, int heightTwips) {
   MoveWindow(hwnd_, window.left, window.top, cx + frameX, cy + frameY, TRUE);
   for (auto &c : controls_)
     c->applyAlign();
+  graphics_->resized();
 }
 
 int HostForm::tabIndexOf(const ControlInstance *control) const {
@@ -328,6 +331,18 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     for (auto &c : controls_)
       c->applyAlign();
     return 0;
+  case WM_PAINT: {
+    // The persistent image when AutoRedraw keeps one; else the program's Paint.
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    const bool kept = dc && graphics_->paint(dc);
+    EndPaint(hwnd_, &ps);
+    if (!kept) {
+      EventArgs none;
+      raise("Paint", none);
+    }
+    return 0;
+  }
   case WM_MOUSEMOVE:
     if (host_.drag.active())
       host_.drag.pointerMoved(screenPoint(hwnd_, lp));

@@ -11,6 +11,7 @@
 #include "control_instance.h"
 #include "environment.h"
 #include "event_handlers.h"
+#include "graphics.h"
 
 namespace vbhost {
 
@@ -38,6 +39,7 @@ public:
   std::string caption() const override;
   COLORREF backColor() const override { return backColor_; }
   void setBackColor(COLORREF color) override;
+  Graphics &graphics() override { return *graphics_; }
   // The live form whose window this is, or null.
   static HostForm *ofWindow(HWND hwnd);
 
@@ -84,6 +86,7 @@ private:
   std::map<const ControlInstance *, int> savedTabIndex_; // as loaded, until unload
   EventHandlers handlers_;
   COLORREF backColor_ = 0x80000005; // the window colour
+  std::unique_ptr<Graphics> graphics_;
 };
 
 bool validControlName(const std::string &name); // a Basic name of up to 40 characters

@@ -69,8 +69,11 @@ Sweep::Sweep(double from, double to) : from_(normalised(from)), span_(normalised
     span_ = kTurn;
 }
 
+// A pixel whose centre lies on a radial belongs to the sweep: the radials
+// come from integer points, a fraction of a pixel off the centres.
 bool Sweep::contains(double angle) const {
-  return normalised(angle - from_) <= span_;
+  constexpr double kSlack = 1e-3;
+  return normalised(angle - from_ + kSlack) <= span_ + 2 * kSlack;
 }
 
 double Sweep::middle() const {

@@ -1,0 +1,86 @@
+// The graphics methods of a form: Cls, PSet, Line, Circle, Point and Scale,
+// with the drawing properties they read (DrawWidth, DrawStyle, DrawMode,
+// FillStyle, FillColor, ForeColor, CurrentX, CurrentY, the scale and
+// AutoRedraw), drawn with the system's GDI on the window or, with AutoRedraw,
+// on a persistent image the window paints from.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "environment.h"
+#include "windows.h"
+
+namespace vbhost {
+
+class Graphics {
+public:
+  // A point as a program gives it, in the current scale; with step, relative
+  // to CurrentX and CurrentY.
+  struct Point {
+    double x = 0, y = 0;
+    bool step = false;
+  };
+
+  Graphics(HWND hwnd, int twipsPerPixel, COLORREF backColor);
+  ~Graphics();
+  Graphics(const Graphics &) = delete;
+  Graphics &operator=(const Graphics &) = delete;
+
+  // The drawing properties by name (any case); 380 or 6 for a bad value.
+  static bool has(const std::string &property);
+  static const std::vector<const char *> &names();
+  double get(const std::string &property) const;
+  Status set(const std::string &property, double value);
+  void setBackColor(COLORREF backColor) { backColor_ = backColor; }
+  // The window's client area changed size: a scale of ScaleMode 1 to 7 follows it.
+  void resized();
+
+  void cls();
+  Status pset(Point p, std::optional<COLORREF> color);
+  Status line(std::optional<Point> from, Point to, std::optional<COLORREF> color, bool box,
+              bool fill);
+  Status circle(Point centre, double radius, std::optional<COLORREF> color,
+                std::optional<double> start, std::optional<double> end,
+                std::optional<double> aspect);
+  // Scale with corners: a user scale; without: back to twips.
+  Status scale(std::optional<Point> first, std::optional<Point> second);
+  // The colour at the point, or -1 outside the drawing area.
+  long point(double x, double y) const;
+
+  // The window's paint: the persistent image, when there is one; false
+  // when there is none (AutoRedraw off).
+  bool paint(HDC dc) const;
+
+private:
+  struct Scale {
+    double left = 0, top = 0, width = 1, height = 1;
+  };
+  int deviceX(double x) const;
+  int deviceY(double y) const;
+  double pixelsPerUnitX() const;
+  double pixelsPerUnitY() const;
+  void resetScale(int mode);
+  HDC beginDraw();
+  void endDraw(HDC dc);
+  void makeImage();
+  void dropImage();
+  HPEN makePen(COLORREF color) const;
+  HBRUSH makeFill() const;
+
+  HWND hwnd_;
+  int twipsPerPixel_;
+  COLORREF backColor_;
+  int drawWidth_ = 1, drawStyle_ = 0, drawMode_ = R2_COPYPEN, fillStyle_ = 1;
+  COLORREF fillColor_ = 0, foreColor_ = 0x80000008UL;
+  double currentX_ = 0, currentY_ = 0;
+  int scaleMode_ = 1;
+  Scale scale_;
+  bool autoRedraw_ = false;
+  HDC imageDC_ = 0;
+  HBITMAP image_ = 0;
+  HGDIOBJ imageOld_ = 0;
+};
+
+} // namespace vbhost
