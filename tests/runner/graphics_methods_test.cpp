@@ -164,6 +164,9 @@ Sub Form_Load ()
    Form1.DrawStyle = 2
    Line (10, 100)-(40, 100)
    Print Form1.DrawMode; Form1.DrawWidth; Form1.DrawStyle; Form1.FillStyle; Form1.AutoRedraw
+   Print Form1.ForeColor; Form1.FillColor
+   Form1.ForeColor = &H8000000F&
+   Print Form1.ForeColor
 End Sub
 )",
                           &out);
@@ -172,7 +175,8 @@ End Sub
   EXPECT_EQ(image.count(kBlue, 40, 50, 20, 1), 5) << "a dot of the pen's width";
   EXPECT_EQ(image.count(kBlue, 50, 40, 1, 20), 5);
   EXPECT_EQ(image.count(kBlack, 10, 100, 30, 1), 15) << "dots of three, gaps of three";
-  EXPECT_EQ(out, " 13  1  2  1 -1 \n");
+  EXPECT_EQ(out, " 13  1  2  1 -1 \n-2147483640  0 \n-2147483633 \n")
+      << "the system's window text colour, as the host's Long";
 }
 
 // Bad values are the host's errors; huge and far-off figures draw what falls
