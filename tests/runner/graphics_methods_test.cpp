@@ -147,18 +147,19 @@ TEST_F(GraphicsMethods, AutoRedrawKeepsAPictureAndPaintRedrawsWithoutIt) {
   EXPECT_EQ(cleared.count(kWhite), 240L * 160) << "Cls clears the persistent image";
 }
 
+// The properties written bare in the form's code are the form's.
 TEST_F(GraphicsMethods, DrawModeWidthAndStyle) {
   std::string out;
   const Image image = run(R"(
 Sub Form_Load ()
    Form1.AutoRedraw = True
    Form1.ScaleMode = 3
-   Form1.DrawMode = 7
+   DrawMode = 7
    Line (10, 10)-(100, 10), RGB(255, 0, 0)
    Line (10, 10)-(100, 10), RGB(255, 0, 0)
    Line (10, 20)-(100, 20), RGB(255, 255, 0)
    Form1.DrawMode = 13
-   Form1.DrawWidth = 5
+   DrawWidth = 5
    PSet (50, 50), RGB(0, 0, 255)
    Form1.DrawWidth = 1
    Form1.DrawStyle = 2
