@@ -98,10 +98,11 @@ private:
     std::string text = bytes_.substr(pos_, end - pos_);
     pos_ = end < bytes_.size() ? end + 1 : end; // a last line may have no newline
     ++line_;
-    if (text.size() > basic::kMaxLineLength)
-      fail("line too long (more than " + std::to_string(basic::kMaxLineLength) + " characters)");
+    // CR LF is the line's end, as the host writes it: the CR is not counted.
     if (!text.empty() && text.back() == '\r')
       text.pop_back();
+    if (text.size() > basic::kMaxLineLength)
+      fail("line too long (more than " + std::to_string(basic::kMaxLineLength) + " characters)");
     for (char c : text)
       if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
         fail("invalid character in the form block");

@@ -120,6 +120,18 @@ bool writeControl(const SavedControl &c, const std::string &indent, WrittenForm 
   return true;
 }
 
+// The host writes CR LF at the end of every line; lines that have one keep it.
+std::string withHostLineEnds(const std::string &text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+      out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+
 } // namespace
 
 std::optional<WrittenForm>
@@ -139,6 +151,7 @@ writeForm(const SavedForm &form, const std::string &sideFileName,
       return std::nullopt;
   t += "End\n";
   t += form.code;
+  t = withHostLineEnds(t);
   return out;
 }
 

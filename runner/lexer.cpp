@@ -67,7 +67,8 @@ private:
       size_t end = src_.find('\n', start);
       if (end == std::string::npos)
         end = src_.size();
-      if (end - start > kMaxLineLength)
+      const size_t ending = end > start && src_[end - 1] == '\r' ? 1 : 0; // CR LF
+      if (end - start - ending > kMaxLineLength)
         throw SourceError{file_, line,
                           "line too long (more than " + std::to_string(kMaxLineLength) +
                               " characters)"};

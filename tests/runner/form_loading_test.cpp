@@ -221,6 +221,43 @@ TEST_F(FormLoading, AFormOf500ControlsIsRefusedWithAClearMessage) {
   EXPECT_EQ(r.err, path + ":511: too many controls (a form holds at most 254)\n");
 }
 
+// A line ends at its LF or its CR LF (the host's own ending), and holds at
+// most 1,023 characters either way, in the form block and in the code; a
+// saved form has the host's CR LF and loads again.
+TEST_F(FormLoading, LinesEndAtLfOrCrLfAndHold1023Characters) {
+  const std::string captionStart = "   Caption         =   \"";
+  for (const std::string ending : {"\n", "\r\n"})
+    for (const size_t length : {size_t{1023}, size_t{1024}}) {
+      const std::string caption(length - captionStart.size() - 1, 'c');
+      const std::string printed(length - 11, 'p');
+      std::string text = "VERSION 2.00\nBegin Form Form1\n" + captionStart + caption +
+                         "\"\nEnd\nSub Form_Load ()\n   Print \"" + printed + "\"\nEnd Sub\n";
+      for (size_t at = text.find('\n'); ending.size() == 2 && at != std::string::npos;
+           at = text.find('\n', at + 2))
+        text.insert(at, "\r");
+      const std::string form = writeFile("ends.frm", text);
+      auto r = quindle({"run", form});
+      const std::string which = std::to_string(length) + (ending.size() == 2 ? " CR LF" : " LF");
+      if (length == 1024) {
+        EXPECT_EQ(r.status, 2) << which;
+        EXPECT_EQ(r.err, form + ":3: line too long (more than 1023 characters)\n") << which;
+        continue;
+      }
+      EXPECT_EQ(r.status, 0) << which << r.err;
+      EXPECT_EQ(r.out, printed + "\n") << which;
+      const std::string saved = command_test::testFolder() + "/saved.frm";
+      ASSERT_EQ(quindle({"design", form, "--save", saved}).status, 0) << which;
+      const std::string bytes = command_test::readBack(saved);
+      EXPECT_NE(bytes.find(captionStart + caption + "\"\r\n"), std::string::npos)
+          << "the caption stays on its line";
+      for (size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
+        ASSERT_EQ(bytes[at - 1], '\r') << which << " at " << at;
+      auto again = quindle({"run", saved});
+      EXPECT_EQ(again.status, 0) << which << again.err;
+      EXPECT_EQ(again.out, printed + "\n") << which;
+    }
+}
+
 // The form's own lines take only what the host takes; a colour reads back as
 // the host's Long, a system colour negative.
 TEST_F(FormLoading, TheFormsOwnValuesOutsideTheirRangeAreWarnings) {

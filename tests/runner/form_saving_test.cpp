@@ -136,11 +136,11 @@ TEST_F(FormSaving, AFormWithEverySavedPropertySetSavesLoadsAndSavesTheSame) {
         "Align",         "DragMode",  "DragIcon",     "LeftMargin",     "RightMargin",
         "Spacing",       "TextAlign", "PictureAlign", "PictureChecked", "PictureUnchecked",
         "Left",          "Top",       "Width",        "Height",         "TabIndex"})
-    EXPECT_TRUE(saved.find("\n      " + std::string(name) + " ") != std::string::npos ||
-                saved.find("\n      " + std::string(name) + "=") != std::string::npos)
+    EXPECT_TRUE(saved.find("\r\n      " + std::string(name) + " ") != std::string::npos ||
+                saved.find("\r\n      " + std::string(name) + "=") != std::string::npos)
         << name;
-  EXPECT_NE(saved.find("PictureWidth    =   300\n"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("PictureHeight   =   256\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("PictureWidth    =   300\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("PictureHeight   =   256\r\n"), std::string::npos) << saved;
 }
 
 // The standard controls beside a Quindle, one inside a Frame: saved inside
@@ -198,11 +198,11 @@ TEST_F(FormSaving, StandardControlsAndWhatAFrameHoldsSaveLoadAndSaveTheSame) {
                                           "End\n");
   roundTrip(form, "std", {"--set", "Label1.Caption=two\r\nlines"});
   std::string saved = readBack(command_test::testFolder() + "/one/std.frm");
-  EXPECT_NE(saved.find("      TabIndex        =   0\n      Begin CheckBox Check1\n"),
+  EXPECT_NE(saved.find("      TabIndex        =   0\r\n      Begin CheckBox Check1\r\n"),
             std::string::npos)
       << "the check box inside its frame:\n"
       << saved;
-  EXPECT_NE(saved.find("      Caption         =   std.frx:0000\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("      Caption         =   std.frx:0000\r\n"), std::string::npos) << saved;
   auto list = quindle({"run", command_test::testFolder() + "/two/std.frm", "--list"});
   EXPECT_EQ(list.status, 0) << list.err;
   EXPECT_NE(list.out.find("Label1 caption=\"two\\r\\nlines\"\n"), std::string::npos) << list.out;
@@ -220,11 +220,11 @@ TEST_F(FormSaving, TheFormsOwnLinesAreKept) {
   std::string form = writeFile("own.frm", text);
   roundTrip(form, "own");
   std::string saved = readBack(command_test::testFolder() + "/one/own.frm");
-  EXPECT_NE(saved.find("   ClientWidth     =   4800\n"
-                       "   Left            =   1035\n"
-                       "   LinkTopic       =   \"Form1\"\n"
-                       "   ScaleHeight     =   3600\n"
-                       "   Top             =   1140\n"
+  EXPECT_NE(saved.find("   ClientWidth     =   4800\r\n"
+                       "   Left            =   1035\r\n"
+                       "   LinkTopic       =   \"Form1\"\r\n"
+                       "   ScaleHeight     =   3600\r\n"
+                       "   Top             =   1140\r\n"
                        "   Begin Quindle"),
             std::string::npos)
       << saved;

@@ -72,7 +72,8 @@ TEST_F(HostWrittenForms, AnMdiFormRunsAndIsSavedAsOne) {
   const std::string saved = testFolder() + "/saved.frm";
   auto d = quindle({"design", path, "--save", saved});
   ASSERT_EQ(d.status, 0) << d.err;
-  EXPECT_NE(readBack(saved).find("\nBegin MDIForm Main\n"), std::string::npos) << readBack(saved);
+  EXPECT_NE(readBack(saved).find("\r\nBegin MDIForm Main\r\n"), std::string::npos)
+      << readBack(saved);
 }
 
 TEST_F(HostWrittenForms, ABinaryFormIsRefusedWithHowToSaveItAsText) {
