@@ -200,22 +200,35 @@ bool helpRequest(const std::string &argument, vbhost::Control &c, unsigned &kind
   return false;
 }
 
+// The help file of a control's class, named as its module is: QUINDLE.HLP.
+std::string helpFileOf(vbhost::Control &c) {
+  std::string name = c.className();
+  for (char &ch : name)
+    ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return name + ".HLP";
+}
+
 bool askHelp(const std::string &argument, vbhost::Form &form, vbhost::Environment &environment,
              std::ostream &out, std::ostream &err) {
   vbhost::Control *c = firstQuindle(form);
   unsigned kind = 0, index = 0;
-  if (c ? !helpRequest(argument, *c, kind, index)
-        : std::sscanf(argument.c_str(), "%u:%u", &kind, &index) != 2) {
+  const size_t before = win16::help::requests().size();
+  const size_t hostBefore = environment.hostHelpRequests().size();
+  // Any other word (a method: AddItem) is looked up in the index of the
+  // control's help file, as the code window's F1 looks up the word under it.
+  const bool request = c ? helpRequest(argument, *c, kind, index)
+                         : std::sscanf(argument.c_str(), "%u:%u", &kind, &index) == 2;
+  if (!request && !(c && std::isalpha(static_cast<unsigned char>(argument[0])) &&
+                    win16::help::showKeyword(form.hwnd(), helpFileOf(*c), argument))) {
     err << "quindle: --help needs KIND:INDEX (each 0 to 255) or the name of a property, an "
-           "event or the control, not '"
+           "event, a method or the control, not '"
         << argument.substr(0, 60) << "'\n";
     return false;
   }
   if (!c)
     return true;
-  size_t before = win16::help::requests().size();
-  size_t hostBefore = environment.hostHelpRequests().size();
-  c->help(static_cast<int>(kind), static_cast<int>(index));
+  if (request)
+    c->help(static_cast<int>(kind), static_cast<int>(index));
   environment.pumpMessages();
   const auto &requests = win16::help::requests();
   for (size_t i = before; i < requests.size(); ++i) {
@@ -224,6 +237,8 @@ bool askHelp(const std::string &argument, vbhost::Form &form, vbhost::Environmen
       out << "help: " << r.file << " contents\n";
     else if (r.command == HELP_CONTEXT)
       out << "help: " << r.file << " context " << r.data << "\n";
+    else if (r.command == HELP_KEY)
+      out << "help: " << r.file << " key " << r.keyword << "\n";
     else
       out << "help: " << r.file << " command " << r.command << " data " << r.data << "\n";
   }

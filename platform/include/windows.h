@@ -666,6 +666,7 @@ void WINAPI MapDialogRect(HWND hwndDlg, LPRECT lprc);
 #define HELP_CONTEXT 0x0001
 #define HELP_QUIT 0x0002
 #define HELP_CONTENTS 0x0003
+#define HELP_KEY 0x0101
 BOOL WINAPI WinHelp(HWND hwnd, LPCSTR lpszHelpFile, UINT fuCommand, DWORD dwData);
 
 // ------------------------------------------------------------------------ GDI

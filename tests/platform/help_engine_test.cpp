@@ -90,9 +90,29 @@ INSTANTIATE_TEST_SUITE_P(
                   200,
                   "IDH_CHECKEVENTS",
                   {"ItemChecked", "ItemUnchecked", "I As Integer", "Example"}},
-        TopicCase{"UnknownContext", HELP_CONTEXT, 105, nullptr, {}},
+        TopicCase{"Items", HELP_CONTEXT, 105, "IDH_ITEMS", {"ItemText", "ItemData", "-1"}},
+        TopicCase{"List", HELP_CONTEXT, 106, "IDH_LIST", {"ListCount", "ListIndex", "TopIndex"}},
+        TopicCase{"FontTable", HELP_CONTEXT, 107, "IDH_FONTTABLE", {"iFontName", "iFontSize"}},
+        TopicCase{"PictureTable", HELP_CONTEXT, 108, "IDH_PICTURETABLE", {"iPicture"}},
+        TopicCase{"Methods", HELP_CONTEXT, 300, "IDH_METHODS", {"AddItem", "RemoveItem", "Clear"}},
+        TopicCase{"UnknownContext", HELP_CONTEXT, 109, nullptr, {}},
         TopicCase{"ContextZero", HELP_CONTEXT, 0, nullptr, {}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A keyword of a topic's K footnote opens it, in any case; one no topic has
+// opens nothing. Each request is recorded with its keyword.
+TEST_F(HelpTest, AKeywordOpensTheTopicThatIndexesIt) {
+  EXPECT_EQ(help::showKeyword(0, "QUINDLE.HLP", "removeitem"), TRUE);
+  ASSERT_TRUE(help::shownTopic().has_value());
+  EXPECT_EQ(help::shownTopic()->contextString, "IDH_METHODS");
+  EXPECT_EQ(help::showKeyword(0, "QUINDLE.HLP", "margins"), TRUE);
+  EXPECT_EQ(help::shownTopic()->contextString, "IDH_MARGINS");
+  EXPECT_EQ(help::showKeyword(0, "QUINDLE.HLP", "Remove"), FALSE);
+  EXPECT_EQ(help::showKeyword(0, "NOSUCH.HLP", "Clear"), FALSE);
+  ASSERT_EQ(help::requests().size(), 4u);
+  EXPECT_EQ(help::requests()[0].command, static_cast<UINT>(HELP_KEY));
+  EXPECT_EQ(help::requests()[0].keyword, "removeitem");
+}
 
 TEST_F(HelpTest, MissingHelpFileAnswersFalseAndIsStillRecorded) {
   EXPECT_EQ(WinHelp(0, "NOSUCH.HLP", HELP_CONTENTS, 0), FALSE);

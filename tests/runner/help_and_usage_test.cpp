@@ -64,12 +64,48 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Help : public AccountedTest {};
 
+// Every property, event and method the contents topic lists has a topic of
+// the control's help file by its name: those of run time as the code window
+// asks for a property, a method by the help file's index.
+TEST_F(Help, EveryNameTheContentsListHasATopic) {
+  std::string form = writeFile("all.frm", formText({}, ""));
+  auto contents = command_test::quindle({"design", form, "--help", "Quindle"});
+  ASSERT_EQ(contents.status, 0) << contents.err;
+  std::vector<std::string> names;
+  for (const std::string &line : command_test::linesOf(contents.out)) {
+    if (line.rfind("    ", 0) != 0)
+      continue;
+    const std::string listed = line.substr(0, line.find(':'));
+    for (size_t from = 0; from < listed.size();) {
+      size_t end = listed.find(',', from);
+      end = end == std::string::npos ? listed.size() : end;
+      const size_t start = listed.find_first_not_of(' ', from);
+      if (start < end)
+        names.push_back(listed.substr(start, end - start));
+      from = end + 1;
+    }
+  }
+  EXPECT_EQ(names.size(), 33u) << "the names listed";
+  for (const std::string &name : names) {
+    auto r = command_test::quindle({"design", form, "--help", name});
+    EXPECT_EQ(r.status, 0) << name << r.err;
+    EXPECT_EQ(r.out.rfind("help: QUINDLE.HLP ", 0), 0u) << name << ": " << r.out;
+    EXPECT_NE(r.out.find(name, r.out.find('\n')), std::string::npos)
+        << "the topic names it: " << r.out;
+  }
+  auto method = command_test::quindle({"design", form, "--help", "additem"});
+  EXPECT_EQ(method.out.rfind("help: QUINDLE.HLP key additem\nAddItem, RemoveItem, Clear Methods\n"
+                             "\n",
+                             0),
+            0u)
+      << method.out;
+}
+
 TEST_F(Help, WhatTheControlLeavesToTheHostAndWhatIsNoRequest) {
   std::string form = writeFile("host.frm", formText({}, ""));
-  auto host = command_test::quindle(
-      {"design", form, "--help", "Width", "--help", "ItemText", "--help", "1:5"});
+  auto host = command_test::quindle({"design", form, "--help", "Width", "--help", "1:5"});
   EXPECT_EQ(host.status, 0) << host.err;
-  EXPECT_EQ(host.out, "help: host\nhelp: host\nhelp: host\n");
+  EXPECT_EQ(host.out, "help: host\nhelp: host\n");
   for (const char *bad : {"Colour", "1:256", "x:y", ""}) {
     auto r = command_test::quindle({"design", form, "--help", bad});
     EXPECT_EQ(r.status, 2) << bad;

@@ -104,6 +104,14 @@ const Topic *HelpFile::byContextString(const std::string &context) const {
   return nullptr;
 }
 
+const Topic *HelpFile::byKeyword(const std::string &keyword) const {
+  for (const Topic &t : topics)
+    for (const std::string &k : t.keywords)
+      if (sameName(k, keyword))
+        return &t;
+  return nullptr;
+}
+
 const Topic *HelpFile::byContextNumber(DWORD number) const {
   for (const Topic &t : topics)
     if (t.contextNumber == number)
@@ -180,6 +188,17 @@ void reset() {
   engine().shown.reset();
 }
 
+BOOL showKeyword(HWND owner, const std::string &file, const std::string &keyword) {
+  engine().requests.push_back({owner, file.substr(0, 260), HELP_KEY, 0, keyword.substr(0, 255)});
+  auto project = file.empty() ? std::nullopt : findProject(owner, file);
+  auto help = project ? readHelpProject(project->string()) : std::nullopt;
+  const Topic *topic = help ? help->byKeyword(keyword) : nullptr;
+  if (!topic)
+    return FALSE;
+  engine().shown = *topic;
+  return TRUE;
+}
+
 void addSearchFolder(const std::string &folder) {
   engine().folders.push_back(folder);
 }
@@ -190,7 +209,7 @@ using namespace win16::help;
 
 extern "C" BOOL WINAPI WinHelp(HWND hwnd, LPCSTR lpszHelpFile, UINT fuCommand, DWORD dwData) {
   std::string file = lpszHelpFile ? std::string(lpszHelpFile).substr(0, 260) : "";
-  engine().requests.push_back({hwnd, file, fuCommand, dwData});
+  engine().requests.push_back({hwnd, file, fuCommand, dwData, {}});
   if (fuCommand == HELP_QUIT) {
     engine().shown.reset();
     return TRUE;

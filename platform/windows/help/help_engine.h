@@ -18,6 +18,7 @@ struct Request {
   std::string file;
   UINT command = 0;
   DWORD data = 0;
+  std::string keyword; // of a keyword request
 };
 
 struct Topic {
@@ -25,6 +26,7 @@ struct Topic {
   std::optional<DWORD> contextNumber; // from the project's [MAP]
   std::string title;                  // the $ footnote
   std::string text;                   // plain text, paragraphs ended by '\n'
+  std::vector<std::string> keywords;  // the K footnote's, split at ';'
 };
 
 struct HelpFile {
@@ -33,6 +35,7 @@ struct HelpFile {
   const Topic *byContextString(const std::string &context) const;
   const Topic *byContextNumber(DWORD number) const;
   const Topic *contentsTopic() const;
+  const Topic *byKeyword(const std::string &keyword) const;
 };
 
 // Reads a help project and its topic files; nothing when it cannot.
@@ -42,6 +45,10 @@ const std::vector<Request> &requests();
 // The topic shown since the last request that opened one; nothing before the
 // first or after HELP_QUIT.
 const std::optional<Topic> &shownTopic();
+// A keyword looked up in a help file's index (WinHelp's HELP_KEY, whose
+// keyword is a far pointer no DWORD holds here): the topic it names is shown.
+BOOL showKeyword(HWND owner, const std::string &file, const std::string &keyword);
+
 // Forgets the requests and closes the topic.
 void reset();
 

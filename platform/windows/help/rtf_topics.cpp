@@ -109,6 +109,14 @@ private:
       topic_.contextString = text;
     else if (mark == '$')
       topic_.title = text;
+    else if (mark == 'K')
+      for (size_t from = 0; from <= text.size();) {
+        size_t end = text.find(';', from);
+        end = end == std::string::npos ? text.size() : end;
+        if (end > from)
+          topic_.keywords.push_back(text.substr(from, end - from));
+        from = end + 1;
+      }
   }
 
   void finishTopic() {
