@@ -472,3 +472,52 @@ TEST_F(ProjectDesign, SaveElsewhereWritesEveryFileOfTheProgramOrNone) {
 }
 
 } // namespace
+
+namespace {
+
+// ------------------------------------------------------------ the shopping example
+
+const std::string kShopping = std::string(QUINDLE_SOURCE_DIR) + "/examples/shopping/SHOPPING.MAK";
+
+TEST_F(Projects, TheShoppingExampleAddsThroughItsDialogAndCancelAddsNothing) {
+  Result r = quindle({"run", kShopping, "--input",
+                      "click AddButton; type \"  eggs\"; key ENTER; dblclick Items 2; "
+                      "click AddButton; type \"tea\"; key ESC; click AddButton; type \"jam\"; "
+                      "click AddForm.OKButton",
+                      "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Added Eggs\n"
+                   "Added Jam\n"
+                   " 1 of 4 bought\n"
+                   "MainForm.Items item 0: checked=0 text=\"Bread\"\n"
+                   "MainForm.Items item 1: checked=0 text=\"Milk\"\n"
+                   "MainForm.Items item 2: checked=1 text=\"Eggs\"\n"
+                   "MainForm.Items item 3: checked=0 text=\"Jam\"\n"
+                   "MainForm.AddButton caption=\"Add...\"\n"
+                   "MainForm.DoneButton caption=\"Done\"\n"
+                   "MainForm.Basket caption=\"1 of 4 in the basket\"\n");
+  // Done unloads the main form: the program ends, the rest of the input unused.
+  Result done =
+      quindle({"run", kShopping, "--input", "click DoneButton; click AddButton", "--list"});
+  EXPECT_EQ(done.status, 0) << done.err;
+  EXPECT_EQ(done.out, " 0 of 2 bought\n");
+}
+
+TEST_F(Projects, TheShoppingExamplesDialogStandsInFrontWhileItWaits) {
+  const std::string shots = command_test::testFolder() + "/shots";
+  Result r = quindle({"run", kShopping, "--input", "click AddButton; type \"tea\"", "--screenshots",
+                      shots, "--screenshot", shots + "/front.png"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  Image dialog, front, main;
+  ASSERT_TRUE(readPng(shots + "/AddForm.png", dialog));
+  ASSERT_TRUE(readPng(shots + "/front.png", front));
+  ASSERT_TRUE(readPng(shots + "/MainForm.png", main));
+  EXPECT_EQ(front.pixels, dialog.pixels);
+  // The dialog's client area, 3600 x 1320 twips, with its typed text in black.
+  EXPECT_EQ(dialog.width, 240);
+  EXPECT_EQ(dialog.height, 88);
+  EXPECT_GT(dialog.count(0x000000u, 8, 16, 100, 19), 10) << "the text typed into ItemText";
+  EXPECT_EQ(main.width, 280);
+}
+
+} // namespace

@@ -195,6 +195,43 @@ TEST_F(WindowCommand, TheToDoExampleTypedAsTheInputTypesIt) {
   EXPECT_TRUE(atClose == picture) << "the form at closing differs from the replayed one";
 }
 
+// The shopping program with the real mouse and keyboard: Add... opens its
+// modal dialog (the window shows the dialog in front, with its frame), the
+// item is typed and Enter gives it; the list as the same input replayed.
+TEST_F(WindowCommand, TheShoppingProgramsDialogTakesTheRealKeyboard) {
+  const std::string shopping = std::string(QUINDLE_SOURCE_DIR) + "/examples/shopping/SHOPPING.MAK";
+  const std::string replayed = outputFile("replayed.png"), closed = outputFile("closed.png");
+  Result expected =
+      quindle({"run", shopping, "--input", "click AddButton; type \"eggs\"; key ENTER", "--list",
+               "--screenshot", replayed});
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  ASSERT_NE(expected.out.find("Added Eggs\n"), std::string::npos) << expected.out;
+  Image picture;
+  ASSERT_TRUE(readPng(replayed, picture));
+  bool shown = false;
+  Result live;
+  // Add...: 2880, 120 twips, 1200 x 375.
+  const int addX = (2880 + 1200 / 2) / 15, addY = (120 + 375 / 2) / 15;
+  bool found = withUser(
+      {"run", shopping, "--window", "--list", "--screenshot", closed}, "Shopping",
+      [&](WindowSystem &x, unsigned long w) {
+        xdotool("mousemove --window " + std::to_string(w) + " " + std::to_string(addX) + " " +
+                std::to_string(addY) + " click 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        xdotool("type --delay 40 'eggs'");
+        xdotool("key Return");
+        shown = x.waitForPicture(w, picture, outputFile("shown.png"));
+      },
+      live);
+  ASSERT_TRUE(found) << live.err;
+  EXPECT_TRUE(shown) << "the window never showed the replayed input's picture: see shown.png";
+  EXPECT_EQ(live.status, 0) << live.err;
+  EXPECT_EQ(live.out, expected.out);
+  Image atClose;
+  ASSERT_TRUE(readPng(closed, atClose));
+  EXPECT_TRUE(atClose == picture) << "the form at closing differs from the replayed one";
+}
+
 // Dragging with the real mouse: pressed on the first item of Home (5 pixels
 // into it at (84, 11)), moved, and released in the middle of Bag (252, 80).
 TEST_F(WindowCommand, TheMouseDragsAnItemAsTheDragInputDoes) {
