@@ -32,6 +32,33 @@ Type Program::implicitType(const std::string &name) const {
   return given == Type::Empty ? Type::Variant : given;
 }
 
+const RecordType *Program::findType(const std::string &name) const {
+  for (const auto &t : types)
+    if (canonicalName(t->name) == canonicalName(name))
+      return t.get();
+  return nullptr;
+}
+
+int RecordType::fieldIndex(const std::string &name) const {
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (canonicalName(fields[i].name) == canonicalName(name))
+      return static_cast<int>(i);
+  return -1;
+}
+
+size_t RecordType::Field::offset(const std::vector<long> &subscripts) const {
+  if (subscripts.size() != dims.size())
+    raise(9);
+  size_t at = 0, stride = 1;
+  for (size_t d = 0; d < dims.size(); ++d) {
+    if (subscripts[d] < dims[d].first || subscripts[d] > dims[d].second)
+      raise(9);
+    at += static_cast<size_t>(subscripts[d] - dims[d].first) * stride;
+    stride *= static_cast<size_t>(dims[d].second - dims[d].first + 1);
+  }
+  return at;
+}
+
 bool Program::add(std::unique_ptr<Procedure> procedure) {
   if (!byName_.emplace(canonicalName(procedure->name), procedure.get()).second)
     return false;

@@ -43,6 +43,25 @@ using RunRoutine = void (*)(Evaluator &, const Stmt &);
 constexpr size_t kMaxDimensions = 60;
 constexpr int kMaxFixedLength = 32767;
 
+// A user-defined type (Type ... End Type): its fields in order.
+struct RecordType {
+  struct Field {
+    std::string name;
+    Type type = Type::Variant;
+    int fixedLength = 0;                     // String * n
+    const RecordType *record = nullptr;      // a field of another user-defined type
+    std::vector<std::pair<long, long>> dims; // an array field's bounds
+    size_t offset(const std::vector<long> &subscripts) const; // 9 outside the bounds
+  };
+  std::string name;
+  std::vector<Field> fields;
+  size_t bytes = 0;                              // its size as the host lays it out
+  int fieldIndex(const std::string &name) const; // -1 for none
+};
+
+// The largest record the host lays out.
+constexpr size_t kMaxRecordBytes = 65535;
+
 struct Bounds {
   ExprPtr lower, upper; // lower is Option Base's when the program gives none
 };
@@ -51,9 +70,10 @@ struct Declaration {
   std::string name;
   Type type = Type::Variant;
   bool isArray = false;
-  std::vector<Bounds> bounds; // one per dimension; none: a dynamic array, a()
-  int fixedLength = 0;        // String * n: n
-  std::string newClass;       // As New FORM: the form of the instance it is given
+  std::vector<Bounds> bounds;         // one per dimension; none: a dynamic array, a()
+  int fixedLength = 0;                // String * n: n
+  std::string newClass;               // As New FORM: the form of the instance it is given
+  const RecordType *record = nullptr; // As a user-defined type
 };
 
 struct CaseClause {
@@ -117,7 +137,8 @@ struct Parameter {
   std::string name;
   Type type = Type::Variant;
   bool byVal = false;
-  bool isArray = false; // a(): the caller's whole array, ByRef
+  bool isArray = false;               // a(): the caller's whole array, ByRef
+  const RecordType *record = nullptr; // As a user-defined type
 };
 
 struct Procedure {
@@ -138,6 +159,8 @@ struct Program {
   Type letterTypes[26] = {};
   // The type of a name declared without As: its suffix's, else its letter's.
   Type implicitType(const std::string &name) const;
+  std::vector<std::unique_ptr<RecordType>> types;            // Type ... End Type, in order
+  const RecordType *findType(const std::string &name) const; // null for none
   Block declarations;
   std::vector<std::unique_ptr<Procedure>> procedures;
   // Appends a procedure; false (and nothing added) when its name is taken.

@@ -4,6 +4,7 @@
 
 #include "builtins.h"
 #include "like.h"
+#include "records.h"
 
 namespace basic {
 
@@ -30,18 +31,6 @@ struct StopSignal {
   std::string file;
 };
 
-Value defaultValue(Type t) {
-  switch (t) {
-  case Type::Integer: return Value::integer(0);
-  case Type::Long: return Value::longInt(0);
-  case Type::Single: return Value::single(0);
-  case Type::Double: return Value::dbl(0);
-  case Type::String: return Value::string("");
-  case Type::Currency: return Value::currencyUnits(0);
-  default: return Value();
-  }
-}
-
 size_t labelIndex(const Block &body, const std::string &label) {
   for (size_t i = 0; i < body.size(); ++i)
     if (body[i]->kind == Stmt::Kind::Label && canonicalName(body[i]->name) == canonicalName(label))
@@ -52,17 +41,15 @@ size_t labelIndex(const Block &body, const std::string &label) {
 } // namespace
 
 Value Slot::initial() const {
+  if (record)
+    return newRecord(*record);
   if (fixedLength)
     return Value::string(std::string(static_cast<size_t>(fixedLength), ' '));
   return defaultValue(type);
 }
 
 Value Slot::fitted(Value v) const {
-  if (!fixedLength)
-    return v;
-  std::string text = v.text();
-  text.resize(static_cast<size_t>(fixedLength), ' ');
-  return Value::string(std::move(text));
+  return fitToLength(v, fixedLength);
 }
 
 size_t Slot::offset(const std::vector<long> &subscripts) const {
@@ -460,6 +447,7 @@ void Evaluator::declare(const Stmt &s, bool global, Variables *shared) {
       slot->isArray = true;
       slot->isDynamic = d.bounds.empty();
       slot->fixedLength = d.fixedLength;
+      slot->record = d.record;
       if (!d.bounds.empty())
         dimension(*slot, d, false);
     } else if (s.kind == Stmt::Kind::Const) {
@@ -471,6 +459,7 @@ void Evaluator::declare(const Stmt &s, bool global, Variables *shared) {
       slot->value = Value::object(objects_.newObject(d.newClass));
     } else {
       slot->fixedLength = d.fixedLength;
+      slot->record = d.record;
       slot->value = slot->initial();
     }
     scope[key] = slot;
@@ -486,6 +475,8 @@ void Evaluator::redimension(const Stmt &s) {
       // ReDim of a name not seen yet declares a dynamic array of the procedure.
       slot = std::make_shared<Slot>();
       slot->type = d.type;
+      slot->record = d.record;
+      slot->fixedLength = d.fixedLength;
       slot->isArray = slot->isDynamic = true;
       (frames_.empty() ? globals_ : frames_.back()->locals)[canonicalName(d.name)] = slot;
     } else if (!slot->isDynamic) {
@@ -546,6 +537,12 @@ void Evaluator::assignTo(Slot &slot, Value &place, const Value &v) {
     raise(13);
   if (slot.type == Type::Object)
     raise(91); // an object variable takes a reference only with Set
+  if (slot.record) {
+    if (v.recordType() != slot.record)
+      raise(13);
+    place = v.copied(); // a whole record: each field copied
+    return;
+  }
   place = slot.fitted(v.convertTo(slot.type));
 }
 
@@ -564,6 +561,10 @@ void Evaluator::store(const Expr &target, const Value &v) {
 // target = value: the value is found once the target's object or element is known.
 void Evaluator::assign(const Expr &t, const std::function<Value()> &value) {
   if (t.kind == Expr::Kind::Member) {
+    if (FieldPlace field = fieldPlace(t); field.value) {
+      storeField(*field.field, *field.value, value());
+      return;
+    }
     const std::string &object = objectName(*t.object);
     std::optional<int> index = propertyIndex(t.args);
     Value v = value();
@@ -940,6 +941,7 @@ std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
         auto slot = std::make_shared<Slot>();
         slot->type = var->type;
         slot->fixedLength = var->fixedLength;
+        slot->record = var->record;
         slot->elementAt = var->offset(subscripts(a.args));
         slot->value = var->elements[slot->elementAt];
         slot->elementOf = var;
@@ -965,7 +967,49 @@ std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
   return slots;
 }
 
+// A field of a record variable or element (r.Name, a(2).Inner.X, r.Items(3)):
+// its place and its declaration; no place when e names no record's field.
+Evaluator::FieldPlace Evaluator::fieldPlace(const Expr &e) {
+  if (e.kind == Expr::Kind::Name) {
+    SlotPtr slot = lookup(e.name, false);
+    if (!slot || !slot->record || slot->isArray != !e.args.empty())
+      return {};
+    return {slot->isArray ? &element(*slot, e.args) : &slot->value, nullptr};
+  }
+  if (e.kind != Expr::Kind::Member)
+    return {};
+  FieldPlace base = fieldPlace(*e.object);
+  if (!base.value || !base.value->recordType() || (base.field && !base.field->dims.empty()))
+    return {};
+  const RecordType &type = *base.value->recordType();
+  int i = type.fieldIndex(e.name);
+  if (i < 0)
+    raise(438);
+  const RecordType::Field &f = type.fields[static_cast<size_t>(i)];
+  Value *v = &base.value->record()->items[static_cast<size_t>(i)];
+  if (f.dims.empty() != e.args.empty())
+    raise(f.dims.empty() ? 9 : 13);
+  if (!f.dims.empty())
+    v = &v->record()->items[f.offset(subscripts(e.args))];
+  return {v, &f};
+}
+
+// A value stored into a field, converted to its type as a variable's is.
+void Evaluator::storeField(const RecordType::Field &f, Value &place, const Value &v) {
+  if (v.type() == Type::Object)
+    raise(13);
+  if (f.record) {
+    if (v.recordType() != f.record)
+      raise(13);
+    place = v.copied();
+    return;
+  }
+  place = fitToLength(v.convertTo(f.type), f.fixedLength);
+}
+
 Value Evaluator::evalMember(const Expr &e) {
+  if (FieldPlace field = fieldPlace(e); field.value)
+    return *field.value;
   const std::string &object = objectName(*e.object);
   if (e.args.empty())
     if (std::string key = objects_.memberKey(object, e.name); !key.empty())

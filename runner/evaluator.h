@@ -26,10 +26,11 @@ struct Slot {
   Value value;
   bool isConst = false;
   bool isArray = false;
-  bool isDynamic = false;      // an array ReDim may resize; no elements before the first
-  std::vector<Dimension> dims; // an array's bounds; none before a dynamic one's ReDim
-  std::vector<Value> elements; // the first subscript varies fastest
-  int fixedLength = 0;         // String * n: every value is n characters
+  bool isDynamic = false;             // an array ReDim may resize; no elements before the first
+  std::vector<Dimension> dims;        // an array's bounds; none before a dynamic one's ReDim
+  std::vector<Value> elements;        // the first subscript varies fastest
+  int fixedLength = 0;                // String * n: every value is n characters
+  const RecordType *record = nullptr; // a user-defined type's variable or array
   // An argument passed ByRef from an array element: the array and the
   // element's offset, which take its value back when the call returns.
   std::shared_ptr<Slot> elementOf;
@@ -135,6 +136,12 @@ private:
   Value eval(const Expr &e);
   Value evalName(const Expr &e);
   Value evalMember(const Expr &e);
+  struct FieldPlace {
+    Value *value = nullptr;
+    const RecordType::Field *field = nullptr; // null: a record variable itself
+  };
+  FieldPlace fieldPlace(const Expr &e);
+  void storeField(const RecordType::Field &f, Value &place, const Value &v);
   Value evalCallOf(const Callee &callee, const std::vector<ExprPtr> &args);
   std::vector<SlotPtr> bindArguments(const Procedure &proc, const std::vector<ExprPtr> &args);
   std::string objectKey(const std::string &name) const; // "" when no object has it

@@ -115,8 +115,10 @@ private:
             expect(")");
             p.isArray = true;
           }
-          if (accept("As"))
+          if (accept("As")) {
             p.type = typeName();
+            p.record = lastRecord_;
+          }
           for (const auto &other : proc->params)
             if (canonicalName(other.name) == canonicalName(p.name))
               fail(proc->line, "duplicate parameter " + p.name);
@@ -179,8 +181,10 @@ private:
     return "unexpected " + describe(peek());
   }
 
+  // A type's name after As; a user-defined type's is left in lastRecord_.
   Type typeName() override {
     const Token &t = peek();
+    lastRecord_ = nullptr;
     for (size_t i = 0; i < std::size(kTypeNames); ++i)
       if (t.is(kTypeNames[i])) {
         advance();
@@ -191,7 +195,99 @@ private:
         advance();
         return Type::Object;
       }
+    if (t.kind == Tok::Identifier)
+      if (const RecordType *r = prog_->findType(t.text)) {
+        advance();
+        lastRecord_ = r;
+        return Type::Record;
+      }
     fail(t.line, "unknown type " + describe(t));
+  }
+
+  // Type NAME, its fields (NAME[(bounds)] As TYPE [* n]), End Type.
+  std::unique_ptr<Stmt> typeStatement() {
+    int line = advance().line;
+    auto type = std::make_unique<RecordType>();
+    type->name = identifier("a type name");
+    if (prog_->findType(type->name))
+      fail(line, "duplicate definition of the type " + type->name);
+    endOfStatement();
+    for (;;) {
+      skipSeparators();
+      if (peek().is("End") && peek(1).is("Type"))
+        break;
+      // A field may be named as a statement is (Name As String), but not as these.
+      if (peek().kind == Tok::End || peek().is("End") || peek().is("Sub") ||
+          peek().is("Function") || peek().is("Static"))
+        fail(line, "Type without End Type");
+      type->fields.push_back(field(*type));
+      endOfStatement();
+    }
+    advance();
+    advance();
+    if (type->fields.empty())
+      fail(line, "the type " + type->name + " has no fields");
+    if (type->bytes > kMaxRecordBytes)
+      fail(line, "the type " + type->name + " takes " + std::to_string(type->bytes) +
+                     " bytes; a record holds at most " + std::to_string(kMaxRecordBytes));
+    prog_->types.push_back(std::move(type));
+    return make(Stmt::Kind::Dim, line); // declares nothing itself
+  }
+
+  RecordType::Field field(RecordType &type) {
+    RecordType::Field f;
+    int line = peek().line;
+    f.name = identifier("a field name");
+    if (type.fieldIndex(f.name) >= 0)
+      fail(line, "duplicate field " + f.name);
+    size_t count = 1;
+    if (accept("(")) {
+      do {
+        long lower = base_, upper = constantBound();
+        if (accept("To")) {
+          lower = upper;
+          upper = constantBound();
+        }
+        if (upper < lower || upper - lower >= 32767)
+          fail(line, "the bounds of " + f.name + " are out of range");
+        count *= static_cast<size_t>(upper - lower + 1);
+        if (count > kMaxRecordBytes)
+          fail(line, "the array " + f.name + " is too large for a record");
+        f.dims.push_back({lower, upper});
+      } while (accept(","));
+      expect(")");
+    }
+    expect("As");
+    f.type = typeName();
+    f.record = lastRecord_;
+    if (f.type == Type::String && accept("*"))
+      f.fixedLength = fixedLength();
+    type.bytes += count * fieldBytes(f);
+    return f;
+  }
+
+  // The bytes a field takes in the host's layout.
+  static size_t fieldBytes(const RecordType::Field &f) {
+    switch (f.type) {
+    case Type::Integer: return 2;
+    case Type::Long:
+    case Type::Single: return 4;
+    case Type::Double:
+    case Type::Currency: return 8;
+    case Type::String: return f.fixedLength ? static_cast<size_t>(f.fixedLength) : 4;
+    case Type::Record: return f.record->bytes;
+    case Type::Variant: return 16;
+    default: return 4;
+    }
+  }
+
+  // A field's array bound: a whole number, with its sign.
+  long constantBound() {
+    bool negative = accept("-");
+    const Token &t = peek();
+    if (t.kind != Tok::Integer && t.kind != Tok::Long)
+      fail(t.line, "an array field's bounds are numbers, not " + describe(t));
+    return static_cast<long>(negative ? -advance().number : advance().number);
   }
 
   // ------------------------------------------------------------ blocks
@@ -455,6 +551,7 @@ private:
         if (accept("New")) // As New Form1: a new instance of the form
           d.newClass = identifier("a form's name");
         d.type = d.newClass.empty() ? typeName() : Type::Object;
+        d.record = lastRecord_;
         if (d.type == Type::String && accept("*"))
           d.fixedLength = fixedLength();
       }
@@ -969,7 +1066,9 @@ private:
   unsigned place_ = kInDeclarations;    // where the statements being read stand
   Program *prog_ = nullptr;             // the program being read
   const Procedure *checking_ = nullptr; // the procedure whose calls are being checked
-  int base_ = 0;                        // Option Base: an array's lower bound when none is given
+  int base_ = 0;
+  const RecordType *lastRecord_ = nullptr; // the user-defined type typeName() read last // Option
+                                           // Base: an array's lower bound when none is given
   int nesting_ = 0;
   int depth_ = 0;
   const Block *currentBody_ = nullptr;
@@ -1004,6 +1103,7 @@ const StatementWord Parser::kWords[] = {
     {"LSet", parseLSetOrRSet, kInProcedures, nullptr},
     {"RSet", parseLSetOrRSet, kInProcedures, nullptr},
     {"Erase", parseErase, kInProcedures, nullptr},
+    {"Type", own<&Parser::typeStatement>, kInDeclarations, nullptr},
     {"DefInt", own<&Parser::defStatement>, kInDeclarations, nullptr},
     {"DefLng", own<&Parser::defStatement>, kInDeclarations, nullptr},
     {"DefSng", own<&Parser::defStatement>, kInDeclarations, nullptr},
@@ -1036,7 +1136,6 @@ const StatementWord Parser::kWords[] = {
     {"Open", nullptr, kRefused, nullptr},
     {"Close", nullptr, kRefused, nullptr},
     {"Input", nullptr, kRefused, nullptr},
-    {"Type", nullptr, kRefused, nullptr},
     {"Declare", nullptr, kRefused, nullptr},
     {"With", nullptr, kRefused, nullptr},
     {"Lock", nullptr, kRefused, nullptr},

@@ -129,6 +129,43 @@ Value Value::date(double serial) {
   return r;
 }
 
+Value Value::record(std::shared_ptr<Record> r) {
+  Value v;
+  v.type_ = Type::Record;
+  v.record_ = std::move(r);
+  return v;
+}
+
+Value Value::copied() const {
+  if (!record_)
+    return *this;
+  auto r = std::make_shared<Record>();
+  r->type = record_->type;
+  for (const Value &item : record_->items)
+    r->items.push_back(item.copied());
+  return record(std::move(r));
+}
+
+Value defaultValue(Type t) {
+  switch (t) {
+  case Type::Integer: return Value::integer(0);
+  case Type::Long: return Value::longInt(0);
+  case Type::Single: return Value::single(0);
+  case Type::Double: return Value::dbl(0);
+  case Type::String: return Value::string("");
+  case Type::Currency: return Value::currencyUnits(0);
+  default: return Value();
+  }
+}
+
+Value fitToLength(const Value &v, int length) {
+  if (!length)
+    return v;
+  std::string text = v.text();
+  text.resize(static_cast<size_t>(length), ' ');
+  return Value::string(std::move(text));
+}
+
 Value Value::null() {
   Value r;
   r.type_ = Type::Null;
@@ -248,7 +285,8 @@ std::string Value::toString() const {
   switch (type_) {
   case Type::Empty: return "";
   case Type::String: return text_;
-  case Type::Object: raise(13);
+  case Type::Object:
+  case Type::Record: raise(13);
   case Type::Null: raise(94);
   case Type::Date: return generalDate(real_);
   default: return formatNumber(*this);
@@ -264,6 +302,8 @@ Value Value::asVariant() const {
 Value Value::convertTo(Type t) const {
   if (isNull() && t != Type::Variant)
     raise(94);
+  if (type_ == Type::Record || t == Type::Record) // a record goes only to its own type
+    raise(13);
   switch (t) {
   case Type::Variant: return asVariant();
   case Type::Currency: return type_ == Type::Currency ? *this : currency(toDouble());

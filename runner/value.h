@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace basic {
 
@@ -22,6 +23,16 @@ enum class Type {
   Date,
   Null,     // a Variant that holds no valid data
   Currency, // 64-bit fixed point, four decimals
+  Record,   // a user-defined type's value (Type ... End Type), or an array field of one
+};
+
+struct RecordType;
+class Value;
+// A record's fields in order, or an array field's elements (the first
+// subscript varying fastest).
+struct Record {
+  const RecordType *type = nullptr; // null for an array field
+  std::vector<Value> items;
 };
 
 // A run-time error as Basic sees it: a number and its message; subject names
@@ -57,6 +68,7 @@ public:
   static Value string(std::string s);
   static Value date(double serial); // days since 30 December 1899; 6 outside 100..9999
   static Value object(std::string name);
+  static Value record(std::shared_ptr<Record> r);
   // A picture handle; keep holds the reference that keeps it alive, if any.
   static Value picture(int handle, std::shared_ptr<void> keep = nullptr);
 
@@ -69,7 +81,10 @@ public:
   bool isString() const { return type_ == Type::String; }
   bool isNull() const { return type_ == Type::Null; }
   int64_t currencyUnits() const { return integer_; } // Currency: ten-thousandths
-  const std::string &text() const { return text_; }  // String and Object names
+  Record *record() const { return record_.get(); }   // Record: its fields
+  const RecordType *recordType() const { return record_ ? record_->type : nullptr; }
+  Value copied() const; // a record with fields of its own; any other value as it is
+  const std::string &text() const { return text_; } // String and Object names
   int pictureHandle() const { return static_cast<int>(integer_); }
 
   // Conversions as Basic makes them.
@@ -87,8 +102,14 @@ private:
   double real_ = 0;
   std::string text_;
   std::shared_ptr<void> keep_;
+  std::shared_ptr<Record> record_;
   bool variant_ = false;
 };
+
+// A new variable's value of a type (0, "", Empty, ...).
+Value defaultValue(Type t);
+// A text padded with spaces or cut to a fixed length (0: as it is).
+Value fitToLength(const Value &v, int length);
 
 // Numbers as Str$ and Print show them, without the sign padding.
 std::string formatNumber(const Value &v);
