@@ -215,11 +215,15 @@ private:
                "; the control is left out");
       return;
     }
-    // Pictures first, so that sizes saved beside them win over theirs.
+    // Pictures first, so that sizes saved beside them win over theirs; the
+    // saved size again last, so that it wins over a size fitted to a text.
     for (bool pictures : {true, false})
       for (const PropertyLine &line : block.properties)
         if (!isPlacement(line.name))
           restore(*c, line, pictures, !entry.standsInAs.empty());
+    for (const auto &[name, size] : {std::pair{"Width", width}, std::pair{"Height", height}})
+      if (block.find(name))
+        c->loadSaved({{name, int64_t{size}}});
     for (const ControlBlock &child : block.children) {
       if (entry.holdsControls)
         make(form, child, c);
@@ -274,6 +278,11 @@ private:
     vbhost::Status s = c.loadSaved({{property->name, value}});
     if (!s)
       warn(line.line, subject, errorText(s, environment_));
+    else if (sameName(property->name, "DataSource") && !dataSourceNoted_ &&
+             value != vbhost::Value{std::string()}) {
+      warn(line.line, subject, "kept, but bound to nothing: this host has no Data control");
+      dataSourceNoted_ = true;
+    }
   }
 
   const FormFile &file_;
@@ -282,6 +291,7 @@ private:
   PictureStore &pictures_;
   const std::string &folder_;
   std::vector<LoadWarning> &warnings_;
+  bool dataSourceNoted_ = false; // the missing Data control is told of once per form
   struct Side {
     bool readable;
     std::string bytes; // or why it cannot be read

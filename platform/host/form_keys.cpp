@@ -47,7 +47,10 @@ bool HostForm::takeFormKey(const MSG &msg) {
       return false;
     form.moveFocus(c, GetKeyState(VK_SHIFT) < 0);
     return true;
-  case VK_RETURN: return press(isCommandButton(c) ? c : form.buttonWith("Default"));
+  case VK_RETURN: // Ctrl+Enter is left to the control: a line break in a multi-line text
+    if (GetKeyState(VK_CONTROL) < 0)
+      return false;
+    return press(isCommandButton(c) ? c : form.buttonWith("Default"));
   case VK_ESCAPE: return press(form.buttonWith("Cancel"));
   default: return false;
   }

@@ -356,11 +356,30 @@ static void lines(const char *name, HWND e) {
     printf("\n");
 }
 
+/* The columns and rows of the client area where the text is drawn black. */
+static const char *inkSpan(HWND e) {
+    static char span[64];
+    HDC dc = GetDC(e);
+    RECT r;
+    int x, y, left = -1, right = -1, top = -1, bottom = -1;
+    GetClientRect(e, &r);
+    for (y = 0; y < r.bottom; y++)
+        for (x = 0; x < r.right; x++)
+            if (GetPixel(dc, x, y) == RGB(0, 0, 0)) {
+                if (left < 0 || x < left) left = x;
+                if (x > right) right = x;
+                if (top < 0) top = y;
+                bottom = y;
+            }
+    ReleaseDC(e, dc);
+    snprintf(span, sizeof span, "x%d-%d y%d-%d", left, right, top, bottom);
+    return span;
+}
+
 static void editRows(void) {
     HFONT font = hostFont();
     HWND e = child("EDIT", ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL | WS_BORDER, 10, 300, 120, 60, 50);
     char text[128];
-    POINT caret;
     static const DWORD aligns[] = {ES_LEFT, ES_CENTER, ES_RIGHT};
     static const char *const alignNames[] = {"left", "center", "right"};
     int i;
@@ -394,10 +413,8 @@ static void editRows(void) {
         e = child("EDIT", ES_MULTILINE | aligns[i] | WS_BORDER, 10, 300, 120, 60, 52);
         SendMessage(e, WM_SETFONT, (WPARAM)font, 0);
         SetWindowText(e, "abc");
-        SetFocus(e);
-        SendMessage(e, EM_SETSEL, 0, 0);
-        GetCaretPos(&caret);
-        printf("edit_multi_align_%s: caret=%d,%d\n", alignNames[i], (int)caret.x, (int)caret.y);
+        UpdateWindow(e);
+        printf("edit_multi_align_%s: ink=%s\n", alignNames[i], inkSpan(e));
         DestroyWindow(e);
     }
     DeleteObject(font);

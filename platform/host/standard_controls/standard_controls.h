@@ -60,6 +60,17 @@ constexpr USHORT textIndex(bool foreColor) {
   return foreColor ? 12 : 11;
 }
 
+// DataField and DataSource, kept in two host strings of the record and
+// saved: there is no Data control to bind them to.
+struct DataBinding {
+  PROPINFO field, source;
+};
+constexpr DataBinding dataBinding(BYTE fieldOffset, BYTE sourceOffset) {
+  constexpr auto flags = DT_HSZ | PF_fGetData | PF_fSetData | PF_fSaveData;
+  return {{"DataField", flags, fieldOffset, 0, 0, nullptr, 0},
+          {"DataSource", flags | PF_fNoRuntimeW, sourceOffset, 0, 0, nullptr, 0}};
+}
+
 // The event list: the control's first events, DragDrop, DragOver, GotFocus,
 // KeyDown, KeyPress, KeyUp, LostFocus (focus), the mouse events; 0 ends it.
 std::vector<uintptr_t> eventList(std::vector<uintptr_t> first, bool takesFocus);

@@ -1,12 +1,15 @@
-// The system class "EDIT", single line: the text scrolled so that the caret
-// stays in view, a selection made with the mouse or with Shift and the
-// arrows, Home and End, typed characters within the limit, Backspace and
-// Delete, and EN_ notifications to the parent as WM_COMMAND.
+// The system class "EDIT": the text scrolled so that the caret stays in view,
+// a selection made with the mouse or with Shift and the arrows, Home and End,
+// typed characters within the limit, Backspace and Delete, and EN_
+// notifications to the parent as WM_COMMAND. ES_MULTILINE: lines that wrap
+// (unless it scrolls sideways), aligned as ES_CENTER and ES_RIGHT say, Enter
+// and Ctrl+Enter breaking the line, Up and Down, and the vertical scroll bar.
 #include <algorithm>
 #include <cstring>
 
 #include "dialog/controls.h"
 #include "dialog/window_state.h"
+#include "edit_lines.h"
 #include "edit_text.h"
 #include "system_classes.h"
 
@@ -19,7 +22,8 @@ constexpr int kMarginX = 1, kMarginY = 1;
 struct Edit {
   EditText text;
   HFONT font = 0;
-  size_t first = 0; // the first character in view
+  size_t first = 0;     // the first character in view
+  size_t firstLine = 0; // multi-line: the first line in view
   bool focused = false;
   bool tracking = false; // the mouse is making a selection
   bool modified = false;
@@ -62,6 +66,145 @@ private:
   HGDIOBJ old_ = 0;
 };
 
+bool multiLine(HWND hwnd) {
+  return (style(hwnd) & ES_MULTILINE) != 0;
+}
+
+// A multi-line edit's lines as they stand in the client area: between the
+// margins measured on the real system, each one font line high.
+constexpr int kLinesLeft = 2, kLinesRight = 0, kLinesTop = 2;
+struct Page {
+  std::vector<Line> lines;
+  CharWidths widths{};
+  int left = 0, right = 0, lineHeight = 1, rows = 1;
+  LONG align = ES_LEFT;
+  int width(const std::string &s, const Line &l) const {
+    return widthOf(s, widths, l.start, l.end);
+  }
+  // Where a line's text starts: as aligned in the room.
+  int lineX(const std::string &s, const Line &l) const {
+    const int w = width(s, l);
+    if (align == ES_CENTER)
+      return left + (right - left - w) / 2;
+    return align == ES_RIGHT ? right - w : left;
+  }
+  int x(const std::string &s, const Line &l, size_t at) const {
+    return lineX(s, l) + widthOf(s, widths, l.start, at);
+  }
+};
+
+// The scroll bar stays in place, its range 0 to 100 whatever the text: its
+// thumb shows how far down the first line in view is.
+constexpr int kBarRange = 100;
+
+Page pageOf(HWND hwnd, const Edit &e) {
+  if (style(hwnd) & WS_VSCROLL) {
+    int low = 0, high = 0;
+    GetScrollRange(hwnd, SB_VERT, &low, &high);
+    if (high != kBarRange)
+      SetScrollRange(hwnd, SB_VERT, 0, kBarRange, TRUE);
+  }
+  Page p;
+  RECT r;
+  GetClientRect(hwnd, &r);
+  p.left = kLinesLeft;
+  p.right = std::max<int>(r.right - kLinesRight, p.left);
+  p.align = style(hwnd) & (ES_CENTER | ES_RIGHT);
+  HDC hdc = GetDC(hwnd);
+  if (hdc) {
+    HGDIOBJ old = dialog::selectControlFont(hdc, e.font);
+    for (int c = 1; c < 256; ++c) {
+      const char ch = static_cast<char>(c);
+      p.widths[static_cast<size_t>(c)] = LOWORD(GetTextExtent(hdc, &ch, 1));
+    }
+    p.lineHeight = std::max<int>(HIWORD(GetTextExtent(hdc, "X", 1)), 1);
+    SelectObject(hdc, old);
+    ReleaseDC(hwnd, hdc);
+  }
+  p.rows = std::max<int>((r.bottom - kLinesTop) / p.lineHeight, 1);
+  const bool wrap = !(style(hwnd) & (WS_HSCROLL | ES_AUTOHSCROLL));
+  p.lines = layLines(e.text.text(), p.widths, p.right - p.left, wrap);
+  return p;
+}
+
+long lastFirstLine(const Page &p) {
+  return std::max<long>(static_cast<long>(p.lines.size()) - p.rows, 0);
+}
+void updateLinesBar(HWND hwnd, const Edit &e, const Page &p) {
+  if (!(style(hwnd) & WS_VSCROLL))
+    return;
+  const long most = lastFirstLine(p);
+  SetScrollRange(hwnd, SB_VERT, 0, kBarRange, FALSE);
+  SetScrollPos(hwnd, SB_VERT,
+               most ? static_cast<int>(static_cast<long>(e.firstLine) * kBarRange / most) : 0,
+               TRUE);
+}
+
+void showCaretLine(HWND hwnd, Edit &e) {
+  const Page p = pageOf(hwnd, e);
+  const size_t line = lineOf(p.lines, e.text.caret());
+  const auto rows = static_cast<size_t>(p.rows);
+  if (line < e.firstLine)
+    e.firstLine = line;
+  else if (line >= e.firstLine + rows)
+    e.firstLine = line - rows + 1;
+  e.firstLine = std::min(e.firstLine, p.lines.size() - 1);
+  updateLinesBar(hwnd, e, p);
+}
+
+// The character boundary nearest to a client point.
+size_t positionInLines(HWND hwnd, const Edit &e, int x, int y) {
+  const Page p = pageOf(hwnd, e);
+  const std::string &s = e.text.text();
+  const int row = std::max(y - kLinesTop, 0) / p.lineHeight;
+  const size_t line = std::min(e.firstLine + static_cast<size_t>(row), p.lines.size() - 1);
+  const Line &l = p.lines[line];
+  size_t i = l.start;
+  int left = p.lineX(s, l);
+  while (i < l.end) {
+    const int right = left + p.widths[static_cast<unsigned char>(s[i])];
+    if (x < (left + right + 1) / 2)
+      break;
+    left = right;
+    ++i;
+  }
+  return i;
+}
+
+// Up and Down keep the caret's x; Home and End go to its line's ends; Page
+// Up and Page Down move a page of lines.
+void moveInLines(HWND hwnd, Edit &e, WPARAM key, bool extend) {
+  const Page p = pageOf(hwnd, e);
+  const std::string &s = e.text.text();
+  const auto line = static_cast<long>(lineOf(p.lines, e.text.caret()));
+  const Line &here = p.lines[static_cast<size_t>(line)];
+  size_t to = e.text.caret();
+  long target = line;
+  switch (key) {
+  case VK_HOME: to = here.start; break;
+  case VK_END: to = here.end; break;
+  case VK_UP: target = line - 1; break;
+  case VK_DOWN: target = line + 1; break;
+  case VK_PRIOR: target = line - p.rows; break;
+  default: target = line + p.rows; break; // VK_NEXT
+  }
+  if (target != line) {
+    target = std::clamp<long>(target, 0, static_cast<long>(p.lines.size()) - 1);
+    const int x = p.x(s, here, e.text.caret());
+    const Line &there = p.lines[static_cast<size_t>(target)];
+    to = there.start;
+    int left = p.lineX(s, there);
+    while (to < there.end) {
+      const int right = left + p.widths[static_cast<unsigned char>(s[to])];
+      if (x < (left + right + 1) / 2)
+        break;
+      left = right;
+      ++to;
+    }
+  }
+  e.text.select(extend ? e.text.anchor() : to, to);
+}
+
 int textRoom(HWND hwnd) {
   RECT r;
   GetClientRect(hwnd, &r);
@@ -70,6 +213,10 @@ int textRoom(HWND hwnd) {
 
 // Scrolls as little as keeps the caret in view.
 void showCaret(HWND hwnd, Edit &e) {
+  if (multiLine(hwnd)) {
+    showCaretLine(hwnd, e);
+    return;
+  }
   const std::string &s = e.text.text();
   const size_t caret = e.text.caret();
   e.first = std::min(e.first, s.size());
@@ -121,6 +268,36 @@ void moved(HWND hwnd, Edit &e) {
   InvalidateRect(hwnd, nullptr, FALSE);
 }
 
+void paintLines(HWND hwnd, HDC hdc, const Edit &e) {
+  const Page p = pageOf(hwnd, e);
+  const std::string &s = e.text.text();
+  const bool showSelection = e.focused || (style(hwnd) & ES_NOHIDESEL);
+  const size_t selStart = e.text.selectionStart(), selEnd = e.text.selectionEnd();
+  SetBkMode(hdc, TRANSPARENT);
+  for (size_t i = e.firstLine; i < p.lines.size() && i < e.firstLine + static_cast<size_t>(p.rows);
+       ++i) {
+    const Line &l = p.lines[i];
+    const int y = kLinesTop + static_cast<int>(i - e.firstLine) * p.lineHeight;
+    TextOut(hdc, p.lineX(s, l), y, s.c_str() + l.start, static_cast<int>(l.end - l.start));
+    const size_t from = std::clamp(selStart, l.start, l.end),
+                 to = std::clamp(selEnd, l.start, l.end);
+    if (showSelection && to > from) {
+      SetBkMode(hdc, OPAQUE);
+      SetBkColor(hdc, GetSysColor(COLOR_HIGHLIGHT));
+      SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+      TextOut(hdc, p.x(s, l, from), y, s.c_str() + from, static_cast<int>(to - from));
+      SetBkMode(hdc, TRANSPARENT);
+      SetTextColor(hdc, GetSysColor(IsWindowEnabled(hwnd) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    }
+  }
+  const size_t caretLine = lineOf(p.lines, e.text.caret());
+  if (e.focused && !e.text.hasSelection() && caretLine >= e.firstLine &&
+      caretLine < e.firstLine + static_cast<size_t>(p.rows)) {
+    const int y = kLinesTop + static_cast<int>(caretLine - e.firstLine) * p.lineHeight;
+    PatBlt(hdc, p.x(s, p.lines[caretLine], e.text.caret()), y, 1, p.lineHeight, DSTINVERT);
+  }
+}
+
 void paint(HWND hwnd, HDC hdc, const Edit &e) {
   RECT r;
   GetClientRect(hwnd, &r);
@@ -128,6 +305,11 @@ void paint(HWND hwnd, HDC hdc, const Edit &e) {
   if (!IsWindowEnabled(hwnd))
     SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
   HGDIOBJ oldFont = dialog::selectControlFont(hdc, e.font);
+  if (multiLine(hwnd)) {
+    paintLines(hwnd, hdc, e);
+    SelectObject(hdc, oldFont);
+    return;
+  }
   const std::string &s = e.text.text();
   const size_t first = std::min(e.first, s.size());
   // No more characters than the width has pixels can show.
@@ -157,12 +339,34 @@ bool readOnly(HWND hwnd) {
   return (style(hwnd) & ES_READONLY) != 0;
 }
 
+bool breakAt(const std::string &s, size_t at) {
+  return at >= 1 && at < s.size() && s[at - 1] == '\r' && s[at] == '\n';
+}
+
+// A line break is one character to the user: Backspace or Delete next to
+// it takes it whole.
+void takeLineBreak(HWND hwnd, Edit &e, bool forward) {
+  const std::string &s = e.text.text();
+  const size_t caret = e.text.caret();
+  if (!multiLine(hwnd) || e.text.hasSelection())
+    return;
+  if (forward ? breakAt(s, caret + 1) : breakAt(s, caret - (caret > 0 ? 1 : 0)))
+    e.text.select(caret, forward ? caret + 2 : caret - 2);
+}
+
 void typeCharacter(HWND hwnd, Edit &e, unsigned char ch) {
   if (readOnly(hwnd))
     return;
   if (ch == VK_BACK) {
+    takeLineBreak(hwnd, e, false);
     if (e.text.erase(false))
       changed(hwnd, e);
+    return;
+  }
+  if ((ch == '\r' || ch == '\n') && multiLine(hwnd)) { // Enter and Ctrl+Enter
+    if (e.text.replaceSelection("\r\n") < 2)
+      dialog::notifyParent(hwnd, EN_MAXTEXT);
+    changed(hwnd, e);
     return;
   }
   if (ch < 0x20)
@@ -177,13 +381,37 @@ void typeCharacter(HWND hwnd, Edit &e, unsigned char ch) {
 
 void keyDown(HWND hwnd, Edit &e, WPARAM key) {
   const bool shift = GetKeyState(VK_SHIFT) < 0;
+  const bool lines = multiLine(hwnd);
   switch (key) {
-  case VK_LEFT: e.text.move(Motion::Left, shift); break;
-  case VK_RIGHT: e.text.move(Motion::Right, shift); break;
-  case VK_HOME: e.text.move(Motion::Home, shift); break;
-  case VK_END: e.text.move(Motion::End, shift); break;
+  case VK_LEFT:
+  case VK_RIGHT: {
+    const Motion m = key == VK_LEFT ? Motion::Left : Motion::Right;
+    e.text.move(m, shift);
+    if (lines && breakAt(e.text.text(), e.text.caret()))
+      e.text.move(m, shift); // over the whole line break
+    break;
+  }
+  case VK_UP:
+  case VK_DOWN:
+  case VK_PRIOR:
+  case VK_NEXT:
+    if (!lines)
+      return;
+    moveInLines(hwnd, e, key, shift);
+    break;
+  case VK_HOME:
+  case VK_END:
+    if (!lines) {
+      e.text.move(key == VK_HOME ? Motion::Home : Motion::End, shift);
+      break;
+    }
+    moveInLines(hwnd, e, key, shift);
+    break;
   case VK_DELETE:
-    if (!readOnly(hwnd) && e.text.erase(true))
+    if (readOnly(hwnd))
+      return;
+    takeLineBreak(hwnd, e, true);
+    if (e.text.erase(true))
       changed(hwnd, e);
     return;
   default: return;
@@ -199,7 +427,10 @@ LRESULT setText(HWND hwnd, Edit &e, LPARAM lParam) {
     return FALSE;
   }
   e.first = 0;
+  e.firstLine = 0;
   e.modified = false;
+  if (multiLine(hwnd))
+    showCaretLine(hwnd, e);
   InvalidateRect(hwnd, nullptr, FALSE);
   dialog::notifyParent(hwnd, EN_UPDATE);
   dialog::notifyParent(hwnd, EN_CHANGE);
@@ -227,13 +458,61 @@ LRESULT copyLine(const std::string &s, LPARAM buffer) {
   return static_cast<LRESULT>(n);
 }
 
+// The line messages; a single-line edit is one line.
+LRESULT lineMessage(HWND hwnd, const Edit &e, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const std::string &s = e.text.text();
+  const std::vector<Line> lines =
+      multiLine(hwnd) ? pageOf(hwnd, e).lines : std::vector<Line>{{0, s.size()}};
+  const size_t caretLine = lineOf(lines, e.text.caret());
+  switch (msg) {
+  case EM_GETLINECOUNT: return static_cast<LRESULT>(lines.size());
+  case EM_LINEINDEX:
+    if (wParam == 0xFFFF)
+      return static_cast<LRESULT>(lines[caretLine].start);
+    return wParam < lines.size() ? static_cast<LRESULT>(lines[wParam].start) : -1;
+  case EM_LINEFROMCHAR:
+    return static_cast<LRESULT>(wParam == 0xFFFF ? caretLine : lineOf(lines, wParam));
+  case EM_LINELENGTH: {
+    const Line &l = lines[wParam == 0xFFFF ? caretLine : lineOf(lines, wParam)];
+    return static_cast<LRESULT>(l.end - l.start);
+  }
+  default: { // EM_GETLINE
+    if (wParam >= lines.size())
+      return 0;
+    const Line &l = lines[wParam];
+    return copyLine(s.substr(l.start, l.end - l.start), lParam);
+  }
+  }
+}
+
+// WM_VSCROLL: lines, pages and the thumb move the lines in view, not the caret.
+void scrollLines(HWND hwnd, Edit &e, WPARAM code, LPARAM lParam) {
+  const Page p = pageOf(hwnd, e);
+  const long most = lastFirstLine(p);
+  auto first = static_cast<long>(e.firstLine);
+  switch (code) {
+  case SB_LINEUP: --first; break;
+  case SB_LINEDOWN: ++first; break;
+  case SB_PAGEUP: first -= p.rows; break;
+  case SB_PAGEDOWN: first += p.rows; break;
+  case SB_THUMBPOSITION:
+  case SB_THUMBTRACK: first = static_cast<int16_t>(LOWORD(lParam)) * most / kBarRange; break;
+  default: return;
+  }
+  e.firstLine = static_cast<size_t>(std::clamp<long>(first, 0, most));
+  updateLinesBar(hwnd, e, p);
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+
 void mouseDown(HWND hwnd, LPARAM lParam) {
   if (GetFocus() != hwnd)
     SetFocus(hwnd);
   Edit *still = edits().find(hwnd); // a focus handler may have destroyed the window
   if (!still)
     return;
-  const size_t at = positionAt(hwnd, *still, static_cast<int16_t>(LOWORD(lParam)));
+  const int x = static_cast<int16_t>(LOWORD(lParam)), y = static_cast<int16_t>(HIWORD(lParam));
+  const size_t at =
+      multiLine(hwnd) ? positionInLines(hwnd, *still, x, y) : positionAt(hwnd, *still, x);
   const bool shift = GetKeyState(VK_SHIFT) < 0;
   still->text.select(shift ? still->text.anchor() : at, at);
   still->tracking = true;
@@ -243,7 +522,9 @@ void mouseDown(HWND hwnd, LPARAM lParam) {
 
 LRESULT editMessage(HWND hwnd, Edit &e, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
-  case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+  case WM_GETDLGCODE:
+    return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS |
+           (multiLine(hwnd) ? DLGC_WANTALLKEYS : 0);
   case WM_SETTEXT: return setText(hwnd, e, lParam);
   case WM_GETTEXT: return copyText(e.text.text(), lParam, wParam);
   case WM_GETTEXTLENGTH: return static_cast<LRESULT>(e.text.text().size());
@@ -258,7 +539,9 @@ LRESULT editMessage(HWND hwnd, Edit &e, UINT msg, WPARAM wParam, LPARAM lParam) 
   case WM_LBUTTONDOWN: mouseDown(hwnd, lParam); return 0;
   case WM_MOUSEMOVE:
     if (e.tracking) {
-      e.text.select(e.text.anchor(), positionAt(hwnd, e, static_cast<int16_t>(LOWORD(lParam))));
+      const int x = static_cast<int16_t>(LOWORD(lParam)), y = static_cast<int16_t>(HIWORD(lParam));
+      e.text.select(e.text.anchor(),
+                    multiLine(hwnd) ? positionInLines(hwnd, e, x, y) : positionAt(hwnd, e, x));
       moved(hwnd, e);
     }
     return 0;
@@ -292,11 +575,15 @@ LRESULT editMessage(HWND hwnd, Edit &e, UINT msg, WPARAM wParam, LPARAM lParam) 
   case EM_LIMITTEXT: e.text.setLimit(wParam); return 0;
   case EM_GETMODIFY: return e.modified ? TRUE : FALSE;
   case EM_SETMODIFY: e.modified = wParam != 0; return 0;
-  case EM_GETLINECOUNT: return 1;
+  case EM_GETLINECOUNT:
   case EM_LINEINDEX:
-  case EM_LINEFROMCHAR: return 0;
-  case EM_LINELENGTH: return static_cast<LRESULT>(e.text.text().size());
-  case EM_GETLINE: return copyLine(e.text.text(), lParam);
+  case EM_LINEFROMCHAR:
+  case EM_LINELENGTH:
+  case EM_GETLINE: return lineMessage(hwnd, e, msg, wParam, lParam);
+  case WM_VSCROLL:
+    if (multiLine(hwnd))
+      scrollLines(hwnd, e, wParam, lParam);
+    return 0;
   case EM_SETREADONLY: {
     const LONG s = style(hwnd);
     SetWindowLong(hwnd, GWL_STYLE, wParam ? (s | ES_READONLY) : (s & ~ES_READONLY));

@@ -27,7 +27,7 @@ int characterOfKey(UINT vk, bool shift, bool ctrl) {
     return shift ? static_cast<int>(vk) : static_cast<int>(vk - 'A' + 'a');
   }
   if (ctrl)
-    return -1;
+    return vk == VK_RETURN ? '\n' : -1; // Ctrl+Enter is a line feed
   if (vk >= '0' && vk <= '9')
     return shift ? kShiftedDigits[vk - '0'] : static_cast<int>(vk);
   if (vk == VK_SPACE || vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_TAB || vk == VK_BACK)

@@ -1,0 +1,143 @@
+// A multi-line TextBox and a Label's AutoSize and BackStyle as a Basic
+// program and a user see them, and DataField and DataSource kept with no
+// Data control to bind them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "command_harness.h"
+
+using command_test::Image;
+using command_test::quindle;
+using command_test::readPng;
+using command_test::writeFile;
+
+namespace {
+
+class TextAndLabels : public AccountedTest {};
+
+const char *const kForm = R"(VERSION 2.00
+Begin Form Form1
+   BackColor       =   &H0000FFFF&
+   ClientHeight    =   2400
+   ClientWidth     =   4800
+   Begin TextBox Notes
+      DataField       =   "Notes"
+      DataSource      =   "Data1"
+      Height          =   900
+      Left            =   120
+      MultiLine       =   -1  'True
+      ScrollBars      =   2  'Vertical
+      TabIndex        =   0
+      Text            =   ""
+      Top             =   120
+      Width           =   1800
+   End
+   Begin CommandButton OK
+      Caption         =   "OK"
+      Default         =   -1  'True
+      Left            =   120
+      TabIndex        =   1
+      Top             =   1200
+   End
+   Begin Label Fit
+      AutoSize        =   -1  'True
+      Caption         =   "Short"
+      DataSource      =   "Data1"
+      Left            =   2400
+      Top             =   120
+   End
+   Begin Label Clear
+      BackStyle       =   0  'Transparent
+      Caption         =   "Clear"
+      Left            =   2400
+      Top             =   600
+   End
+End
+Sub OK_Click ()
+   Print "OK"
+End Sub
+)";
+
+// Enter presses the Default button; Ctrl+Enter breaks the line; what is set
+// at design time only is refused at run time; the missing Data control is
+// told of once.
+TEST_F(TextAndLabels, AMultiLineTextBoxTakesLineBreaks) {
+  const std::string form = writeFile("lines.frm", std::string(kForm) + R"BAS(
+Sub Form_Load ()
+   On Error Resume Next
+   Notes.MultiLine = False: Print "MultiLine"; Err: Err = 0
+   Notes.ScrollBars = 0: Print "ScrollBars"; Err: Err = 0
+   Notes.Alignment = 2: Print "Alignment"; Err: Err = 0
+   Notes.DataSource = "": Print "DataSource"; Err: Err = 0
+   Notes.DataField = "Memo"
+   Print Notes.DataField; Notes.MultiLine; Notes.ScrollBars; Fit.DataSource
+End Sub
+)BAS");
+  auto r = quindle({"run", form, "--input",
+                    "type \"one\"; key ENTER; key CTRL+ENTER; type \"two\"; key UP; type \"!\"",
+                    "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "MultiLine 382 \nScrollBars 382 \nAlignment 382 \nDataSource 382 \n"
+                   "Memo-1  2 Data1\nOK\n"
+                   "Notes text=\"one!\\r\\ntwo\"\nOK caption=\"OK\"\nFit caption=\"Short\"\n"
+                   "Clear caption=\"Clear\"\n");
+  EXPECT_NE(r.err.find(":8: warning: Notes.DataSource: kept, but bound to nothing: this host "
+                       "has no Data control\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("Fit.DataSource"), std::string::npos) << "told once:\n" << r.err;
+}
+
+// The sheet shows the new properties and a saved form keeps them.
+TEST_F(TextAndLabels, TheSheetShowsAndTheFormKeepsThem) {
+  const std::string dir = command_test::testFolder();
+  const std::string form = writeFile("sheet.frm", kForm);
+  auto design = quindle({"design", form, "--set", "Notes.Alignment=1", "--set",
+                         "Notes.ScrollBars=4", "--save", dir + "/kept.frm"});
+  EXPECT_NE(design.out.find("Error 380 (ScrollBars): Invalid property value"), std::string::npos)
+      << design.out;
+  auto sheet = quindle({"design", dir + "/kept.frm", "--sheet", "Notes"});
+  for (const char *line :
+       {"\nMultiLine = True\n", "\nScrollBars = 2 - Vertical\n",
+        "\nAlignment = 1 - Right Justify\n", "\nDataField = Notes\n", "\nDataSource = Data1\n"})
+    EXPECT_NE(sheet.out.find(line), std::string::npos) << line << sheet.out;
+  auto label = quindle({"design", dir + "/kept.frm", "--sheet", "Clear"});
+  for (const char *line :
+       {"\nAutoSize = False\n", "\nWordWrap = False\n", "\nBackStyle = 0 - Transparent\n"})
+    EXPECT_NE(label.out.find(line), std::string::npos) << line << label.out;
+}
+
+// AutoSize: the label ends where its text does, and grows with a longer
+// caption; a transparent label shows the form behind its text.
+TEST_F(TextAndLabels, AutoSizeFitsTheTextAndBackStyleLetsTheFormThrough) {
+  const std::string dir = command_test::testFolder();
+  const std::string form = writeFile("labels.frm", std::string(kForm) + R"BAS(
+Sub Form_Load ()
+   w = Fit.Width
+   Fit.Caption = "Much longer now"
+   Print Fit.Width > w; Fit.BackStyle; Clear.BackStyle
+End Sub
+)BAS");
+  auto r = quindle({"run", form, "--screenshot", dir + "/labels.png"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "-1  1  0 \n");
+  Image image;
+  ASSERT_TRUE(readPng(dir + "/labels.png", image));
+  const int left = 2400 / 15, fitTop = 120 / 15, clearTop = 600 / 15;
+  int lastInk = -1, lastWhite = -1;
+  for (int x = left; x < 320; ++x)
+    for (int y = fitTop; y < fitTop + 13; ++y) {
+      if (image.at(x, y) == 0x000000u)
+        lastInk = x;
+      if (image.at(x, y) == 0xFFFFFFu)
+        lastWhite = x;
+    }
+  EXPECT_GT(lastInk, left + 40) << "the longer caption is all drawn";
+  EXPECT_GE(lastWhite, lastInk);
+  EXPECT_LE(lastWhite, lastInk + 2) << "the label ends with its text";
+  EXPECT_EQ(image.count(0xFFFFFFu, left, clearTop, 60, 15), 0) << "no label colour behind Clear";
+  EXPECT_GT(image.count(0x000000u, left, clearTop, 60, 15), 10) << "its text";
+}
+
+} // namespace
