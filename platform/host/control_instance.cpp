@@ -72,7 +72,8 @@ std::unique_ptr<ControlInstance> ControlInstance::create(HostForm &form, ModelEn
   }
   control->hctl_ = host.enroll(control.get());
   const bool shown =
-      (control->std_.visible && !model.has(MODEL_fInvisAtRun)) || host.mode() == Mode::Design;
+      !model.has(MODEL_fGraphical) &&
+      ((control->std_.visible && !model.has(MODEL_fInvisAtRun)) || host.mode() == Mode::Design);
   const DWORD style = model.model->flWndStyle | WS_CHILD | (shown ? WS_VISIBLE : 0) |
                       (control->std_.tabStop ? WS_TABSTOP : 0);
   // A control with a Caption or Text starts with its name there.

@@ -92,6 +92,10 @@ public:
   bool canTakeFocus() const;
   bool takesTab() const { return canTakeFocus() && std_.tabStop; } // Tab stops on it
   bool holdsControls() const { return model_.has(MODEL_fChildrenOk); }
+  // A graphical control (Shape, Line): its container paints it, when visible.
+  bool paintedByContainer() const { return model_.has(MODEL_fGraphical) && std_.visible; }
+  // Asks the container to repaint what a graphical control covers.
+  void repaintOnContainer() const;
   // The model's control procedure: a class standing in for another has its.
   PCTLPROC controlProcedure() const { return model_.model->pctlproc; }
   void applyAlign(); // after the form's client area changed

@@ -124,7 +124,8 @@ Control *HostForm::addControl(const std::string &className, const std::string &n
     return nullptr;
   ControlInstance *raw = control.get();
   controls_.push_back(std::move(control));
-  tabOrder_.push_back(raw);
+  if (model->schema.standardProperty(stdprop::TabIndex)) // a Timer, Shape or Line has none
+    tabOrder_.push_back(raw);
   raw->applyAlign();
   return raw;
 }
@@ -336,6 +337,10 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd_, &ps);
     const bool kept = dc && graphics_->paint(dc);
+    // The graphical controls come over the picture, under the windows.
+    for (auto &c : controls_)
+      if (dc && c->paintedByContainer() && GetParent(c->hwnd()) == hwnd_)
+        c->controlProc(VBM_PAINTGRAPHICAL, 0, static_cast<LPARAM>(dc));
     EndPaint(hwnd_, &ps);
     if (!kept) {
       EventArgs none;

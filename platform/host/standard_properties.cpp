@@ -7,6 +7,7 @@
 #include "host_form.h"
 #include "host_pictures.h"
 #include "host_strings.h"
+#include "standard_controls/standard_controls.h"
 #include "surface.h"
 
 namespace vbhost {
@@ -78,7 +79,9 @@ int ControlInstance::applyStandard(int number, const RawValue &raw) {
     break;
   case stdprop::Visible:
     std_.visible = flag;
-    if (host().mode() == Mode::Run) // the design environment shows every control
+    if (model_.has(MODEL_fGraphical))
+      repaintOnContainer();
+    else if (host().mode() == Mode::Run) // the design environment shows every control
       ShowWindow(hwnd_, flag ? SW_SHOW : SW_HIDE);
     break;
   case stdprop::MousePointer: std_.mousePointer = raw.number; break;
@@ -173,8 +176,15 @@ void ControlInstance::moveWindow() {
   if (!hwnd_)
     return;
   const Host &h = host();
+  repaintOnContainer(); // where a graphical control was
   MoveWindow(hwnd_, h.toPixels(std_.left), h.toPixels(std_.top), h.toPixels(std_.width),
              h.toPixels(std_.height), TRUE);
+  repaintOnContainer();
+}
+
+void ControlInstance::repaintOnContainer() const {
+  if (hwnd_ && model_.has(MODEL_fGraphical))
+    standard::repaintGraphical(hwnd_);
 }
 
 // A new font from the Font properties, given to the control before the old

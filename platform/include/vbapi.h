@@ -38,6 +38,7 @@ typedef DWORD FLONG;
 #define VBM_INITPROPPOPUP 0x1009
 #define VBM_METHOD 0x1011
 #define VBM_HELP 0x1022
+#define VBM_PAINTGRAPHICAL 0x1040 // a graphical control draws on its container's DC (lParam)
 
 // Notifications the host reflects from the control's window: VBN_ + the
 // window message the parent received.
@@ -95,6 +96,7 @@ typedef DWORD FLONG;
 #define MODEL_fChildrenOk 0x00000008L
 #define MODEL_fInitMsg 0x00000010L
 #define MODEL_fInvisAtRun 0x00000020L // shown in the design environment only
+#define MODEL_fGraphical 0x00000040L  // drawn by its container, its window never shown
 
 // Picture types.
 #define PICTYPE_NONE 0

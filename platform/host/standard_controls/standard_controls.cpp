@@ -10,6 +10,8 @@ extern const MODEL ListBoxModel;
 extern const MODEL TextBoxModel;
 extern const MODEL FrameModel;
 extern const MODEL TimerModel;
+extern const MODEL ShapeModel;
+extern const MODEL LineModel;
 
 // One row per control, each on its system class: the model, the default
 // size in twips, the properties listed (and whether its items are).
@@ -23,6 +25,8 @@ const std::vector<StandardControl> &standardControls() {
       {&TextBoxModel, 1215, 285, {"Text"}},             // EDIT
       {&FrameModel, 1815, 1215, {"Caption"}},           // BUTTON
       {&TimerModel, 420, 420, {"Interval", "Enabled"}}, // the system's timers
+      {&ShapeModel, 1215, 855, {"Shape"}},              // drawn by the form
+      {&LineModel, 0, 0, {"X1", "Y1", "X2", "Y2"}},     // drawn by the form
   };
   return rows;
 }

@@ -77,6 +77,21 @@ std::vector<uintptr_t> eventList(std::vector<uintptr_t> first, bool takesFocus);
 // The Change event of the controls whose text changes.
 extern const EVENTINFO ChangeEvent;
 
+// ------------------------------------------------------------ graphical controls (graphical.cpp)
+// The enumerations of BorderStyle (0 transparent, 1 solid to 6 inside solid)
+// and FillStyle (0 solid, 1 transparent, 2 to 7 hatched).
+extern const char PenStyles[];
+extern const char FillStyles[];
+// A border's pen: style 0 draws nothing; a wide one is solid.
+HPEN borderPen(BYTE style, SHORT width, LONG colour);
+// A colour value (RGB or a system colour) as the RGB it shows.
+COLORREF colour(COLORREF value);
+// A control's window's place on its container, and a repaint of it there.
+RECT boundsOnContainer(HWND hwnd);
+void repaintGraphical(HWND hwnd);
+// Twips as pixels of the display.
+int pixelsOf(LONG twips);
+
 struct ModelShape {
   const char *className, *defaultName, *parentClass;
   PCTLPROC proc;
