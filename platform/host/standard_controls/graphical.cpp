@@ -21,6 +21,10 @@ const char FillStyles[] = "0 - Solid\0"
                           "6 - Cross\0"
                           "7 - Diagonal Cross\0";
 
+LONG checkBorderWidth(LPARAM width) {
+  return static_cast<LONG>(width) < 1 || static_cast<LONG>(width) > 8192 ? 380 : 0;
+}
+
 COLORREF colour(COLORREF value) {
   return colorOf(value);
 }

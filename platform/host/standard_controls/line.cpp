@@ -18,23 +18,6 @@ struct LineRecord {
   BYTE bBorderStyle;
 };
 
-const char DrawModes[] = "1 - Blackness\0"
-                         "2 - Not Merge Pen\0"
-                         "3 - Mask Not Pen\0"
-                         "4 - Not Copy Pen\0"
-                         "5 - Mask Pen Not\0"
-                         "6 - Invert\0"
-                         "7 - Xor Pen\0"
-                         "8 - Not Mask Pen\0"
-                         "9 - Mask Pen\0"
-                         "10 - Not Xor Pen\0"
-                         "11 - Nop\0"
-                         "12 - Merge Not Pen\0"
-                         "13 - Copy Pen\0"
-                         "14 - Merge Pen Not\0"
-                         "15 - Merge Pen\0"
-                         "16 - Whiteness\0";
-
 constexpr FLONG Stored = PF_fGetData | PF_fSetData | PF_fSetMsg | PF_fSaveData;
 
 const PROPINFO BorderColor = {
@@ -129,8 +112,8 @@ LONG FAR PASCAL lineProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM lp)
     return 0;
   }
   case VBM_CHECKPROPERTY:
-    if (wp == IPROP_BORDERWIDTH && (static_cast<LONG>(lp) < 1 || static_cast<LONG>(lp) > 8192))
-      return 380;
+    if (wp == IPROP_BORDERWIDTH)
+      return standard::checkBorderWidth(lp);
     if (wp == IPROP_DRAWMODE &&
         (static_cast<LONG>(lp) < R2_BLACK || static_cast<LONG>(lp) > R2_WHITE))
       return 380;

@@ -146,8 +146,8 @@ LONG FAR PASCAL shapeProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM lp
     return 0;
   }
   case VBM_CHECKPROPERTY:
-    if (wp == IPROP_BORDERWIDTH && (static_cast<LONG>(lp) < 1 || static_cast<LONG>(lp) > 8192))
-      return 380;
+    if (wp == IPROP_BORDERWIDTH)
+      return standard::checkBorderWidth(lp);
     break;
   case VBM_SETPROPERTY: {
     const LONG stored = standard::byDefault(hctl, hwnd, msg, wp, lp);

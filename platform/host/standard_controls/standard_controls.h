@@ -82,6 +82,8 @@ extern const EVENTINFO ChangeEvent;
 // and FillStyle (0 solid, 1 transparent, 2 to 7 hatched).
 extern const char PenStyles[];
 extern const char FillStyles[];
+// BorderWidth's check: 1 to 8192, else 380.
+LONG checkBorderWidth(LPARAM width);
 // A border's pen: style 0 draws nothing; a wide one is solid.
 HPEN borderPen(BYTE style, SHORT width, LONG colour);
 // A colour value (RGB or a system colour) as the RGB it shows.
