@@ -92,7 +92,7 @@ struct Stmt {
     Const,   // decls with values in exprs
     Assign,  // target, exprs[0]
     Call,    // target (a Name or Member with args)
-    Print,   // exprs with separators; debug
+    Print,   // exprs with separators; debug; target: the file of Print #
     If,      // exprs: conditions; blocks: bodies (one more when Else)
     For,     // name, exprs: from, to, [step]; blocks[0]
     Do,      // exprs[0] pre condition, exprs[1] post; untilPre/untilPost; blocks[0]
@@ -131,6 +131,8 @@ struct Stmt {
   RunRoutine run = nullptr;        // Run: the routine
   std::vector<std::string> labels; // OnJump: the labels chosen by 1, 2, ...
   std::string options;             // Run: what the routine reads besides (graphics: Step, B, F)
+  int fileMode = 0;                // Open: the mode's FileAttr number
+  int fileAccess = 0;              // Open: 0 any, 1 Read, 2 Write, 3 Read Write
 };
 
 struct Parameter {

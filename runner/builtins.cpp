@@ -9,6 +9,7 @@
 
 #include "ast.h"
 #include "date_functions.h"
+#include "file_functions.h"
 #include "format.h"
 
 namespace basic {
@@ -449,6 +450,18 @@ constexpr Builtin kBuiltins[] = {
     {"CVDATE", 1, 1, fnCVDate},
     {"ISDATE", 1, 1, fnIsDate},
     {"FORMAT", 1, 2, fnFormat},
+    {"EOF", 1, 1, fnEOF},
+    {"LOF", 1, 1, fnLOF},
+    {"LOC", 1, 1, fnLoc},
+    {"SEEK", 1, 1, fnSeek},
+    {"INPUT", 2, 2, fnInput},
+    {"FREEFILE", 0, 0, fnFreeFile},
+    {"FILEATTR", 2, 2, fnFileAttr},
+    {"CURDIR", 0, 1, fnCurDir},
+    {"DIR", 0, 2, fnDir},
+    {"FILELEN", 1, 1, fnFileLen},
+    {"FILEDATETIME", 1, 1, fnFileDateTime},
+    {"GETATTR", 1, 1, fnGetAttr},
     {"LBOUND", 1, 2, nullptr},
     {"UBOUND", 1, 2, nullptr},
 };

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "dates.h"
+#include "drives.h"
+#include "file_table.h"
 #include "object_model.h"
 #include "printer.h"
 #include "value.h"
@@ -15,6 +17,12 @@ namespace basic {
 // Rnd's generator: a 24-bit seed, whose last value is also the last number.
 struct RandomState {
   uint32_t seed = 0x50000;
+};
+
+// Dir$'s search: the names still to give, once a pattern started it.
+struct DirSearch {
+  std::vector<std::string> names;
+  bool started = false;
 };
 
 // What a built-in may reach besides its arguments.
@@ -29,6 +37,9 @@ struct BuiltinContext {
   bool compareText;               // Option Compare Text
   long errLine;                   // Erl
   const std::string &commandText; // Command$
+  FileTable &files;
+  const Drives &drives;
+  DirSearch &search;
 };
 
 // True when name (any case, with or without $) is a built-in; min and max

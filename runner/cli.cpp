@@ -165,10 +165,28 @@ const Option *optionNamed(const std::string &name) {
   return nullptr;
 }
 
-// --dpi N, --input "EVENTS", --scale N, --command ARGS: the options that set one of the
-// command's values from the word after them.
+// --dpi N, --input "EVENTS", --scale N, --command ARGS, --drive X=FOLDER: the
+// options that set one of the command's values from the word after them.
 bool isSetting(const std::string &name) {
-  return name == "--dpi" || name == "--input" || name == "--scale" || name == "--command";
+  return name == "--dpi" || name == "--input" || name == "--scale" || name == "--command" ||
+         name == "--drive";
+}
+
+// X=FOLDER, a letter not given before.
+bool parseDrive(const std::string &text, std::vector<DriveMapping> &drives, std::string &error) {
+  char letter =
+      text.empty() ? 0 : static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  if (text.size() < 3 || letter < 'A' || letter > 'Z' || text[1] != '=') {
+    error = "--drive must be LETTER=FOLDER";
+    return false;
+  }
+  for (const DriveMapping &d : drives)
+    if (d.letter == letter) {
+      error = std::string("--drive ") + letter + ": given twice";
+      return false;
+    }
+  drives.push_back({letter, text.substr(2)});
+  return true;
 }
 
 } // namespace
@@ -265,6 +283,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args
           error = "--command: " + why;
           return std::nullopt;
         }
+      } else if (a == "--drive") {
+        if (!parseDrive(v, cl.drives, error))
+          return std::nullopt;
       } else if (!parseInput(v, cl.input, error)) {
         return std::nullopt;
       }

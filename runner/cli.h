@@ -37,6 +37,12 @@ struct Action {
   std::string argument;
 };
 
+// --drive X=FOLDER: a drive letter of the program's and the folder it is.
+struct DriveMapping {
+  char letter = 'C';
+  std::string folder;
+};
+
 struct CommandLine {
   bool design = false;
   std::string form;
@@ -46,8 +52,9 @@ struct CommandLine {
   int scale = 1;       // --scale: screen pixels per form pixel in that window
   std::vector<InputEvent> input;
   std::vector<Action> actions;
-  uint64_t stepLimit = 0;  // ends the Basic program after so many steps; 0 none
-  std::string commandText; // --command: what Command$ gives, in Windows-1252
+  std::vector<DriveMapping> drives; // C: is the form's folder unless given
+  uint64_t stepLimit = 0;           // ends the Basic program after so many steps; 0 none
+  std::string commandText;          // --command: what Command$ gives, in Windows-1252
 };
 
 // Parses the arguments after the program's name; nothing, with the reason

@@ -420,6 +420,26 @@ const Program &Evaluator::code() const {
   return frames_.empty() ? *modules_.front().program : *frames_.back()->program;
 }
 
+void Evaluator::mapDrives(const Drives &drives) {
+  files_.closeAll();
+  drives_ = drives;
+}
+
+Slot &Evaluator::variable(const Expr &target, Value *&place) {
+  if (target.kind != Expr::Kind::Name)
+    raise(13);
+  SlotPtr slot = lookup(target.name, true);
+  if (slot->isConst)
+    raise(5, "Cannot assign to a constant");
+  if (slot->isArray)
+    place = &element(*slot, target.args);
+  else if (!target.args.empty())
+    raise(13);
+  else
+    place = &slot->value;
+  return *slot;
+}
+
 void Evaluator::stopAt(const Stmt &s) {
   throw StopSignal{s.line, frames_.empty() ? "" : frames_.back()->proc->name,
                    frames_.empty() ? "" : frames_.back()->program->file};
@@ -669,18 +689,22 @@ void Evaluator::execCall(const Expr &target) {
 }
 
 void Evaluator::execPrint(const Stmt &s) {
+  printItems(s, printer_);
+}
+
+void Evaluator::printItems(const Stmt &s, Printer &printer) {
   for (size_t i = 0; i < s.exprs.size(); ++i) {
     if (s.positions[i] == 'T')
-      printer_.tab(eval(*s.exprs[i]).toInteger());
+      printer.tab(eval(*s.exprs[i]).toInteger());
     else if (s.positions[i] == 'S')
-      printer_.spaces(eval(*s.exprs[i]).toInteger());
+      printer.spaces(eval(*s.exprs[i]).toInteger());
     else if (s.exprs[i])
-      printer_.item(eval(*s.exprs[i]));
+      printer.item(eval(*s.exprs[i]));
     if (s.separators[i] == ',')
-      printer_.nextZone();
+      printer.nextZone();
   }
   if (s.separators.empty() || s.separators.back() == 0)
-    printer_.endLine();
+    printer.endLine();
 }
 
 void Evaluator::execIf(const Stmt &s) {
@@ -839,7 +863,8 @@ Value Evaluator::evalName(const Expr &e) {
   if (isBuiltin(e.name)) {
     std::vector<Value> args = evalArgs(e.args);
     BuiltinContext ctx{objects_, errNumber_, errMessage_,        messageFor, printer_,
-                       random_,  clock_,     code().compareText, errLine_,   commandText_};
+                       random_,  clock_,     code().compareText, errLine_,   commandText_,
+                       files_,   drives_,    dirSearch_};
     Value v = callBuiltin(e.name, args, ctx);
     afterHost();
     return v;

@@ -12,6 +12,8 @@
 
 #include "ast.h"
 #include "builtins.h"
+#include "drives.h"
+#include "file_table.h"
 #include "object_model.h"
 #include "printer.h"
 
@@ -85,6 +87,8 @@ public:
   // Ends the program, as End does, once it has taken this many steps
   // (statements and block runs); 0 sets no limit.
   void limitSteps(uint64_t steps) { stepLimit_ = steps; }
+  // The drives the program's files live on (none: every file is error 68).
+  void mapDrives(const Drives &drives);
 
   // ------------------------------------------------------------ for run routines (statements.h)
   Value evaluate(const Expr &e) { return eval(e); }
@@ -92,6 +96,14 @@ public:
   // The control or form an expression names (424 when none, 91 unset).
   std::string objectOf(const Expr &object) { return objectName(object); }
   Printer &printer() { return printer_; }
+  // Print's items, laid out as Print lays them out, into printer.
+  void printItems(const Stmt &s, Printer &printer);
+  // The variable (or array element) target names, made when it is new; place
+  // receives its value's storage. assign stores there as an assignment does.
+  Slot &variable(const Expr &target, Value *&place);
+  void assign(Slot &slot, Value &place, const Value &v) { assignTo(slot, place, v); }
+  FileTable &files() { return files_; }
+  Drives &drives() { return drives_; }
   // Stops the program at the statement, as Stop does: no handler takes it.
   [[noreturn]] void stopAt(const Stmt &s);
   // Stores v where target names (a variable, an element, a property), as `target = v` does.
@@ -173,6 +185,9 @@ private:
   Variables globals_;
   std::map<const Program *, Variables> moduleVariables_;
   std::map<std::string, Variables> formVariables_; // by instance
+  Drives drives_;
+  FileTable files_{drives_};
+  DirSearch dirSearch_;
   std::vector<std::unique_ptr<Frame>> frames_;
   std::map<const Procedure *, std::map<std::string, SlotPtr>> statics_;
   RandomState random_;

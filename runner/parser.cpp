@@ -602,8 +602,13 @@ private:
   std::unique_ptr<Stmt> print(bool debug) {
     auto s = make(Stmt::Kind::Print, advance().line);
     s->debug = debug;
-    if (peek().is("#"))
-      fail(s->line, "Print # is not supported here");
+    if (!debug && accept("#")) {
+      s->kind = Stmt::Kind::Run;
+      s->run = runPrintToFile;
+      s->target = expression();
+      if (!atSeparator())
+        expect(",");
+    }
     while (!atSeparator() && !peek().is("Else")) {
       char position = 0;
       if ((peek().is("Tab") || peek().is("Spc")) && peek(1).is("(")) {
@@ -905,9 +910,10 @@ private:
     e.hasParens = true;
     if (accept(")"))
       return;
-    do
+    do {
+      accept("#"); // a file number: Input$(n, #1)
       e.args.push_back(expression());
-    while (accept(","));
+    } while (accept(","));
     expect(")");
   }
 
@@ -1118,9 +1124,25 @@ const StatementWord Parser::kWords[] = {
     {"Stop", parseStop, kInProcedures, nullptr},
     {"Cls", parseGraphics, kInProcedures, nullptr},
     {"PSet", parseGraphics, kInProcedures, nullptr},
-    {"Line", parseGraphics, kInProcedures, nullptr},
+    {"Line", parseLineInput, kInProcedures, nullptr}, // or the graphics method
     {"Circle", parseGraphics, kInProcedures, nullptr},
     {"Scale", parseGraphics, kInProcedures, nullptr},
+    {"Open", parseOpen, kInProcedures, nullptr},
+    {"Close", parseClose, kInProcedures, nullptr},
+    {"Reset", parseReset, kInProcedures, nullptr},
+    {"Write", parseWrite, kInProcedures, nullptr},
+    {"Input", parseInput, kInProcedures, nullptr},
+    {"Get", parseGetOrPut, kInProcedures, nullptr},
+    {"Put", parseGetOrPut, kInProcedures, nullptr},
+    {"Seek", parseSeek, kInProcedures, nullptr},
+    {"Kill", parseKill, kInProcedures, nullptr},
+    {"Name", parseName, kInProcedures, nullptr},
+    {"FileCopy", parseFileCopy, kInProcedures, nullptr},
+    {"MkDir", parseMkDir, kInProcedures, nullptr},
+    {"RmDir", parseRmDir, kInProcedures, nullptr},
+    {"ChDir", parseChDir, kInProcedures, nullptr},
+    {"ChDrive", parseChDrive, kInProcedures, nullptr},
+    {"SetAttr", parseSetAttr, kInProcedures, nullptr},
     // Option is read where the declarations begin (Parser::optionStatement).
     {"Option", nullptr, kInDeclarations, nullptr},
     // Words that end the block they stand in.
@@ -1133,18 +1155,10 @@ const StatementWord Parser::kWords[] = {
     {"Sub", nullptr, kClosesBlock, nullptr},
     {"Function", nullptr, kClosesBlock, nullptr},
     // The host's statements that are not run here.
-    {"Open", nullptr, kRefused, nullptr},
-    {"Close", nullptr, kRefused, nullptr},
-    {"Input", nullptr, kRefused, nullptr},
     {"Declare", nullptr, kRefused, nullptr},
     {"With", nullptr, kRefused, nullptr},
     {"Lock", nullptr, kRefused, nullptr},
     {"Unlock", nullptr, kRefused, nullptr},
-    {"Get", nullptr, kRefused, nullptr},
-    {"Put", nullptr, kRefused, nullptr},
-    {"Write", nullptr, kRefused, nullptr},
-    {"Seek", nullptr, kRefused, nullptr},
-    {"Name", nullptr, kRefused, nullptr},
 };
 
 } // namespace

@@ -23,7 +23,10 @@ void Printer::item(const Value &v) {
 }
 
 void Printer::text(const std::string &s) {
-  out_ << utf8FromWindows1252(s); // columns count the program's own characters
+  if (target_ == PrintTarget::File)
+    out_ << s;
+  else
+    out_ << utf8FromWindows1252(s); // columns count the program's own characters
   size_t nl = s.rfind('\n');
   column_ = nl == std::string::npos ? column_ + s.size() : s.size() - nl - 1;
 }
@@ -45,7 +48,7 @@ void Printer::spaces(int count) {
 }
 
 void Printer::endLine() {
-  out_ << '\n';
+  out_ << (target_ == PrintTarget::File ? "\r\n" : "\n");
   column_ = 0;
 }
 

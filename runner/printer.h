@@ -10,9 +10,14 @@
 
 namespace basic {
 
+// Where the lines go: the terminal (UTF-8, '\n') or a file of the program's
+// (its own bytes, DOS line ends).
+enum class PrintTarget { Screen, File };
+
 class Printer {
 public:
-  explicit Printer(std::ostream &out) : out_(out) {}
+  explicit Printer(std::ostream &out, PrintTarget target = PrintTarget::Screen)
+      : out_(out), target_(target) {}
   void item(const Value &v);       // a value as Print shows it
   void nextZone();                 // ','
   void tab(int column);            // Tab(n): to column n, on the next line if past it
@@ -26,6 +31,7 @@ public:
 
 private:
   std::ostream &out_;
+  PrintTarget target_;
   size_t column_ = 0;
 };
 

@@ -90,6 +90,27 @@ bool screenshotForms(FormSession &session, const std::string &folder, std::strin
   return true;
 }
 
+// The drives given, and C: the program's folder unless one of them is.
+bool mapDrives(const std::vector<DriveMapping> &given, const std::string &folder,
+               basic::Evaluator &evaluator, std::string &why) {
+  basic::Drives drives;
+  bool hasC = false;
+  for (const DriveMapping &d : given) {
+    hasC = hasC || d.letter == 'C';
+    if (!drives.map(d.letter, d.folder, why)) {
+      why = std::string(1, d.letter) + "=" + d.folder + ": " + why;
+      return false;
+    }
+  }
+  if (!hasC && !drives.map('C', folder.empty() ? "." : folder, why)) {
+    why = "C=" + folder + ": " + why;
+    return false;
+  }
+  drives.changeDrive("C");
+  evaluator.mapDrives(drives);
+  return true;
+}
+
 } // namespace
 
 int runProgram(const CommandLine &command, LoadedProject &project, FormSession &session,
@@ -98,6 +119,10 @@ int runProgram(const CommandLine &command, LoadedProject &project, FormSession &
   basic::Evaluator evaluator(codeOf(project), objects, out);
   evaluator.limitSteps(command.stepLimit);
   evaluator.setCommandText(command.commandText);
+  if (std::string why; !mapDrives(command.drives, project.folder, evaluator, why)) {
+    err << "quindle: --drive " << why << "\n";
+    return kUnusable;
+  }
   session.attach(evaluator);
 
   auto ended = [&] { return evaluator.stopped() || !session.anyLoaded(); };

@@ -54,4 +54,25 @@ std::unique_ptr<Stmt> parseGraphics(StatementParser &p);
 bool beginsGraphicsOnObject(const StatementParser &p);
 std::unique_ptr<Stmt> parseGraphicsOnObject(StatementParser &p);
 
+// statement_files.cpp: the statements on open files.
+std::unique_ptr<Stmt> parseOpen(StatementParser &p);
+std::unique_ptr<Stmt> parseClose(StatementParser &p);
+std::unique_ptr<Stmt> parseReset(StatementParser &p);
+std::unique_ptr<Stmt> parseWrite(StatementParser &p);     // Write #
+std::unique_ptr<Stmt> parseInput(StatementParser &p);     // Input #
+std::unique_ptr<Stmt> parseLineInput(StatementParser &p); // Line Input #, else the Line method
+std::unique_ptr<Stmt> parseGetOrPut(StatementParser &p);
+std::unique_ptr<Stmt> parseSeek(StatementParser &p);
+void runPrintToFile(Evaluator &ev, const Stmt &s); // Print #: its file in target
+
+// statement_names.cpp: the statements on the drives' names.
+std::unique_ptr<Stmt> parseKill(StatementParser &p);
+std::unique_ptr<Stmt> parseName(StatementParser &p);
+std::unique_ptr<Stmt> parseFileCopy(StatementParser &p);
+std::unique_ptr<Stmt> parseMkDir(StatementParser &p);
+std::unique_ptr<Stmt> parseRmDir(StatementParser &p);
+std::unique_ptr<Stmt> parseChDir(StatementParser &p);
+std::unique_ptr<Stmt> parseChDrive(StatementParser &p);
+std::unique_ptr<Stmt> parseSetAttr(StatementParser &p);
+
 } // namespace basic

@@ -82,15 +82,17 @@ inline void PrintTo(const Failing &c, std::ostream *os) {
 }
 
 // Parses code and runs its Sub Main, ended as End ends it after stepLimit
-// steps when one is given.
-inline Run runMain(const std::string &code, FakeObjects *objects = nullptr,
-                   uint64_t stepLimit = 0) {
+// steps when one is given, with its files on the drives given.
+inline Run runMain(const std::string &code, FakeObjects *objects = nullptr, uint64_t stepLimit = 0,
+                   const basic::Drives *drives = nullptr) {
   FakeObjects own;
   FakeObjects &model = objects ? *objects : own;
   basic::Program program = basic::parseProgram(code, "test.frm", 1);
   std::ostringstream out;
   basic::Evaluator evaluator(program, model, out);
   evaluator.limitSteps(stepLimit);
+  if (drives)
+    evaluator.mapDrives(*drives);
   evaluator.initialise();
   std::vector<basic::SlotPtr> none;
   evaluator.run("Main", none);
@@ -99,8 +101,9 @@ inline Run runMain(const std::string &code, FakeObjects *objects = nullptr,
 }
 
 // Runs the statements inside a Sub Main.
-inline Run runLines(const std::string &body, FakeObjects *objects = nullptr) {
-  return runMain("Sub Main ()\n" + body + "\nEnd Sub\n", objects);
+inline Run runLines(const std::string &body, FakeObjects *objects = nullptr,
+                    const basic::Drives *drives = nullptr) {
+  return runMain("Sub Main ()\n" + body + "\nEnd Sub\n", objects, 0, drives);
 }
 
 } // namespace basic_test

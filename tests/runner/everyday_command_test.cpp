@@ -71,7 +71,7 @@ TEST_F(EverydayCommand, NamesRefusedAtLoadGiveTheLineAndStatusTwo) {
   } cases[] = {
       {"Option Explicit\nSub Form_Load ()\n   Dim n As Integer\n   n = 1: total = n\nEnd Sub\n", 16,
        "variable not defined: total"},
-      {"Sub Form_Load ()\n   Print FileLen(\"x\")\nEnd Sub\n", 14, "FileLen is not supported here"},
+      {"Sub Form_Load ()\n   Print DDB(1, 2, 3, 4)\nEnd Sub\n", 14, "DDB is not supported here"},
       {"Sub Form_Load ()\n   Print App.Path\nEnd Sub\n", 14, "App is not supported here"},
       {"Sub Form_Load (x, y As Integer)\nEnd Sub\n", 13,
        "the parameters of Form_Load do not match the event Load ()"},

@@ -81,10 +81,15 @@ TEST_F(FormSaving, EveryExampleSavesLoadsAndSavesTheSame) {
       std::string two = command_test::testFolder() + "/two";
       copyPictures(entry.path(), two);
       std::string dir = command_test::testFolder();
-      auto original =
-          quindle({"run", file.path().string(), "--list", "--screenshot", dir + "/run0.png"});
-      auto saved =
-          quindle({"run", two + "/" + name + ".frm", "--list", "--screenshot", dir + "/run1.png"});
+      // Each run's files on a drive of its own, never beside the example.
+      for (const char *drive : {"/drive0", "/drive1"}) {
+        fs::remove_all(dir + "/" + name + drive);
+        fs::create_directories(dir + "/" + name + drive);
+      }
+      auto original = quindle({"run", file.path().string(), "--list", "--screenshot",
+                               dir + "/run0.png", "--drive", "C=" + dir + "/" + name + "/drive0"});
+      auto saved = quindle({"run", two + "/" + name + ".frm", "--list", "--screenshot",
+                            dir + "/run1.png", "--drive", "C=" + dir + "/" + name + "/drive1"});
       EXPECT_EQ(saved.status, original.status) << saved.err;
       EXPECT_EQ(saved.out, original.out);
       expectSamePictures(dir + "/run0.png", dir + "/run1.png");

@@ -1,0 +1,109 @@
+#include "record_bytes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace basic {
+
+namespace {
+
+// VarType numbers of the kinds a Variant record holds.
+constexpr int kVarEmpty = 0, kVarInteger = 2, kVarLong = 3, kVarSingle = 4, kVarDouble = 5,
+              kVarDate = 7, kVarString = 8;
+
+template <class T> std::string bytesOf(T v) {
+  std::string s(sizeof v, '\0');
+  std::memcpy(s.data(), &v, sizeof v); // the platform is little-endian, as the host's was
+  return s;
+}
+template <class T> T fromBytes(const std::string &s) {
+  T v{};
+  std::memcpy(&v, s.data(), std::min(sizeof v, s.size()));
+  return v;
+}
+
+std::string stringBytes(const std::string &text, bool withLength) {
+  if (text.size() > 32767 && withLength)
+    raise(59);
+  return withLength ? bytesOf<int16_t>(static_cast<int16_t>(text.size())) + text : text;
+}
+
+int varTypeOf(const Value &v) {
+  switch (v.type()) {
+  case Type::Empty: return kVarEmpty;
+  case Type::Integer: return kVarInteger;
+  case Type::Long: return kVarLong;
+  case Type::Single: return kVarSingle;
+  case Type::Double: return kVarDouble;
+  case Type::Date: return kVarDate;
+  case Type::String: return kVarString;
+  default: raise(13);
+  }
+}
+
+Type typeOfVar(int varType) {
+  switch (varType) {
+  case kVarEmpty: return Type::Empty;
+  case kVarInteger: return Type::Integer;
+  case kVarLong: return Type::Long;
+  case kVarSingle: return Type::Single;
+  case kVarDouble: return Type::Double;
+  case kVarDate: return Type::Date;
+  case kVarString: return Type::String;
+  default: raise(13); // not a record this program could have written
+  }
+}
+
+} // namespace
+
+std::string recordBytes(const Value &v, Type declared, bool random) {
+  switch (declared) {
+  case Type::Integer: return bytesOf<int16_t>(v.toInteger());
+  case Type::Long: return bytesOf<int32_t>(v.toLong());
+  case Type::Single: return bytesOf<float>(static_cast<float>(v.toDouble()));
+  case Type::Double: return bytesOf<double>(v.toDouble());
+  case Type::Date: return bytesOf<double>(v.convertTo(Type::Date).toDouble());
+  case Type::String: return stringBytes(v.toString(), random);
+  case Type::Variant: {
+    int varType = varTypeOf(v);
+    std::string tag = bytesOf<int16_t>(static_cast<int16_t>(varType));
+    if (varType == kVarEmpty)
+      return tag;
+    Type kind = typeOfVar(varType);
+    return tag +
+           (kind == Type::String ? stringBytes(v.text(), true) : recordBytes(v, kind, random));
+  }
+  default: raise(13);
+  }
+}
+
+Value valueFromRecord(Type declared, bool random, const Value &current,
+                      const std::function<std::string(size_t)> &take) {
+  switch (declared) {
+  case Type::Integer: return Value::integer(fromBytes<int16_t>(take(2)));
+  case Type::Long: return Value::longInt(fromBytes<int32_t>(take(4)));
+  case Type::Single: return Value::single(fromBytes<float>(take(4)));
+  case Type::Double: return Value::dbl(fromBytes<double>(take(8)));
+  case Type::Date: return Value::date(fromBytes<double>(take(8)));
+  case Type::String: {
+    if (!random)
+      return Value::string(take(current.toString().size()));
+    int16_t length = fromBytes<int16_t>(take(2));
+    return Value::string(take(length < 0 ? 0 : static_cast<size_t>(length)));
+  }
+  case Type::Variant: {
+    Type kind = typeOfVar(fromBytes<int16_t>(take(2)));
+    if (kind == Type::Empty)
+      return Value();
+    if (kind == Type::String) {
+      int16_t length = fromBytes<int16_t>(take(2));
+      return Value::string(take(length < 0 ? 0 : static_cast<size_t>(length))).asVariant();
+    }
+    return valueFromRecord(kind, random, current, take).asVariant();
+  }
+  default: raise(13);
+  }
+}
+
+} // namespace basic
