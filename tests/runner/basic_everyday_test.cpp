@@ -81,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"Print Format$(\"03-05-1992\", \"Long Date\"); \"|\"; Format$(\"3/5/92 6:00 PM\", "
               "\"dd hh\")",
               "Thursday, March 05, 1992|05 18\n"},
+        // A comma before the point, or ending the digits, divides by a thousand.
+        Shown{"Print Format$(1234567, \"#,##0,\"); \"|\"; Format$(1234567, \"0,.0\")",
+              "1,235|1234.6\n"},
         Shown{"Print Len(Format$(1, String$(10000, \"0\"))); Right$(Format$(1, String$(10000, "
               "\"0\")), 2)",
               " 10000 01\n"},
@@ -149,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
               "DateValue(\"3/5/92 6:00 PM\"); \" \"; TimeValue(\"5:04 PM\"); \" \"; "
               "CVDate(33668.75)",
               "5:04:23 PM 1:30:00 AM 3/5/92 5:04:00 PM 3/5/92 6:00:00 PM\n"},
+        // Before 1899 the fraction of a serial is still the time after midnight.
+        Shown{"Print CDbl(TimeValue(CVDate(-1.25))); TimeValue(CVDate(-1.25))",
+              " .25 6:00:00 AM\n"},
         Shown{"Print IsDate(\"3/5/92\"); IsDate(\"x\"); IsDate(Now); IsDate(5)", "-1  0 -1  0 \n"},
         // A day a month does not have is no date; 1900 and 2100 are not leap years.
         Shown{"Print IsDate(\"2/30/1990\"); IsDate(\"4/31/2001\"); IsDate(\"2/29/1900\"); "
@@ -167,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"Print IsDate(\"1/2/95 xyz\"); DateValue(\"1/31/1995\"); \" \"; "
               "CDbl(DateValue(\"1/31/1995\"))",
               " 0 1/31/95  34730 \n"},
+        // LTrim$ takes spaces only; StrComp's 0 asks for bytes.
+        Shown{"Print \"[\" & LTrim$(Chr$(9) & \"x\") & \"]\"; StrComp(\"a\", \"A\", 0)",
+              "[\tx] 1 \n"},
         // StrComp compares bytes unless asked for text: "a" comes after "B".
         Shown{"Print Oct$(8); \" \"; Oct$(-1); \" \"; Oct(65536); StrComp(\"a\", \"B\"); "
               "StrComp(\"a\", \"A\", 1); StrComp(\"b\", \"a\"); IsEmpty(e); IsEmpty(\"\")",

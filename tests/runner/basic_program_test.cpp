@@ -202,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"Sub A ()\nEnd Sub\nSub A ()\nEnd Sub\n", 12, "duplicate procedure"},
         SourceCase{"Sub A ()\nDim x As Blob\nEnd Sub\n", 11, "unknown type"},
         SourceCase{"Sub A ()\nx = 1\x01\nEnd Sub\n", 11, "invalid character"},
+        SourceCase{"Sub A ()\nx = \"a\x1F\"\nEnd Sub\n", 11, "invalid character in string"},
         SourceCase{"Option Explicit\nSub A ()\nDim n\nn = 1\nm = 2\nEnd Sub\n", 14,
                    "variable not defined: m"},
         SourceCase{"Option Explicit\nSub A ()\nPrint Total + 1\nEnd Sub\n", 12,

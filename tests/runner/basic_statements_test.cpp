@@ -125,4 +125,17 @@ TEST_F(WholePrograms, CommandGivesTheCommandsTextAndShellIsFileNotFound) {
   EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "Run-time error '53': File not found");
 }
 
+// A string holds at most 65,535 characters, the command line's too.
+TEST_F(WholePrograms, ACommandLineLongerThanAStringIsOutOfStringSpace) {
+  std::string form = command_test::writeFile(
+      "command.frm",
+      command_test::formText({}, "Sub Form_Load ()\n  Print Len(Command$)\nEnd Sub\n"));
+  auto r = command_test::quindle({"run", form, "--command", std::string(65535, 'a')});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, " 65535 \n");
+  r = command_test::quindle({"run", form, "--command", std::string(65536, 'a')});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "Run-time error '14': Out of string space");
+}
+
 } // namespace

@@ -33,6 +33,12 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"Print VarType(1.5); VarType(1@); VarType(Now); VarType(\"a\"); VarType(Empty)",
               " 5  6  7  8  0 \n"},
         Shown{"Dim c As Currency: Print VarType(c); VarType(CCur(2)); VarType(x@)", " 6  6  6 \n"},
+        // A declared variable starts as its kind; a Variant's Integer sum widens to Long;
+        // a constant's type character converts its value.
+        Shown{"Dim d As Double, s As String: Print VarType(d); VarType(s); \"[\" & s & \"]\"",
+              " 5  8 []\n"},
+        Shown{"Dim v: v = 32767: v = v + 1: Print v; VarType(v)", " 32768  3 \n"},
+        Shown{"Const c% = 2.6: Print c%; VarType(c%)", " 3  2 \n"},
         // Null spreads through arithmetic, comparisons and the functions of a Variant;
         // & joins it as nothing.
         Shown{"v = Null: Print IsNull(v); IsNull(v + 1); IsNull(v = 1); IsNull(-v); IsNull(1)",
@@ -96,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Failing{"Dim n As Integer: n = Null", 94}, Failing{"Print Left$(Null, 1)", 94},
         Failing{"Print CInt(Null)", 94}, Failing{"Print Chr$(Null)", 94},
-        Failing{"Print CCur(1E+16)", 6}, Failing{"Print 922337203685477@ * 10@", 6},
+        Failing{"Print CCur(1E+16)", 6}, Failing{"Print CSng(1E+39)", 6},
+        Failing{"x! = -1E+300", 6}, Failing{"Print 922337203685477@ * 10@", 6},
         Failing{"Print \"a\" Like \"[a\"", 93}, Failing{"Dim m(2, 2): Print m(1)", 9},
         Failing{"Dim m(2, 2): Print m(3, 0)", 9}, Failing{"Dim m(2, 2): Print UBound(m, 3)", 9},
         Failing{"Dim m(2, 2): Print LBound(m, 0)", 9}, Failing{"Dim d(): Print UBound(d)", 9},
