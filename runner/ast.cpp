@@ -46,15 +46,15 @@ int RecordType::fieldIndex(const std::string &name) const {
   return -1;
 }
 
-size_t RecordType::Field::offset(const std::vector<long> &subscripts) const {
+size_t elementOffset(const std::vector<Dimension> &dims, const std::vector<long> &subscripts) {
   if (subscripts.size() != dims.size())
     raise(9);
   size_t at = 0, stride = 1;
   for (size_t d = 0; d < dims.size(); ++d) {
-    if (subscripts[d] < dims[d].first || subscripts[d] > dims[d].second)
+    if (subscripts[d] < dims[d].lower || subscripts[d] > dims[d].upper)
       raise(9);
-    at += static_cast<size_t>(subscripts[d] - dims[d].first) * stride;
-    stride *= static_cast<size_t>(dims[d].second - dims[d].first + 1);
+    at += static_cast<size_t>(subscripts[d] - dims[d].lower) * stride;
+    stride *= static_cast<size_t>(dims[d].upper - dims[d].lower + 1);
   }
   return at;
 }

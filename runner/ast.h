@@ -43,15 +43,22 @@ using RunRoutine = void (*)(Evaluator &, const Stmt &);
 constexpr size_t kMaxDimensions = 60;
 constexpr int kMaxFixedLength = 32767;
 
+// An array's dimension: its bounds.
+struct Dimension {
+  long lower, upper;
+};
+// The place of an element among an array's elements, the first subscript
+// varying fastest; 9 outside the bounds or for the wrong number of subscripts.
+size_t elementOffset(const std::vector<Dimension> &dims, const std::vector<long> &subscripts);
+
 // A user-defined type (Type ... End Type): its fields in order.
 struct RecordType {
   struct Field {
     std::string name;
     Type type = Type::Variant;
-    int fixedLength = 0;                     // String * n
-    const RecordType *record = nullptr;      // a field of another user-defined type
-    std::vector<std::pair<long, long>> dims; // an array field's bounds
-    size_t offset(const std::vector<long> &subscripts) const; // 9 outside the bounds
+    int fixedLength = 0;                // String * n
+    const RecordType *record = nullptr; // a field of another user-defined type
+    std::vector<Dimension> dims;        // an array field's bounds
   };
   std::string name;
   std::vector<Field> fields;

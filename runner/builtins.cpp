@@ -11,6 +11,7 @@
 #include "date_functions.h"
 #include "file_functions.h"
 #include "format.h"
+#include "send_keys.h"
 
 namespace basic {
 
@@ -293,6 +294,12 @@ Value fnEnviron(const Args &a, BuiltinContext &) {
   }
   return Value::string("");
 }
+// SendKeys text[, wait]: the keys go to the focused control and are
+// processed before the program goes on, whatever wait says.
+Value fnSendKeys(const Args &a, BuiltinContext &ctx) {
+  ctx.objects.sendKeys(parseSendKeys(a[0].toString()));
+  return Value();
+}
 Value fnMsgBox(const Args &a, BuiltinContext &ctx) {
   ctx.printer.text(a[0].toString());
   ctx.printer.endLine();
@@ -420,6 +427,7 @@ constexpr Builtin kBuiltins[] = {
     {"COMMAND", 0, 0, fnCommand},
     {"SHELL", 1, 2, fnShell},
     {"ENVIRON", 1, 1, fnEnviron},
+    {"SENDKEYS", 1, 2, fnSendKeys},
     {"ERROR", 0, 1, fnError},
     {"MSGBOX", 1, 3, fnMsgBox},
     {"DOEVENTS", 0, 0, fnDoEvents},

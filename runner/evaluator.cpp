@@ -52,19 +52,6 @@ Value Slot::fitted(Value v) const {
   return fitToLength(v, fixedLength);
 }
 
-size_t Slot::offset(const std::vector<long> &subscripts) const {
-  if (subscripts.size() != dims.size())
-    raise(9);
-  size_t at = 0, stride = 1;
-  for (size_t d = 0; d < dims.size(); ++d) {
-    if (subscripts[d] < dims[d].lower || subscripts[d] > dims[d].upper)
-      raise(9);
-    at += static_cast<size_t>(subscripts[d] - dims[d].lower) * stride;
-    stride *= static_cast<size_t>(dims[d].upper - dims[d].lower + 1);
-  }
-  return at;
-}
-
 std::string messageFor(const ObjectModel &objects, int number) {
   // Basic's own numbers keep Basic's texts; a control's come from the host.
   std::string m = standardErrorMessage(number);
@@ -510,7 +497,7 @@ void Evaluator::redimension(const Stmt &s) {
 constexpr size_t kMaxElements = size_t{1} << 22;
 
 void Evaluator::dimension(Slot &slot, const Declaration &d, bool preserve) {
-  std::vector<Slot::Dimension> dims;
+  std::vector<Dimension> dims;
   size_t count = 1;
   for (const Bounds &b : d.bounds) {
     long lower = eval(*b.lower).toLong();
@@ -546,7 +533,7 @@ Value Evaluator::arrayBound(const Expr &e) {
   // A dynamic array before its ReDim has no dimension to ask of.
   if (dimension < 1 || static_cast<size_t>(dimension) > slot->dims.size())
     raise(9);
-  const Slot::Dimension &d = slot->dims[static_cast<size_t>(dimension - 1)];
+  const Dimension &d = slot->dims[static_cast<size_t>(dimension - 1)];
   return Value::integer(canonicalName(e.name) == "UBOUND" ? d.upper : d.lower);
 }
 
@@ -967,7 +954,7 @@ std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
         slot->type = var->type;
         slot->fixedLength = var->fixedLength;
         slot->record = var->record;
-        slot->elementAt = var->offset(subscripts(a.args));
+        slot->elementAt = elementOffset(var->dims, subscripts(a.args));
         slot->value = var->elements[slot->elementAt];
         slot->elementOf = var;
         slots.push_back(slot);
@@ -1015,7 +1002,7 @@ Evaluator::FieldPlace Evaluator::fieldPlace(const Expr &e) {
   if (f.dims.empty() != e.args.empty())
     raise(f.dims.empty() ? 9 : 13);
   if (!f.dims.empty())
-    v = &v->record()->items[f.offset(subscripts(e.args))];
+    v = &v->record()->items[elementOffset(f.dims, subscripts(e.args))];
   return {v, &f};
 }
 
@@ -1104,7 +1091,7 @@ SlotPtr Evaluator::lookup(const std::string &name, bool create) {
 }
 
 Value &Evaluator::element(Slot &slot, const std::vector<ExprPtr> &args) {
-  return slot.elements[slot.offset(subscripts(args))];
+  return slot.elements[elementOffset(slot.dims, subscripts(args))];
 }
 
 std::vector<long> Evaluator::subscripts(const std::vector<ExprPtr> &args) {

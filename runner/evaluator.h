@@ -21,9 +21,6 @@ namespace basic {
 
 // A variable: its declared type and its value (or elements, for arrays).
 struct Slot {
-  struct Dimension {
-    long lower, upper;
-  };
   Type type = Type::Variant;
   Value value;
   bool isConst = false;
@@ -39,7 +36,6 @@ struct Slot {
   size_t elementAt = 0;
   Value initial() const;       // a new variable's or element's value
   Value fitted(Value v) const; // v as the variable holds it (padded or cut to its length)
-  size_t offset(const std::vector<long> &subscripts) const; // 9 outside the bounds
 };
 using SlotPtr = std::shared_ptr<Slot>;
 

@@ -2,10 +2,12 @@
 
 #include "graphics.h"
 
+#include <cctype>
 #include <memory>
 #include <strings.h>
 
 #include "code_page.h"
+#include "desktop.h"
 #include "form_object.h"
 #include "vbapi.h"
 
@@ -325,6 +327,42 @@ basic::Value HostObjects::loadPicture(const std::string &path) {
 void HostObjects::doEvents() {
   session_.environment().pumpMessages();
   session_.reap();
+}
+
+// Each key through the system's input queue to the focused control, with
+// Ctrl, Alt and Shift down around it, and processed before the next, as
+// typed input is; a character without a key of its own goes as a character.
+void HostObjects::sendKeys(const std::vector<basic::SentKey> &keys) {
+  auto event = [this](unsigned key, bool down) {
+    win16::keyEvent(key, down);
+    win16::advanceTime(10);
+    doEvents();
+  };
+  for (const basic::SentKey &k : keys) {
+    UINT key = k.key;
+    bool shift = k.shift;
+    if (!key && (k.ctrl || k.alt) && std::isalnum(k.character))
+      key = static_cast<UINT>(std::toupper(k.character));
+    bool layoutShift = false;
+    if (!key && win16::keyForCharacter(k.character, key, layoutShift))
+      shift = shift || layoutShift;
+    if (!key) {
+      win16::characterEvent(k.character);
+      doEvents();
+      continue;
+    }
+    const UINT held[] = {static_cast<UINT>(k.ctrl ? VK_CONTROL : 0),
+                         static_cast<UINT>(k.alt ? VK_MENU : 0),
+                         static_cast<UINT>(shift ? VK_SHIFT : 0)};
+    for (UINT h : held)
+      if (h)
+        event(h, true);
+    event(key, true);
+    event(key, false);
+    for (int i = 2; i >= 0; --i)
+      if (held[i])
+        event(held[i], false);
+  }
 }
 
 std::string HostObjects::errorMessage(int number) const {

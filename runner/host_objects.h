@@ -41,6 +41,7 @@ public:
   basic::Value graphics(const std::string &object, const basic::GraphicsCall &call) override;
   basic::Value loadPicture(const std::string &path) override;
   void doEvents() override;
+  void sendKeys(const std::vector<basic::SentKey> &keys) override;
   std::string errorMessage(int number) const override;
 
 private:

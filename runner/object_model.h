@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "send_keys.h"
 #include "value.h"
 
 namespace basic {
@@ -93,6 +94,8 @@ public:
   }
   virtual Value loadPicture(const std::string &path) = 0;
   virtual void doEvents() = 0;
+  // SendKeys: the keys to the control that has the focus, each processed in turn.
+  virtual void sendKeys(const std::vector<SentKey> &keys) { (void)keys; }
   // The host's message for an error number ("" when it has none).
   virtual std::string errorMessage(int number) const = 0;
 };

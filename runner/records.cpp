@@ -22,7 +22,7 @@ Value newRecord(const RecordType &type) {
     }
     size_t count = 1;
     for (const auto &d : f.dims)
-      count *= static_cast<size_t>(d.second - d.first + 1);
+      count *= static_cast<size_t>(d.upper - d.lower + 1);
     auto elements = std::make_shared<Record>();
     for (size_t i = 0; i < count; ++i)
       elements->items.push_back(firstValue(f));

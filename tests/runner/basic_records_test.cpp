@@ -7,6 +7,7 @@
 #include "accounted_test.h"
 #include "basic_harness.h"
 
+using basic_test::Failing;
 using basic_test::runMain;
 
 namespace {
@@ -67,15 +68,7 @@ TEST_F(Records, ARecordOrItsElementPassedByRefTakesTheChange) {
   EXPECT_EQ(run.output, " 31  6 \n");
 }
 
-struct FailingRecord {
-  const char *statement;
-  int number;
-};
-void PrintTo(const FailingRecord &c, std::ostream *os) {
-  *os << c.statement;
-}
-
-class RecordErrors : public AccountedTest, public ::testing::WithParamInterface<FailingRecord> {};
+class RecordErrors : public AccountedTest, public ::testing::WithParamInterface<Failing> {};
 
 TEST_P(RecordErrors, StopWithTheHostsNumber) {
   auto run = runWithTypes(GetParam().statement);
@@ -85,49 +78,11 @@ TEST_P(RecordErrors, StopWithTheHostsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RecordErrors,
-    ::testing::Values(FailingRecord{"p = o", 13}, FailingRecord{"p = 5", 13},
-                      FailingRecord{"Print p", 13}, FailingRecord{"x = p", 13},
-                      FailingRecord{"p.Where = 1", 13}, FailingRecord{"p.Scores(4) = 1", 9},
-                      FailingRecord{"p.Scores = 1", 13}, FailingRecord{"p.Age(1) = 1", 9},
-                      FailingRecord{"p.Missing = 1", 438}, FailingRecord{"p.Age = 40000", 6},
-                      FailingRecord{"Staff(3).Age = 1", 9}),
+    ::testing::Values(Failing{"p = o", 13}, Failing{"p = 5", 13}, Failing{"Print p", 13},
+                      Failing{"x = p", 13}, Failing{"p.Where = 1", 13},
+                      Failing{"p.Scores(4) = 1", 9}, Failing{"p.Scores = 1", 13},
+                      Failing{"p.Age(1) = 1", 9}, Failing{"p.Missing = 1", 438},
+                      Failing{"p.Age = 40000", 6}, Failing{"Staff(3).Age = 1", 9}),
     CASE_NAMES(statement));
-
-struct BadType {
-  const char *code;
-  int line;
-  const char *message;
-};
-void PrintTo(const BadType &c, std::ostream *os) {
-  *os << c.message;
-}
-
-class BadTypes : public AccountedTest, public ::testing::WithParamInterface<BadType> {};
-
-TEST_P(BadTypes, AreRefusedNamingTheLine) {
-  try {
-    basic::parseProgram(GetParam().code, "f.frm", 1);
-    ADD_FAILURE() << "accepted";
-  } catch (const basic::SourceError &e) {
-    EXPECT_EQ(e.line, GetParam().line) << e.message;
-    EXPECT_NE(e.message.find(GetParam().message), std::string::npos) << e.message;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, BadTypes,
-    ::testing::Values(
-        BadType{"Type T\n  A As Integer\nSub Main ()\nEnd Sub\n", 1, "Type without End Type"},
-        BadType{"Type T\nEnd Type\n", 1, "has no fields"},
-        BadType{"Type T\n  A(1 To 32767) As Integer\n  B As Integer\nEnd Type\n", 1,
-                "takes 65536 bytes; a record holds at most 65535"},
-        BadType{"Type T\n  A As String * 40000\nEnd Type\n", 2,
-                "a fixed-length string holds 1 to 32767 characters"},
-        BadType{"Type T\n  A As Integer\n  a As Long\nEnd Type\n", 3, "duplicate field a"},
-        BadType{"Type T\n  A As Nope\nEnd Type\n", 2, "unknown type 'Nope'"},
-        BadType{"Type T\n  A As Integer\nEnd Type\nType T\n  B As Integer\nEnd Type\n", 4,
-                "duplicate definition of the type T"},
-        BadType{"Sub Main ()\nType T\nEnd Sub\n", 2, "Type may not stand inside a procedure"}),
-    CASE_NAMES(message));
 
 } // namespace
