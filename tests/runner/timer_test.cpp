@@ -176,6 +176,34 @@ End Sub
   }
 }
 
+// Unloading the form from its own Timer event ends the program; the timer
+// goes with the form's window and fires no more.
+TEST_F(TimerControl, AHandlerThatUnloadsItsFormEndsItsTimer) {
+  const std::string form = writeFile("unload.frm", R"(VERSION 2.00
+Begin Form Form1
+   ClientHeight    =   1500
+   ClientWidth     =   3000
+   Begin Timer Tick
+      Interval        =   100
+   End
+End
+Dim n As Integer
+
+Sub Tick_Timer ()
+   n = n + 1
+   Print "tick"; n
+   If n = 2 Then Unload Form1
+End Sub
+
+Sub Form_Unload (Cancel As Integer)
+   Print "unloaded"
+End Sub
+)");
+  auto r = quindle({"run", form, "--input", "wait 1000; wait 1000", "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "tick 1 \ntick 2 \nunloaded\n");
+}
+
 TEST_F(TimerControl, ATimerIsListedButNotSeenAtRunTime) {
   const std::string form = writeFile("seen.frm", kTimersForm);
   const std::string png = command_test::testFolder() + "/seen.png";
