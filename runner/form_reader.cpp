@@ -402,11 +402,20 @@ std::vector<std::string> formObjectNames(const FormFile &form) {
   return names;
 }
 
-LoadedForm loadForm(const std::string &bytes, const std::string &file) {
+LoadedForm loadForm(const std::string &bytes, const std::string &file, bool codeAsWarnings) {
   FormFile form = readForm(bytes, file);
-  basic::Program program =
-      basic::parseProgram(form.code, file, form.codeLine, formObjectNames(form));
-  return {std::move(form), std::move(program), {}};
+  try {
+    basic::Program program =
+        basic::parseProgram(form.code, file, form.codeLine, formObjectNames(form));
+    return {std::move(form), std::move(program), {}};
+  } catch (const basic::SourceError &e) {
+    if (!codeAsWarnings)
+      throw;
+    form.warnings.push_back({e.line, form.name + " code", e.message});
+    basic::Program none;
+    none.file = file;
+    return {std::move(form), std::move(none), {}};
+  }
 }
 
 } // namespace quindle

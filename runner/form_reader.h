@@ -26,7 +26,10 @@ struct LoadedForm {
   basic::Program program;
   FormSettings settings; // filled when the form is made
 };
-LoadedForm loadForm(const std::string &bytes, const std::string &file);
+// codeAsWarnings: code that does not compile is a load warning, and the form
+// has no program (the design environment opens it; the code is checked when
+// the program runs).
+LoadedForm loadForm(const std::string &bytes, const std::string &file, bool codeAsWarnings = false);
 
 // The names a form's code may use for its objects: the form's, its
 // controls' at every level, Me, and the form's own properties and methods.

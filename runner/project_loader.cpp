@@ -52,12 +52,12 @@ LoadedForm *LoadedProject::findForm(const std::string &name) const {
   return nullptr;
 }
 
-LoadedProject loadProject(const std::string &path, const std::string &bytes) {
+LoadedProject loadProject(const std::string &path, const std::string &bytes, bool codeAsWarnings) {
   LoadedProject project;
   project.file = path;
   project.folder = folderOf(path);
   if (!isProjectFile(path)) {
-    project.forms.push_back(std::make_unique<LoadedForm>(loadForm(bytes, path)));
+    project.forms.push_back(std::make_unique<LoadedForm>(loadForm(bytes, path, codeAsWarnings)));
     project.formPaths.push_back(path);
     project.startupForm = project.forms.front().get();
     return project;

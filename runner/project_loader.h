@@ -39,6 +39,7 @@ bool isProjectFile(const std::string &path);
 // Reads a project file and every file it lists, or a single form. Throws
 // basic::SourceError for a file that cannot be read or used (a missing
 // file is named with the project's line that lists it).
-LoadedProject loadProject(const std::string &path, const std::string &bytes);
+LoadedProject loadProject(const std::string &path, const std::string &bytes,
+                          bool codeAsWarnings = false);
 
 } // namespace quindle

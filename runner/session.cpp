@@ -80,7 +80,8 @@ int runCommand(const CommandLine &command, std::ostream &out, std::ostream &err)
     return kUnusable;
   }
   try {
-    LoadedProject project = loadProject(command.form, *bytes);
+    // The design environment opens a form whatever its code says.
+    LoadedProject project = loadProject(command.form, *bytes, command.design);
     vbhost::Environment::Options options;
     options.mode = command.design ? vbhost::Mode::Design : vbhost::Mode::Run;
     options.dpi = command.dpi;

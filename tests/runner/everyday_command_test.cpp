@@ -78,12 +78,18 @@ TEST_F(EverydayCommand, NamesRefusedAtLoadGiveTheLineAndStatusTwo) {
   };
   for (const auto &c : cases) {
     std::string form = writeFile("names.frm", formText({}, c.code));
-    for (const char *mode : {"run", "design"}) {
-      auto r = quindle({mode, form});
-      EXPECT_EQ(r.status, 2) << mode << " " << c.message;
-      EXPECT_EQ(r.err, form + ":" + std::to_string(c.line) + ": " + c.message + "\n") << mode;
-      EXPECT_EQ(r.out, "") << mode;
-    }
+    auto r = quindle({"run", form});
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.err, form + ":" + std::to_string(c.line) + ": " + c.message + "\n");
+    EXPECT_EQ(r.out, "");
+    // The design environment opens the form; the code's error is a warning.
+    auto design = quindle({"design", form});
+    EXPECT_EQ(design.status, 0) << c.message;
+    EXPECT_EQ(design.err.rfind(form + ":" + std::to_string(c.line) +
+                                   ": warning: Form1 code: " + c.message + "\n",
+                               0),
+              0u)
+        << design.err;
   }
   std::string controls = writeFile("controls.frm", formText({}, R"(Option Explicit
 Sub Form_Load ()

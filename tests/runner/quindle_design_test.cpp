@@ -2,6 +2,8 @@
 // About box, help and saving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "command_harness.h"
 
 using command_test::formText;
@@ -20,6 +22,49 @@ TEST_F(DesignCommand, ShowsTheSampleItemsAndRenamesItemZeroWithTheControl) {
                    "Quindle1 item 1: checked=0 text=\"QUINDLE.VBX V1.00\"\n"
                    "Shopping item 0: checked=1 text=\"Shopping\"\n"
                    "Shopping item 1: checked=0 text=\"QUINDLE.VBX V1.00\"\n");
+}
+
+// The design environment opens a form whatever its code says (the code is
+// checked when the program runs): a rename under Option Explicit leaves the
+// old name in the code, the old event procedures stay as general ones, and
+// the form can be opened to rename the control back.
+TEST_F(DesignCommand, AFormWhoseCodeDoesNotCompileOpensAndRunRefusesIt) {
+  const std::string code = "Option Explicit\nSub Toolbars_Click ()\n   Toolbars.Caption = \"x\"\n"
+                           "End Sub\nSub Form_Load ()\n   Print \"ran\"\nEnd Sub\n";
+  const std::string text = "VERSION 2.00\nBegin Form Form1\n   Begin CommandButton Toolbars\n"
+                           "   End\nEnd\n" +
+                           code;
+  const std::string form = writeFile("settings.frm", text);
+  const std::string folder = command_test::testFolder();
+  ASSERT_EQ(quindle({"run", form}).out, "ran\n");
+  auto renamed = quindle(
+      {"design", form, "--set", "Toolbars.CtlName=Bars", "--save", folder + "/renamed.frm"});
+  ASSERT_EQ(renamed.status, 0) << renamed.err;
+  const std::string saved = command_test::readBack(folder + "/renamed.frm");
+  EXPECT_NE(saved.find("Sub Toolbars_Click ()\r\n   Toolbars.Caption"), std::string::npos)
+      << "the code is kept as it was: " << saved;
+
+  const std::string line = std::to_string(
+      1 + std::count(saved.begin(), saved.begin() + saved.find("   Toolbars.Caption"), '\n'));
+  const std::string warning =
+      folder + "/renamed.frm:" + line + ": warning: Form1 code: variable not defined: Toolbars\n";
+  auto opened = quindle({"design", folder + "/renamed.frm", "--list"});
+  EXPECT_EQ(opened.status, 0) << opened.err;
+  EXPECT_EQ(opened.err.rfind(warning, 0), 0u) << opened.err;
+  EXPECT_EQ(opened.out, "Bars caption=\"Toolbars\"\n");
+  auto strict = quindle({"design", folder + "/renamed.frm", "--strict"});
+  EXPECT_EQ(strict.status, 2) << "--strict refuses a form with a warning";
+  auto run = quindle({"run", folder + "/renamed.frm"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, folder + "/renamed.frm:" + line + ": variable not defined: Toolbars\n");
+
+  auto back = quindle({"design", folder + "/renamed.frm", "--set", "Bars.CtlName=Toolbars",
+                       "--save", folder + "/back.frm"});
+  EXPECT_EQ(back.status, 0) << back.err;
+  auto runs = quindle({"run", folder + "/back.frm", "--input", "click Toolbars", "--list"});
+  EXPECT_EQ(runs.status, 0) << runs.err;
+  EXPECT_EQ(runs.out, "ran\nToolbars caption=\"x\"\n");
 }
 
 TEST_F(DesignCommand, TheSheetShowsEditsAndEnumerationTexts) {

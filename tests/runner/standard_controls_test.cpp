@@ -413,6 +413,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "-1  0 -1  0 \nB caption=\"B\"\nC caption=\"C\"\n"}),
     CASE_NAMES(name));
 
+// A value a form holds that the property refuses is a warning and the
+// property keeps its default, as the same value is refused at run time and in
+// the sheet; a save does not write it back.
+TEST_F(StandardControls, SavedValuesThePropertyRefusesAreWarnings) {
+  const struct {
+    const char *line, *shown;
+    bool warned;
+  } cases[] = {{"MaxLength = 65537", " 0 ", true},
+               {"MaxLength = -1", " 0 ", true},
+               {"MaxLength = 65535", " 65535 ", false},
+               {"MaxLength = 12", " 12 ", false}};
+  for (const auto &c : cases) {
+    const std::string form =
+        writeFile("refused.frm",
+                  std::string("VERSION 2.00\nBegin Form Form1\n   Begin TextBox T\n      ") +
+                      c.line + "\n   End\nEnd\nSub Form_Load ()\n   Print T.MaxLength\nEnd Sub\n");
+    auto r = quindle({"run", form});
+    EXPECT_EQ(r.status, 0) << c.line << r.err;
+    EXPECT_EQ(r.out, std::string(c.shown) + "\n") << c.line;
+    EXPECT_EQ(
+        r.err.rfind(form + ":4: warning: T.MaxLength: error 380: Invalid property value\n", 0) == 0,
+        c.warned)
+        << c.line << r.err;
+    const std::string saved = command_test::testFolder() + "/saved.frm";
+    ASSERT_EQ(quindle({"design", form, "--save", saved}).status, 0) << c.line;
+    const std::string value = std::string(c.line).substr(std::string(c.line).find("= ") + 2);
+    EXPECT_EQ(command_test::readBack(saved).find("MaxLength       =   " + value + "\r\n") !=
+                  std::string::npos,
+              !c.warned)
+        << c.line << command_test::readBack(saved);
+  }
+}
+
 // A hidden frame hides what it holds: the focus passes it by.
 TEST_F(StandardControls, TabPassesTheControlsOfAHiddenFrame) {
   const std::string form = R"(VERSION 2.00

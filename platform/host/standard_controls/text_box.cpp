@@ -164,11 +164,14 @@ void applyStyles(HCTL hctl, HWND hwnd) {
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
+bool validMaxLength(LPARAM lp) {
+  return static_cast<LONG>(lp) >= 0 && static_cast<LONG>(lp) <= MostMaxLength;
+}
+
 LONG FAR PASCAL textBoxProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM lp) {
   switch (msg) {
   case VBM_CHECKPROPERTY:
-    if (wp == IPROP_MAXLENGTH &&
-        (static_cast<LONG>(lp) < 0 || static_cast<LONG>(lp) > MostMaxLength))
+    if (wp == IPROP_MAXLENGTH && !validMaxLength(lp))
       return 380;
     break;
   case VBM_SETPROPERTY: {
@@ -176,6 +179,10 @@ LONG FAR PASCAL textBoxProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM 
     if (r >= 0)
       return r;
     if (wp == IPROP_MAXLENGTH) {
+      // A form loaded is not checked first: a value the edit cannot limit
+      // to is refused here, and MaxLength keeps its value.
+      if (!validMaxLength(lp))
+        return 380;
       const LONG stored = standard::byDefault(hctl, hwnd, msg, wp, lp);
       if (stored == 0)
         SendMessage(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(lp), 0);
