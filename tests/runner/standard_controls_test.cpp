@@ -446,6 +446,112 @@ TEST_F(StandardControls, SavedValuesThePropertyRefusesAreWarnings) {
   }
 }
 
+// Input as a user gives it, and what the program's handlers see.
+struct UserInput {
+  const char *name;
+  const char *input;
+  const char *output; // after what Form_Load prints
+};
+void PrintTo(const UserInput &c, std::ostream *os) {
+  *os << c.name;
+}
+
+class InputSeen : public AccountedTest, public ::testing::WithParamInterface<UserInput> {};
+
+TEST_P(InputSeen, ByTheHandlers) {
+  // A list 40 pixels high (two items and part of a third), one that drags
+  // by itself, a label of 80 x 40 pixels to drop on, a button and a text box.
+  const std::string form = writeFile("input.frm", R"(VERSION 2.00
+Begin Form Form1
+   ClientHeight    =   3600
+   ClientWidth     =   4800
+   Begin Quindle Q
+      Height          =   600
+      Left            =   0
+      TabIndex        =   0
+      Top             =   0
+      Width           =   2000
+   End
+   Begin Quindle D
+      DragMode        =   1  'Automatic
+      Height          =   600
+      Left            =   0
+      TabIndex        =   1
+      Top             =   1200
+      Width           =   2000
+   End
+   Begin Label L
+      Height          =   600
+      Left            =   2400
+      Top             =   0
+      Width           =   1200
+   End
+   Begin CommandButton B
+      Height          =   600
+      Left            =   2400
+      TabIndex        =   2
+      Top             =   1200
+      Width           =   1200
+   End
+   Begin TextBox T
+      Height          =   300
+      Left            =   0
+      TabIndex        =   3
+      Top             =   2400
+      Width           =   1200
+   End
+End
+Sub Form_Load ()
+   Q.AddItem "apple": Q.AddItem "banana": Q.AddItem "cherry": Q.AddItem ")"
+                                                  "\xC9"
+                                                  R"(clair"
+   D.AddItem "dragged"
+   B.Value = False
+   On Error Resume Next
+   T.SelLength = -1
+   Print "SelLength -1:"; Err
+End Sub
+Sub Q_Click ()
+   Print "click"; Q.ListIndex
+End Sub
+Sub Q_KeyDown (KeyCode As Integer, Shift As Integer)
+   Print "down"; KeyCode; Shift
+End Sub
+Sub Q_KeyUp (KeyCode As Integer, Shift As Integer)
+   Print "up"; KeyCode; Shift
+End Sub
+Sub L_DragDrop (Source As Control, X As Single, Y As Single)
+   Print "drop"; X; Y
+End Sub
+Sub B_Click ()
+   Print "B click"
+End Sub
+)");
+  auto r = quindle({"run", form, "--input", GetParam().input});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, std::string("SelLength -1: 380 \n") + GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputSeen,
+    ::testing::Values(
+        // Value = False is no press: only True clicks the button.
+        UserInput{"nothing", "focus Q", ""},
+        UserInput{"a click on a partly visible item", "click 2", "click 2 \n"},
+        // Shift is the state at the event: still down for A's key up, not
+        // any more when the Shift key itself comes up.
+        UserInput{"the Shift state through KeyUp", "key SHIFT+A",
+                  "down 16  1 \ndown 65  1 \nclick 0 \nup 65  1 \nup 16  0 \n"},
+        // A letter finds the next item that begins with it, upper or lower case,
+        // accented letters too.
+        UserInput{"a prefix search on an accented letter", "type \"\xC3\xA9\"", "click 3 \n"},
+        UserInput{"a prefix search from the selection", "click 0; type \"b\"",
+                  "click 0 \ndown 66  0 \nclick 1 \nup 66  0 \n"},
+        // The drop's place is in the target's twips: the middle of 80 x 40 pixels.
+        UserInput{"the coordinates of a drop", "drag D 0 to L", "drop 600  300 \n"},
+        UserInput{"a button pressed by the user", "click B", "B click\n"}),
+    CASE_NAMES(name));
+
 // A hidden frame hides what it holds: the focus passes it by.
 TEST_F(StandardControls, TabPassesTheControlsOfAHiddenFrame) {
   const std::string form = R"(VERSION 2.00
