@@ -420,6 +420,32 @@ TEST_F(FormSaving, ASideFileOfAnAccentedNameIsFoundAgain) {
   EXPECT_NE(readBack(folder + "/again.frx").size(), 0u) << "the picture is kept";
 }
 
+// How a saved value is written, as the host writes it: a colour in eight
+// hexadecimal digits with the Long suffix, a tab inside the quotes, a Single
+// in at most 7 digits.
+TEST_F(FormSaving, ValuesAreWrittenAsTheHostWritesThem) {
+  std::string text = formText({}, "");
+  text.insert(text.rfind("End\n"), "   Begin Label L\n   End\n");
+  const std::string form = writeFile("written.frm", text);
+  const struct {
+    const char *edit, *line;
+  } cases[] = {{"L.BackColor=255", "      BackColor       =   &H000000FF&\r\n"},
+               {"L.ForeColor=16777215", "      ForeColor       =   &H00FFFFFF&\r\n"},
+               {"BackColor=-2147483643", "      BackColor       =   &H80000005&\r\n"},
+               {"L.Caption=a\tb", "      Caption         =   \"a\tb\"\r\n"},
+               {"L.FontSize=12.3", "      FontSize        =   12.3\r\n"},
+               {"FontSize=8.333333333", "      FontSize        =   8.333333\r\n"}};
+  for (const auto &c : cases) {
+    const std::string saved = command_test::testFolder() + "/saved.frm";
+    auto r = quindle({"design", form, "--set", c.edit, "--save", saved});
+    ASSERT_EQ(r.status, 0) << c.edit << r.err;
+    EXPECT_NE(readBack(saved).find(c.line), std::string::npos) << c.edit << "\n" << readBack(saved);
+    auto again = quindle({"design", saved, "--save", saved + ".2.frm"});
+    EXPECT_EQ(again.err, "") << c.edit;
+    EXPECT_EQ(readBack(saved + ".2.frm"), readBack(saved)) << c.edit;
+  }
+}
+
 TEST_F(FormSaving, TheSheetOfAControlByName) {
   std::string text = formText({}, "");
   text.insert(text.rfind("End\n"), "   Begin Quindle Later\n      Spacing = 5\n   End\n");
