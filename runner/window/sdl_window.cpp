@@ -10,6 +10,7 @@
 #include "desktop.h"
 #include "key_map.h"
 #include "live_window.h"
+#include "x11_lost_window.h"
 
 namespace quindle {
 
@@ -39,6 +40,7 @@ public:
       why = std::string("cannot open a window: ") + SDL_GetError();
       return false;
     }
+    watchForLostWindow();
     closed_ = false;
     stale_ = true;
     lastEvent_ = SDL_GetTicks();
@@ -166,6 +168,7 @@ private:
   bool give(const SDL_Event &e) {
     switch (e.type) {
     case SDL_QUIT: closed_ = true; return false;
+    case SDL_SYSWMEVENT: closed_ = closed_ || windowDestroyed(e.syswm.msg, window_); return false;
     case SDL_WINDOWEVENT: return windowEvent(e.window);
     case SDL_MOUSEMOTION: {
       catchUp(e.motion.timestamp);

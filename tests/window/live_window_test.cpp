@@ -274,6 +274,28 @@ void PrintTo(const Ending &e, std::ostream *os) {
   *os << e.name;
 }
 
+// A window another client destroys ends the program as a closed one does:
+// Form_Unload runs, --list and the screenshot show the form as it was left.
+TEST_F(WindowCommand, AWindowDestroyedByAnotherClientEndsAsAClosedOne) {
+  const std::string form =
+      oneListForm("destroyed.frm", "Destroyed",
+                  "Sub Form_Load ()\n   Quindle1.AddItem \"One\"\nEnd Sub\n"
+                  "Sub Form_Unload (Cancel As Integer)\n   Print \"unloaded\"\nEnd Sub\n");
+  const std::string shot = outputFile("destroyed.png");
+  Result expected = quindle({"run", form, "--list"});
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  Result live;
+  bool found = withUser(
+      {"run", form, "--window", "--list", "--screenshot", shot}, "Destroyed",
+      [&](WindowSystem &x, unsigned long w) { x.destroy(w); }, live);
+  ASSERT_TRUE(found) << live.err;
+  EXPECT_EQ(live.status, 0) << live.err;
+  EXPECT_EQ(live.out, expected.out);
+  EXPECT_EQ(live.err, "");
+  Image picture;
+  EXPECT_TRUE(readPng(shot, picture));
+}
+
 class ProgramEnds : public WindowCommand, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(ProgramEnds, AndItsWindowCloses) {

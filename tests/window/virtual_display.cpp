@@ -212,6 +212,11 @@ void WindowSystem::close(unsigned long window) {
   XFlush(display_);
 }
 
+void WindowSystem::destroy(unsigned long window) {
+  XDestroyWindow(display_, window);
+  XSync(display_, False);
+}
+
 void allowClientThreads() {
   XInitThreads();
 }

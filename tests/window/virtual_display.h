@@ -50,6 +50,8 @@ public:
   bool waitForWindowGone(unsigned long window);
   // The close button of the window's frame (the window manager's request).
   void close(unsigned long window);
+  // Destroys the window as another client may (a tool, a window manager's kill).
+  void destroy(unsigned long window);
 
 private:
   struct _XDisplay *display_ = nullptr;
