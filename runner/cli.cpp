@@ -113,7 +113,7 @@ bool parseEvent(const std::string &one, InputEvent &e) {
     if (parseItem(first, e.item))
       return second.empty();
     e.name = first; // a control: its middle, or an item of it
-    return second.empty() ? verb == "click" : parseItem(second, e.item);
+    return second.empty() || parseItem(second, e.item);
   }
   if (!second.empty())
     return false;

@@ -35,6 +35,11 @@ const FormEvents kFormEvents = {
     {"DragDrop", 3, "Source As Control, X As Single, Y As Single"},
     {"DragOver", 4, "Source As Control, X As Single, Y As Single, State As Integer"},
     {"Paint", 0, ""},
+    {"DblClick", 0, ""},
+    {"Resize", 0, ""},
+    {"MouseDown", 4, "Button As Integer, Shift As Integer, X As Single, Y As Single"},
+    {"MouseUp", 4, "Button As Integer, Shift As Integer, X As Single, Y As Single"},
+    {"MouseMove", 4, "Button As Integer, Shift As Integer, X As Single, Y As Single"},
 };
 
 // The events the session raises itself, checked as the host's are.
@@ -168,12 +173,15 @@ void FormSession::show(FormInstance &instance, bool modal) {
     return;
   }
   const bool shown = IsWindowVisible(instance.form->hwnd());
+  std::vector<basic::SlotPtr> none;
   if (modal && shown)
     basic::raise(400);
   if (!modal)
     for (FormInstance *other : front_)
       if (other->modal && other != &instance)
         basic::raise(401);
+  if (!shown) // first shown at its size: Resize before it comes to the front
+    runEvent(instance, "Form_Resize", none);
   if (!modal) {
     if (!shown)
       instance.form->show();

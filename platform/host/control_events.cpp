@@ -5,6 +5,7 @@
 #include "error_messages.h"
 #include "host_form.h"
 #include "host_strings.h"
+#include "mouse_events.h"
 #include "unaligned.h"
 
 namespace vbhost {
@@ -20,15 +21,6 @@ int16_t shiftState() {
   if (GetKeyState(VK_MENU) < 0)
     shift |= 4;
   return shift;
-}
-
-int16_t mouseButtons(WPARAM keys) {
-  int16_t buttons = 0;
-  if (keys & MK_LBUTTON)
-    buttons |= 1;
-  if (keys & MK_RBUTTON)
-    buttons |= 2;
-  return buttons;
 }
 
 int16_t asShort(const Value &v) {
@@ -171,21 +163,9 @@ LRESULT ControlInstance::defaultWindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
   case WM_LBUTTONUP:
   case WM_RBUTTONUP:
   case WM_MOUSEMOVE: {
-    int16_t button = mouseButtons(wp);
-    int number = stdevent::MouseMove;
-    if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN)
-      number = stdevent::MouseDown;
-    if (msg == WM_LBUTTONUP || msg == WM_RBUTTONUP)
-      number = stdevent::MouseUp;
-    if (number != stdevent::MouseMove)
-      button = (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP) ? 1 : 2;
-    int16_t shift = static_cast<int16_t>(((wp & MK_SHIFT) ? 1 : 0) | ((wp & MK_CONTROL) ? 2 : 0) |
-                                         (GetKeyState(VK_MENU) < 0 ? 4 : 0));
-    const auto x = static_cast<int16_t>(LOWORD(lp));
-    const auto y = static_cast<int16_t>(HIWORD(lp));
-    EventArgs args{{static_cast<int64_t>(button), static_cast<int64_t>(shift), host().toTwips(x),
-                    host().toTwips(y)}};
-    raiseStandard(number, args);
+    MouseEvent event;
+    mouseEvent(msg, wp, lp, host().toTwips(1), event);
+    raiseStandard(event.number, event.args);
     const LRESULT r = passOn(msg, wp, lp);
     if (msg == WM_LBUTTONDOWN && host().drag.dragging(*this))
       host().drag.holdMouse(); // a MouseDown handler began it: the drag has the mouse

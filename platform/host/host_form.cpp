@@ -5,6 +5,7 @@
 
 #include "error_messages.h"
 #include "host_strings.h"
+#include "mouse_events.h"
 #include "schema.h"
 #include "standard_controls/standard_controls.h"
 
@@ -18,7 +19,7 @@ bool ensureFormClass(WNDPROC proc) {
   if (formClassRegistered)
     return true;
   WNDCLASS wc{};
-  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
   wc.lpfnWndProc = proc;
   wc.lpszClassName = FormClass;
   formClassRegistered = RegisterClass(&wc) != 0;
@@ -328,10 +329,13 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     DeleteObject(brush);
     return 1;
   }
-  case WM_SIZE:
+  case WM_SIZE: {
     for (auto &c : controls_)
       c->applyAlign();
+    EventArgs none;
+    raise("Resize", none);
     return 0;
+  }
   case WM_PAINT: {
     // The persistent image when AutoRedraw keeps one; else the program's Paint.
     PAINTSTRUCT ps;
@@ -351,19 +355,42 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
   case WM_MOUSEMOVE:
     if (host_.drag.active())
       host_.drag.pointerMoved(screenPoint(hwnd_, lp));
+    else
+      raiseMouse(msg, wp, lp);
+    return 0;
+  case WM_LBUTTONDOWN:
+  case WM_RBUTTONDOWN:
+  case WM_RBUTTONUP:
+    if (!host_.drag.active())
+      raiseMouse(msg, wp, lp);
     return 0;
   case WM_LBUTTONUP:
     if (host_.drag.active()) {
       host_.drag.released(screenPoint(hwnd_, lp));
     } else {
+      raiseMouse(msg, wp, lp);
       EventArgs none;
-      raise("Click", none);
+      if (!doubleClicked_) // the release of a double click: MouseUp alone
+        raise("Click", none);
     }
+    doubleClicked_ = false;
     return 0;
+  case WM_LBUTTONDBLCLK: {
+    EventArgs none;
+    raise("DblClick", none);
+    doubleClicked_ = true;
+    return 0;
+  }
   case WM_CLOSE: return 0; // a form is unloaded by its program, not by its frame
   default: break;
   }
   return DefWindowProc(hwnd_, msg, wp, lp);
+}
+
+void HostForm::raiseMouse(UINT msg, WPARAM wp, LPARAM lp) {
+  MouseEvent event;
+  if (mouseEvent(msg, wp, lp, host_.toTwips(1), event))
+    raise(event.name, event.args);
 }
 
 LRESULT CALLBACK HostForm::formWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

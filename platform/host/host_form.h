@@ -70,6 +70,7 @@ public:
 private:
   HostForm(Host &host, std::string name);
   LRESULT windowMessage(UINT msg, WPARAM wp, LPARAM lp);
+  void raiseMouse(UINT msg, WPARAM wp, LPARAM lp); // MouseDown, MouseUp, MouseMove
   ControlInstance *childOf(HWND child) const;
   ControlInstance *childWithId(UINT id) const;
   ControlInstance *buttonWith(const char *role) const; // the Default or Cancel button
@@ -86,6 +87,7 @@ private:
   std::map<const ControlInstance *, int> savedTabIndex_; // as loaded, until unload
   EventHandlers handlers_;
   COLORREF backColor_ = 0x80000005; // the window colour
+  bool doubleClicked_ = false;      // the button's next release ends a double click
   std::unique_ptr<Graphics> graphics_;
 };
 

@@ -196,6 +196,22 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Sub Form_Activate ()\n Print \"other active\"\nEnd Sub\n")}},
             "",
             "other loaded\n 0 \nother active\nother active\nmain active\n"},
+        Program{"a form hears its own events in the host's order",
+                {{"MAIN.FRM",
+                  formWith("Main", {},
+                           "Sub Form_Load ()\n Print \"load\"\nEnd Sub\n"
+                           "Sub Form_Resize ()\n Print \"resize\"\nEnd Sub\n"
+                           "Sub Form_Activate ()\n Print \"activate\"\nEnd Sub\n"
+                           "Sub Form_MouseDown (Button As Integer, Shift As Integer, X As Single, "
+                           "Y As Single)\n Print \"down\"; Button; X; Y\nEnd Sub\n"
+                           "Sub Form_MouseUp (Button As Integer, Shift As Integer, X As Single, "
+                           "Y As Single)\n Print \"up\"; Button\nEnd Sub\n"
+                           "Sub Form_Click ()\n Print \"click\"\nEnd Sub\n"
+                           "Sub Form_DblClick ()\n Print \"dblclick\"\nEnd Sub\n"
+                           "Sub Form_Unload (Cancel As Integer)\n Print \"unload\"\nEnd Sub\n")}},
+                "click Main; dblclick Main",
+                "load\nresize\nactivate\ndown 1  1800  900 \nup 1 \nclick\n"
+                "down 1  1800  900 \nup 1 \nclick\ndblclick\nup 1 \nunload\n"},
         Program{"form and control variables refer to forms and their controls",
                 {{"MAIN.FRM", formWith("Main", {"Go"},
                                        "Sub Form_Load ()\n Dim f As Form, t As CommandButton\n"

@@ -286,7 +286,7 @@ End Sub
 TEST_F(RunCommand, BadInputIsRefused) {
   std::string form = writeFile("input.frm", formText({}, kEventCode));
   const char *const inputs[] = {
-      "click",     "key NOPE",  "press 1",      "click 1 2",   "dblclick Quindle1",
+      "click",     "key NOPE",  "press 1",      "click 1 2",   "dblclick Quindle1 x",
       "type abc",  "type \"a",  "key SHIFT+",   "key F13",     "key CTRL+NOPE",
       "focus",     "wheel",     "wheel x",      "wheel 40000", "wheel -",
       "wheel 1 2", "wheel --1", "type \"\xFF\""}; // the last is not UTF-8
