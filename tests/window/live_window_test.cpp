@@ -100,6 +100,40 @@ protected:
     return found;
   }
 
+  // The program run with the input replayed, then in the window while the
+  // user does what the input says: the window comes to show the replayed
+  // picture, and the live run prints the same and closes on that picture.
+  // Gives the replayed run.
+  Result liveAsReplayed(const std::string &program, const std::string &input,
+                        const std::string &title, const std::function<void(unsigned long)> &user) {
+    const std::string replayed = outputFile("replayed.png"), closed = outputFile("closed.png");
+    Result expected =
+        quindle({"run", program, "--input", input, "--list", "--screenshot", replayed});
+    EXPECT_EQ(expected.status, 0) << expected.err;
+    Image picture;
+    if (!readPng(replayed, picture)) {
+      ADD_FAILURE() << "no picture of the replayed input";
+      return expected;
+    }
+    bool shown = false;
+    Result live;
+    bool found = withUser(
+        {"run", program, "--window", "--list", "--screenshot", closed}, title,
+        [&](WindowSystem &x, unsigned long w) {
+          user(w);
+          shown = x.waitForPicture(w, picture, outputFile("shown.png"));
+        },
+        live);
+    EXPECT_TRUE(found) << live.err;
+    EXPECT_TRUE(shown) << "the window never showed the replayed input's picture: see shown.png";
+    EXPECT_EQ(live.status, 0) << live.err;
+    EXPECT_EQ(live.out, expected.out);
+    Image atClose;
+    EXPECT_TRUE(readPng(closed, atClose) && atClose == picture)
+        << "the form at closing differs from the replayed one";
+    return expected;
+  }
+
   static std::string at(unsigned long window, int item, int scale) {
     return "mousemove --window " + std::to_string(window) + " " + std::to_string(kItemX * scale) +
            " " + std::to_string(kItemY[item] * scale);
@@ -158,24 +192,11 @@ INSTANTIATE_TEST_SUITE_P(Scales, RunInWindow, ::testing::Values(1, 2),
 // first task, a click on Remove done; the same as the input replayed.
 TEST_F(WindowCommand, TheToDoExampleTypedAsTheInputTypesIt) {
   const std::string todo = std::string(QUINDLE_SOURCE_DIR) + "/examples/todo/todo.frm";
-  const std::string replayed = outputFile("replayed.png"), closed = outputFile("closed.png");
-  Result expected = quindle({"run", todo, "--input",
-                             "type \"Buy milk\"; key ENTER; key TAB; key DOWN; key SPACE; "
-                             "click RemoveButton",
-                             "--list", "--screenshot", replayed});
-  ASSERT_EQ(expected.status, 0) << expected.err;
-  EXPECT_NE(expected.out.find("Tasks item 1: checked=0 text=\"Buy milk\""), std::string::npos)
-      << expected.out;
-  EXPECT_NE(expected.out.find("Count caption=\"0 of 2 done\""), std::string::npos) << expected.out;
-  Image picture;
-  ASSERT_TRUE(readPng(replayed, picture));
-  bool shown = false;
-  Result live;
   // Remove done: 2880, 540 twips, 1320 x 375.
   const int removeX = (2880 + 1320 / 2) / 15, removeY = (540 + 375 / 2) / 15;
-  bool found = withUser(
-      {"run", todo, "--window", "--list", "--screenshot", closed}, "To do",
-      [&](WindowSystem &x, unsigned long w) {
+  Result expected = liveAsReplayed(
+      todo, "type \"Buy milk\"; key ENTER; key TAB; key DOWN; key SPACE; click RemoveButton",
+      "To do", [&](unsigned long w) {
         xdotool("type --delay 40 'Buy milk'");
         xdotool("key Return");
         xdotool("key Tab");
@@ -183,16 +204,10 @@ TEST_F(WindowCommand, TheToDoExampleTypedAsTheInputTypesIt) {
         xdotool("key space");
         xdotool("mousemove --window " + std::to_string(w) + " " + std::to_string(removeX) + " " +
                 std::to_string(removeY) + " click 1");
-        shown = x.waitForPicture(w, picture, outputFile("shown.png"));
-      },
-      live);
-  ASSERT_TRUE(found) << live.err;
-  EXPECT_TRUE(shown) << "the window never showed the replayed input's picture: see shown.png";
-  EXPECT_EQ(live.status, 0) << live.err;
-  EXPECT_EQ(live.out, expected.out);
-  Image atClose;
-  ASSERT_TRUE(readPng(closed, atClose));
-  EXPECT_TRUE(atClose == picture) << "the form at closing differs from the replayed one";
+      });
+  EXPECT_NE(expected.out.find("Tasks item 1: checked=0 text=\"Buy milk\""), std::string::npos)
+      << expected.out;
+  EXPECT_NE(expected.out.find("Count caption=\"0 of 2 done\""), std::string::npos) << expected.out;
 }
 
 // The shopping program with the real mouse and keyboard: Add... opens its
@@ -200,36 +215,17 @@ TEST_F(WindowCommand, TheToDoExampleTypedAsTheInputTypesIt) {
 // item is typed and Enter gives it; the list as the same input replayed.
 TEST_F(WindowCommand, TheShoppingProgramsDialogTakesTheRealKeyboard) {
   const std::string shopping = std::string(QUINDLE_SOURCE_DIR) + "/examples/shopping/SHOPPING.MAK";
-  const std::string replayed = outputFile("replayed.png"), closed = outputFile("closed.png");
-  Result expected =
-      quindle({"run", shopping, "--input", "click AddButton; type \"eggs\"; key ENTER", "--list",
-               "--screenshot", replayed});
-  ASSERT_EQ(expected.status, 0) << expected.err;
-  ASSERT_NE(expected.out.find("Added Eggs\n"), std::string::npos) << expected.out;
-  Image picture;
-  ASSERT_TRUE(readPng(replayed, picture));
-  bool shown = false;
-  Result live;
   // Add...: 2880, 120 twips, 1200 x 375.
   const int addX = (2880 + 1200 / 2) / 15, addY = (120 + 375 / 2) / 15;
-  bool found = withUser(
-      {"run", shopping, "--window", "--list", "--screenshot", closed}, "Shopping",
-      [&](WindowSystem &x, unsigned long w) {
+  Result expected = liveAsReplayed(
+      shopping, "click AddButton; type \"eggs\"; key ENTER", "Shopping", [&](unsigned long w) {
         xdotool("mousemove --window " + std::to_string(w) + " " + std::to_string(addX) + " " +
                 std::to_string(addY) + " click 1");
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         xdotool("type --delay 40 'eggs'");
         xdotool("key Return");
-        shown = x.waitForPicture(w, picture, outputFile("shown.png"));
-      },
-      live);
-  ASSERT_TRUE(found) << live.err;
-  EXPECT_TRUE(shown) << "the window never showed the replayed input's picture: see shown.png";
-  EXPECT_EQ(live.status, 0) << live.err;
-  EXPECT_EQ(live.out, expected.out);
-  Image atClose;
-  ASSERT_TRUE(readPng(closed, atClose));
-  EXPECT_TRUE(atClose == picture) << "the form at closing differs from the replayed one";
+      });
+  EXPECT_NE(expected.out.find("Added Eggs\n"), std::string::npos) << expected.out;
 }
 
 // Dragging with the real mouse: pressed on the first item of Home (5 pixels
