@@ -114,6 +114,13 @@ TEST_F(WholePrograms, GoSubInsideAFunctionReturnsToTheFunction) {
   EXPECT_EQ(run.output, " 8 \n");
 }
 
+TEST_F(WholePrograms, AStaticArrayKeepsItsElementsBetweenCalls) {
+  auto run = runMain("Sub Count ()\nStatic hits(2) As Integer\nhits(1) = hits(1) + 1\n"
+                     "Print hits(1);\nEnd Sub\nSub Main ()\nCount\nCount\nCall Count\nEnd Sub\n");
+  EXPECT_FALSE(run.outcome.failed) << run.outcome.error.message;
+  EXPECT_EQ(run.output, " 1  2  3 \n");
+}
+
 // Command$ is what --command gives; Shell is refused when it runs, with 53.
 TEST_F(WholePrograms, CommandGivesTheCommandsTextAndShellIsFileNotFound) {
   std::string form = command_test::writeFile(
