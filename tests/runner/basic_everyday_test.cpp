@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"Print Format$(\"03-05-1992\", \"Long Date\"); \"|\"; Format$(\"3/5/92 6:00 PM\", "
               "\"dd hh\")",
               "Thursday, March 05, 1992|05 18\n"},
+        Shown{"Print Format$(DateSerial(2001, 1, 1), \"yy\"); \"|\"; Format$(36892, \"yy/m\")",
+              "01|01/1\n"},
         // A comma before the point, or ending the digits, divides by a thousand.
         Shown{"Print Format$(1234567, \"#,##0,\"); \"|\"; Format$(1234567, \"0,.0\")",
               "1,235|1234.6\n"},
@@ -152,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
               "DateValue(\"3/5/92 6:00 PM\"); \" \"; TimeValue(\"5:04 PM\"); \" \"; "
               "CVDate(33668.75)",
               "5:04:23 PM 1:30:00 AM 3/5/92 5:04:00 PM 3/5/92 6:00:00 PM\n"},
-        // Before 1899 the fraction of a serial is still the time after midnight.
+        // Before 1899 the fraction of a serial is still the time after midnight. Shown{"Print
+        // CDbl(CVDate(\"12/29/1899 6:00 AM\"))", "-1.25 \n"},
+
         Shown{"Print CDbl(TimeValue(CVDate(-1.25))); TimeValue(CVDate(-1.25))",
               " .25 6:00:00 AM\n"},
         Shown{"Print IsDate(\"3/5/92\"); IsDate(\"x\"); IsDate(Now); IsDate(5)", "-1  0 -1  0 \n"},
@@ -214,6 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
     ControlFlow, Everyday,
     ::testing::Values(
         Shown{"n = 0: Do While n < 3: n = n + 1: Loop: Print n", " 3 \n"},
+        // Exit Do leaves the Do from inside a For; tabs part words as spaces do.
+        Shown{"Do\nFor i = 1 To 3\nIf i = 2 Then Exit Do\nNext\nPrint \"after\"\nLoop Until i > 0\n"
+              "Print i",
+              " 2 \n"},
+        Shown{"x =\t5:\tPrint\tx", " 5 \n"},
         Shown{"n = 5: Do While n < 3: n = n + 1: Loop: Print n", " 5 \n"},
         Shown{"n = 0: Do Until n = 4: n = n + 1: Loop: Print n", " 4 \n"},
         Shown{"n = 5: Do: n = n + 1: Loop Until n >= 5: Print n", " 6 \n"},

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
               " 5  8 []\n"},
         Shown{"Dim v: v = 32767: v = v + 1: Print v; VarType(v)", " 32768  3 \n"},
         Shown{"Const c% = 2.6: Print c%; VarType(c%)", " 3  2 \n"},
+        Shown{"x! = 1 / 3: Print x!; VarType(x!); CInt(-32768); CInt(\"-32768\")",
+              " .3333333  4 -32768 -32768 \n"},
         // Null spreads through arithmetic, comparisons and the functions of a Variant;
         // & joins it as nothing.
         Shown{"v = Null: Print IsNull(v); IsNull(v + 1); IsNull(v = 1); IsNull(-v); IsNull(1)",
