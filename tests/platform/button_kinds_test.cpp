@@ -203,6 +203,44 @@ TEST_F(ButtonKinds, OnlyCheckBoxesTakeACheck) {
   }
 }
 
+// As measured on the real system: a check box asks only to be a button, a push
+// button also to be a plain one; Space clicks on its own key's release, and
+// the focus leaving while it is down lifts the button without a click.
+TEST_F(ButtonKinds, SpaceClicksOnlyWhenPressedAndReleasedOnTheButton) {
+  const struct {
+    LONG style;
+    LRESULT code;
+  } codes[] = {{BS_CHECKBOX, 0x2000}, {BS_AUTOCHECKBOX, 0x2000}, {BS_PUSHBUTTON, 0x2020}};
+  for (const auto &c : codes) {
+    HWND button = make(c.style, "Go");
+    EXPECT_EQ(SendMessage(button, WM_GETDLGCODE, 0, 0), c.code) << c.style;
+    DestroyWindow(button);
+  }
+  HWND button = make(BS_PUSHBUTTON, "Go");
+  HWND other = make(BS_PUSHBUTTON, "Other", 120, 21, 40);
+  auto clicks = [&] {
+    int n = 0;
+    for (const Received &m : received(WM_COMMAND))
+      n += HIWORD(m.lParam) == BN_CLICKED && LOWORD(m.lParam) == button;
+    return n;
+  };
+  SetFocus(button);
+  SendMessage(button, WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(clicks(), 0) << "a release without its press";
+  SendMessage(button, WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_EQ(SendMessage(button, BM_GETSTATE, 0, 0) & 4, 4) << "down while Space is";
+  SetFocus(other);
+  EXPECT_EQ(SendMessage(button, BM_GETSTATE, 0, 0) & 4, 0) << "lifted as the focus leaves";
+  SendMessage(button, WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(clicks(), 0) << "released after the focus left";
+  SetFocus(button);
+  SendMessage(button, WM_KEYDOWN, VK_SPACE, 0);
+  SendMessage(button, WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(clicks(), 1);
+  DestroyWindow(other);
+  DestroyWindow(button);
+}
+
 TEST_F(ButtonKinds, GroupBoxFrameBreaksForItsCaption) {
   HWND group = make(BS_GROUPBOX, "Group", 150, 80);
   win16::pumpMessages();

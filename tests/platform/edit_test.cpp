@@ -218,10 +218,15 @@ TEST_F(Edit, ScrollsToKeepTheCaretInViewAndAClickPlacesIt) {
   EXPECT_EQ(selection(), std::make_pair(0, 0));
 
   SetWindowText(edit_, "abcdef");
-  POINT p{static_cast<int16_t>(1 + extent("abc") + 1), 5};
-  ClientToScreen(edit_, &p);
-  click(p);
-  EXPECT_EQ(selection(), std::make_pair(3, 3)) << "the boundary nearest the click";
+  // The boundary nearest the click: just past one, or just short of the next.
+  const struct { int x, at; } clicks[] = {{1 + extent("abc") + 1, 3}, {1 + extent("abcd") - 1, 4}};
+  for (const auto &c : clicks) {
+    POINT p{static_cast<int16_t>(c.x), 5};
+    ClientToScreen(edit_, &p);
+    win16::advanceTime(1000);
+    click(p);
+    EXPECT_EQ(selection(), std::make_pair(c.at, c.at)) << "a click at " << c.x;
+  }
 }
 
 } // namespace

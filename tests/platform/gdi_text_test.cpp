@@ -253,6 +253,20 @@ TEST_F(GdiText, LineBreaksAndTheHeightDrawn) {
   }
 }
 
+// The spaces where a line breaks are dropped: the next line starts with its word.
+TEST_F(GdiText, AWrappedLineStartsAtItsWord) {
+  HFONT f = font(16);
+  HDC probe = page(10, 10, f);
+  const int word = LOWORD(GetTextExtent(probe, "WW", 2));
+  HDC dc = page(200, 40, f);
+  RECT r{0, 0, static_cast<int16_t>(word + 2), 40};
+  EXPECT_EQ(DrawText(dc, "WW          WW", -1, &r, DT_WORDBREAK | DT_NOCLIP), 32);
+  const RECT top = inkBox(dc, 200, 16), all = inkBox(dc, 200, 40);
+  EXPECT_EQ(all.left, top.left) << "both lines begin at the left";
+  EXPECT_EQ(all.right, top.right) << "the second line no wider than its word";
+  EXPECT_GT(all.bottom, 16);
+}
+
 TEST_F(GdiText, DrawTextClipsToItsRectangleUnlessTold) {
   HFONT f = font(16);
   const UINT formats[] = {0, DT_NOCLIP};

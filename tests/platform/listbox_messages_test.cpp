@@ -215,6 +215,20 @@ TEST_F(ListBoxMessages, InsertAndDeleteKeepTheSelectionOnItsItem) {
   }
 }
 
+// As measured on the real system: the top index stays where it was whether the
+// item deleted was above it or below it.
+TEST_F(ListBoxMessages, DeletingAnItemKeepsTheTopIndex) {
+  for (WPARAM position : {0, 9, 20}) {
+    SCOPED_TRACE(position);
+    ASSERT_NE(createList(), 0);
+    addItems(std::vector<int>(30, 10));
+    ASSERT_EQ(send(LB_SETTOPINDEX, 10), 0);
+    EXPECT_EQ(send(LB_DELETESTRING, position), 29);
+    EXPECT_EQ(send(LB_GETTOPINDEX), 10);
+    DestroyWindow(list_);
+  }
+}
+
 TEST_F(ListBoxMessages, ResetContentEmptiesTheList) {
   ASSERT_NE(createList(100, 30), 0);
   addItems({10, 10, 10, 10, 10, 10});

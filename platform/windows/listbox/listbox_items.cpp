@@ -172,7 +172,8 @@ int ListBox::measureNewItem(int index) {
   return height < 0 ? 0 : (height > 255 ? 255 : height);
 }
 
-// Removes an item; the selection, caret and top follow the items they were on.
+// Removes an item; the selection and caret follow the items they were on, the
+// top index stays as it was (as measured), within the list that is left.
 LRESULT ListBox::deleteString(WPARAM wParam) {
   int index = position(wParam);
   if (!valid(index))
@@ -186,8 +187,6 @@ LRESULT ListBox::deleteString(WPARAM wParam) {
     --selected_;
   if (caret_ > index || caret_ >= itemCount())
     caret_ = caret_ > 0 ? caret_ - 1 : 0;
-  if (top_ > index)
-    --top_;
   setTop(top_);
   updateScrollBar();
   invalidateAll();
