@@ -2,8 +2,8 @@ VERSION 2.00
 Begin Form Toolbox
    BackColor       =   &H00FFFFFF&
    Caption         =   "Toolbox"
-   ClientHeight    =   3000
-   ClientWidth     =   4800
+   ClientHeight    =   6960
+   ClientWidth     =   6240
    Begin Timer Tick
       Interval        =   250
       Left            =   4200
@@ -43,6 +43,88 @@ Begin Form Toolbox
       Top             =   2250
       Width           =   1215
    End
+   Begin Label Title
+      AutoSize        =   -1  'True
+      BackStyle       =   0  'Transparent
+      Caption         =   "Order a sandwich"
+      Left            =   120
+      Top             =   3120
+   End
+   Begin Frame SizeFrame
+      Caption         =   "Size"
+      Height          =   1215
+      Left            =   120
+      TabIndex        =   0
+      Top             =   3480
+      Width           =   1695
+      Begin OptionButton Small
+         Caption         =   "Small"
+         Height          =   255
+         Left            =   120
+         TabIndex        =   1
+         Top             =   300
+         Width           =   1335
+      End
+      Begin OptionButton Large
+         Caption         =   "Large"
+         Height          =   255
+         Left            =   120
+         TabIndex        =   2
+         Top             =   660
+         Value           =   -1  'True
+         Width           =   1335
+      End
+   End
+   Begin ListBox Fillings
+      Height          =   1200
+      Left            =   2040
+      MultiSelect     =   1  'Simple
+      Sorted          =   -1  'True
+      TabIndex        =   3
+      Top             =   3480
+      Width           =   1935
+   End
+   Begin ListBox Breads
+      Height          =   1200
+      Left            =   4200
+      TabIndex        =   4
+      Top             =   3480
+      Width           =   1815
+   End
+   Begin CheckBox Toasted
+      Caption         =   "Toasted"
+      Height          =   255
+      Left            =   120
+      TabIndex        =   5
+      Top             =   4920
+      Width           =   1695
+   End
+   Begin TextBox Notes
+      Height          =   855
+      Left            =   2040
+      MultiLine       =   -1  'True
+      ScrollBars      =   2  'Vertical
+      TabIndex        =   6
+      Text            =   ""
+      Top             =   4920
+      Width           =   3975
+   End
+   Begin CommandButton Order
+      Caption         =   "Order"
+      Height          =   375
+      Left            =   120
+      TabIndex        =   7
+      Top             =   5400
+      Width           =   1695
+   End
+   Begin Label Summary
+      BorderStyle     =   1  'Fixed Single
+      Caption         =   ""
+      Height          =   855
+      Left            =   120
+      Top             =   5940
+      Width           =   5895
+   End
 End
 Dim ticks As Integer
 
@@ -59,6 +141,16 @@ Sub Form_Load ()
    Circle (60, 55), 30, RGB(0, 0, 0), -0.7, -5.5
    FillColor = RGB(128, 0, 255)
    Circle (150, 30), 36, RGB(0, 0, 0), , , 0.5
+   Fillings.AddItem "Tomato"
+   Fillings.AddItem "cheese"
+   Fillings.AddItem "Ham"
+   Fillings.AddItem "lettuce"
+   Fillings.AddItem "egg"
+   Fillings.AddItem "Avocado"
+   Breads.AddItem "White"
+   Breads.AddItem "Brown"
+   Breads.AddItem "Rye"
+   Breads.ListIndex = 1
 End Sub
 
 Sub Tick_Timer ()
@@ -69,4 +161,17 @@ Sub Tick_Timer ()
    PSet (230 + ticks * 12, 122), RGB(0, 128, 0)
    DrawWidth = 1
    If ticks = 6 Then Tick.Enabled = False
+End Sub
+Sub Order_Click ()
+   Dim s As String, i As Integer
+   If Large.Value Then s = "Large" Else s = "Small"
+   s = s & " on " & Breads.Text
+   If Toasted.Value = 1 Then s = s & ", toasted"
+   s = s & " with"
+   For i = 0 To Fillings.ListCount - 1
+      If Fillings.Selected(i) Then s = s & " " & Fillings.List(i)
+   Next
+   If Notes.Text <> "" Then s = s & " (" & Notes.Text & ")"
+   Summary.Caption = s
+   Print s
 End Sub

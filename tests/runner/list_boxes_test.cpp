@@ -260,3 +260,20 @@ End Sub
 }
 
 } // namespace
+
+namespace {
+
+// The toolbox example as a user drives it: a size among the option buttons,
+// fillings from the sorted simple-selection list, a bread, toasted, a note
+// of two lines, and the order summed up in the label.
+TEST_F(ListBoxes, TheToolboxExampleByInput) {
+  const std::string form = std::string(QUINDLE_SOURCE_DIR) + "/examples/toolbox/toolbox.frm";
+  auto r = quindle({"run", form, "--input",
+                    "click Small; click Fillings 1; click Fillings 4; click Breads 2; "
+                    "click Toasted; focus Notes; type \"No butter\"; key CTRL+ENTER; "
+                    "type \"Cut in half\"; click Order; wait 1500"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Small on Rye, toasted with cheese lettuce (No butter\r\nCut in half)\n");
+}
+
+} // namespace
