@@ -567,6 +567,10 @@ void Evaluator::store(const Expr &target, const Value &v) {
 
 // target = value: the value is found once the target's object or element is known.
 void Evaluator::assign(const Expr &t, const std::function<Value()> &value) {
+  if (std::string member = arrayMember(t); !member.empty()) {
+    setValueProperty(member, value); // Btn(2) = True
+    return;
+  }
   if (t.kind == Expr::Kind::Member) {
     if (FieldPlace field = fieldPlace(t); field.value) {
       storeField(*field.field, *field.value, value());
@@ -858,6 +862,8 @@ Value Evaluator::evalName(const Expr &e) {
   }
   if (std::string key = objectKey(e.name); !key.empty() && e.args.empty())
     return valueOf(Value::object(key));
+  if (std::string member = arrayMember(e); !member.empty())
+    return valueOf(Value::object(member));
   if (!e.args.empty())
     raise(35);
   return lookup(e.name, true)->value;
@@ -879,6 +885,8 @@ Value Evaluator::valueOf(const Value &v) {
 // What a name refers to where an object is taken (Set, Is, a Control or
 // Variant argument): the object itself, not its value.
 Value Evaluator::evalReference(const Expr &e) {
+  if (std::string member = arrayMember(e); !member.empty())
+    return Value::object(member);
   if (e.kind == Expr::Kind::Member && e.args.empty())
     if (std::string key = objects_.memberKey(objectName(*e.object), e.name); !key.empty())
       return Value::object(key); // FORM.CONTROL
@@ -916,6 +924,49 @@ std::string Evaluator::formProperty(const std::string &name) const {
   return objects_.hasMember(scope, name) ? scope : "";
 }
 
+// CTL(i) or FORM.CTL(i), a control and one index: the array's key and the
+// index (-1 outside 0 to 32767); false for anything else (a variable's
+// element, a function, a property's index).
+bool Evaluator::arrayElement(const Expr &e, std::string &array, int &index) {
+  if (e.args.size() != 1)
+    return false;
+  if (e.kind == Expr::Kind::Name) {
+    if (lookup(e.name, false) || findProcedure(e.name).proc || isBuiltin(e.name))
+      return false;
+    array = objectKey(e.name);
+  } else if (e.kind == Expr::Kind::Member && e.object->kind == Expr::Kind::Name &&
+             e.object->args.empty()) {
+    // FORM.CTL(i), or through a variable that refers to the form; a record's
+    // field (r.Items(3)) is none.
+    std::string form;
+    if (SlotPtr slot = lookup(e.object->name, false)) {
+      if (slot->isArray || slot->value.type() != Type::Object)
+        return false;
+      form = slot->value.text();
+    } else {
+      form = objectKey(e.object->name);
+    }
+    if (form.empty())
+      return false;
+    array = objects_.memberKey(form, e.name);
+  } else {
+    return false;
+  }
+  if (array.empty())
+    return false;
+  const long n = eval(*e.args[0]).toLong();
+  index = n < 0 || n > 32767 ? -1 : static_cast<int>(n);
+  return true;
+}
+
+// The key of the member of a control array an expression names, "" when it
+// names none; a member that is not there is error 340.
+std::string Evaluator::arrayMember(const Expr &e) {
+  std::string array;
+  int index = -1;
+  return arrayElement(e, array, index) ? objects_.elementKey(array, index) : "";
+}
+
 // Load FORM and Unload FORM (or Me, or a variable that refers to a form).
 bool Evaluator::formStatement(const Expr &target) {
   const std::string word = canonicalName(target.name);
@@ -923,6 +974,17 @@ bool Evaluator::formStatement(const Expr &target) {
     return false;
   if (target.args.size() != 1)
     raise(450);
+  // Load CTL(i) and Unload CTL(i): a member of a control array.
+  std::string array;
+  int index = -1;
+  if (arrayElement(*target.args[0], array, index)) {
+    if (word == "LOAD")
+      objects_.loadMember(array, index);
+    else
+      objects_.unloadMember(array, index);
+    afterHost();
+    return true;
+  }
   const std::string key = objectName(*target.args[0]);
   if (word == "LOAD")
     objects_.loadObject(key);
@@ -1022,6 +1084,8 @@ void Evaluator::storeField(const RecordType::Field &f, Value &place, const Value
 Value Evaluator::evalMember(const Expr &e) {
   if (FieldPlace field = fieldPlace(e); field.value)
     return *field.value;
+  if (std::string member = arrayMember(e); !member.empty())
+    return valueOf(Value::object(member)); // Form2.Btn(2)
   const std::string &object = objectName(*e.object);
   if (e.args.empty())
     if (std::string key = objects_.memberKey(object, e.name); !key.empty())
@@ -1051,6 +1115,8 @@ std::optional<int> Evaluator::propertyIndex(const std::vector<ExprPtr> &args) {
 // (FORM.CONTROL), or a variable that refers to one (an unset Control
 // variable is error 91).
 std::string Evaluator::objectName(const Expr &object) {
+  if (std::string member = arrayMember(object); !member.empty())
+    return member;
   if (object.kind == Expr::Kind::Member && object.args.empty()) {
     std::string key = objects_.memberKey(objectName(*object.object), object.name);
     if (key.empty())

@@ -166,6 +166,8 @@ private:
   Value evalReference(const Expr &e);
   void assign(const Expr &target, const std::function<Value()> &value);
   void setValueProperty(const std::string &object, const std::function<Value()> &value);
+  bool arrayElement(const Expr &e, std::string &array, int &index);
+  std::string arrayMember(const Expr &e);
   Value binary(const std::string &op, const Value &a, const Value &b);
   const Program &code() const;
   Value evalTypeOf(const Expr &e);

@@ -13,7 +13,8 @@ namespace quindle {
 
 namespace {
 
-const char *const kPlacement[] = {"Left", "Top", "Width", "Height"};
+// The lines a control is made with, before its other lines are restored.
+const char *const kPlacement[] = {"Left", "Top", "Width", "Height", "Index"};
 
 using platform::sameName;
 
@@ -205,9 +206,10 @@ private:
     const int top = whole(block.find("Top"), block.name, 0, -32768, 32767);
     const int width = whole(block.find("Width"), block.name, entry.defaultWidth, 0, 32767);
     const int height = whole(block.find("Height"), block.name, entry.defaultHeight, 0, 32767);
+    const int index = whole(block.find("Index"), block.name, -1, 0, 32767);
     vbhost::Status status;
-    vbhost::Control *c =
-        form.addControl(block.className, block.name, left, top, width, height, &status, container);
+    vbhost::Control *c = form.addControl(block.className, block.name, left, top, width, height,
+                                         &status, container, index);
     if (!c) {
       warn(block.line, block.name,
            (status.number == 438 ? "control class " + block.className + " is not loaded"

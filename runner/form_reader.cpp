@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "code_page.h"
@@ -166,25 +168,48 @@ private:
     }
   }
 
-  // A control whose name is taken is not made: the host would make it an
-  // element of a control array, which needs an Index on every element. The
-  // name is taken on the Begin line, so of a control and one inside it of
-  // the same name, the inner one is left out.
-  enum class Admission { Made, FormsName, NameTaken };
+  // Blocks of one name are the members of a control array, each with an
+  // Index of its own (0 to 32767) and all of one class; any other block
+  // whose name is taken is not made. The name is taken after the block's own
+  // lines (where its Index is), before the blocks it holds: of a control and
+  // one inside it of the same name, the inner one is left out.
+  enum class Admission { Made, FormsName, NameTaken, IndexTaken, OtherClass };
+  struct Taken {
+    std::string className;
+    std::set<int> indexes; // empty: a control that is no member
+  };
+  static int indexOf(const ControlBlock &control) {
+    const PropertyLine *p = control.find("Index");
+    if (!p || p->value.kind != PropertyText::Kind::Number || !p->value.integral ||
+        p->value.number < 0 || p->value.number > 32767)
+      return -1;
+    return static_cast<int>(p->value.number);
+  }
   Admission admission(const ControlBlock &control) {
     if (sameName(control.name, form_.name))
       return Admission::FormsName;
-    return names_.insert(lowered(control.name)).second ? Admission::Made : Admission::NameTaken;
+    const int index = indexOf(control);
+    auto [it, added] = names_.try_emplace(lowered(control.name), Taken{control.className, {}});
+    Taken &taken = it->second;
+    if (added) {
+      if (index >= 0)
+        taken.indexes.insert(index);
+      return Admission::Made;
+    }
+    if (index < 0 || taken.indexes.empty())
+      return Admission::NameTaken;
+    if (!sameName(taken.className, control.className))
+      return Admission::OtherClass;
+    return taken.indexes.insert(index).second ? Admission::Made : Admission::IndexTaken;
   }
   void warnLeftOut(const ControlBlock &control, Admission why) {
-    if (why == Admission::FormsName)
-      warn(control.line, control.name, "the form has this name; the control is left out");
-    else if (control.find("Index"))
-      warn(control.line, control.name, "control arrays are not supported; the control is left out");
-    else
-      warn(control.line, control.name,
-           "a second control of this name without Index (a control array needs one); the "
-           "control is left out");
+    static const char *const reasons[] = {
+        "", "the form has this name",
+        "a second control of this name without Index (every member needs one)",
+        "a second member of its control array with this Index",
+        "a member of a control array of another class"};
+    warn(control.line, control.name,
+         std::string(reasons[static_cast<int>(why)]) + "; the control is left out");
   }
 
   static std::string lowered(std::string s) {
@@ -206,9 +231,11 @@ private:
     control.className = checkedName(words[1]);
     control.name = checkedName(words[2]);
     control.line = line_;
-    Admission admitted = admission(control);
+    std::optional<Admission> admitted;
     for (std::string text; nextInBlock(text);) {
       if (startsWithWord(text, "Begin")) {
+        if (!admitted)
+          admitted = admission(control);
         bool childKept = false;
         ControlBlock child = controlBlock(text, depth + 1, childKept);
         if (childKept)
@@ -221,9 +248,11 @@ private:
       else
         control.properties.push_back(std::move(p));
     }
-    kept = admitted == Admission::Made;
+    if (!admitted)
+      admitted = admission(control);
+    kept = *admitted == Admission::Made;
     if (!kept)
-      warnLeftOut(control, admitted);
+      warnLeftOut(control, *admitted);
     return control;
   }
 
@@ -346,7 +375,7 @@ private:
   size_t pos_ = 0;
   int line_ = 0;
   int controlCount_ = 0;
-  std::set<std::string> names_; // lower case, every level
+  std::map<std::string, Taken> names_; // by lower-case name, every level
   FormFile form_;
 };
 

@@ -28,8 +28,8 @@ void listItemsOf(vbhost::Control &c, int64_t count, std::ostream &out, const std
     vbhost::Value checked, itemText;
     c.get("ItemChecked", checked, static_cast<int>(i));
     c.get("ItemText", itemText, static_cast<int>(i));
-    out << prefix << c.name() << " item " << i << ": checked=" << number(checked) << " text=\""
-        << escapedForList(text(itemText)) << "\"\n";
+    out << prefix << vbhost::referenceName(c) << " item " << i << ": checked=" << number(checked)
+        << " text=\"" << escapedForList(text(itemText)) << "\"\n";
   }
 }
 
@@ -58,7 +58,7 @@ void listControl(vbhost::Control &c, const std::vector<std::string> &listed, std
     std::string label = property;
     for (char &ch : label)
       ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    out << prefix << c.name() << " " << label << "=";
+    out << prefix << vbhost::referenceName(c) << " " << label << "=";
     if (std::holds_alternative<std::string>(v))
       out << "\"" << escapedForList(text(v)) << "\"\n";
     else

@@ -23,6 +23,18 @@ const basic::Procedure *eventProcedure(const basic::Program &program, const std:
   return proc;
 }
 
+// A control's CTLNAME_EVENT procedure; those of a control array's members
+// take Index As Integer first.
+const basic::Procedure *controlEvent(const basic::Program &program, const vbhost::Control &c,
+                                     const vbhost::EventDescription &event) {
+  const bool member = c.index() >= 0;
+  std::string profile = event.parameterProfile;
+  if (member)
+    profile = "Index As Integer" + (profile.empty() ? "" : ", " + profile);
+  return eventProcedure(program, c.name() + "_" + event.name, event.name,
+                        event.parameterTypes.size() + (member ? 1 : 0), profile);
+}
+
 // The form's own events the host raises, as Form_EVENT procedures.
 struct FormEvent {
   const char *name;
@@ -93,8 +105,7 @@ std::vector<LoadWarning> FormSession::prepare(size_t index) {
 void FormSession::checkEvents(const basic::Program &program, vbhost::Form &form) {
   for (vbhost::Control *c : form.controls())
     for (const vbhost::EventDescription &event : c->events())
-      eventProcedure(program, c->name() + "_" + event.name, event.name, event.parameterTypes.size(),
-                     event.parameterProfile);
+      controlEvent(program, *c, event);
   for (const auto *list : {&kFormEvents, &kSessionEvents})
     for (const FormEvent &event : *list)
       eventProcedure(program, std::string("Form_") + event.name, event.name, event.parameters,
@@ -337,55 +348,67 @@ void FormSession::runEvent(FormInstance &instance, const std::string &procedure,
     --instance.busy;
 }
 
+// A handler that runs an event procedure of the instance with the event's
+// parameters, copying back what it changed; a member of a control array
+// (index 0 or more) hands its Index first.
+vbhost::EventHandler FormSession::handler(FormInstance &instance, const basic::Procedure *proc,
+                                          int index) {
+  std::shared_ptr<bool> alive = alive_;
+  return [this, &instance, proc, alive, index](vbhost::EventArgs &args) {
+    if (!*alive || evaluator_->stopped() || instance.unloaded)
+      return;
+    std::vector<vbhost::Value> given;
+    if (index >= 0)
+      given.emplace_back(int64_t{index});
+    given.insert(given.end(), args.params.begin(), args.params.end());
+    std::vector<basic::SlotPtr> slots;
+    try {
+      for (size_t i = 0; i < proc->params.size(); ++i) {
+        auto slot = std::make_shared<basic::Slot>();
+        slot->type = proc->params[i].type;
+        const vbhost::Value &value = i < given.size() ? given[i] : vbhost::Value{};
+        const auto *control = std::get_if<vbhost::ControlRef>(&value);
+        if (control && control->control) {
+          FormInstance *owner = ofForm(&control->control->form());
+          slot->value = basic::Value::object((owner ? owner->key + "." : std::string()) +
+                                             vbhost::referenceName(*control->control));
+        } else {
+          slot->value = fromHost(value, DT_SHORT).convertTo(slot->type);
+        }
+        slots.push_back(slot);
+      }
+    } catch (const basic::BasicError &) {
+      return;
+    }
+    runEvent(instance, proc->name, slots);
+    const size_t first = index >= 0 ? 1 : 0;
+    for (size_t i = 0; i + first < slots.size() && i < args.params.size(); ++i) {
+      if (std::holds_alternative<vbhost::ControlRef>(args.params[i]))
+        continue; // a control handed over stays the same control
+      try {
+        args.params[i] = toHost(slots[i + first]->value);
+      } catch (const basic::BasicError &) {
+      }
+    }
+  };
+}
+
+void FormSession::bindControl(FormInstance &instance, vbhost::Control &c) {
+  for (const vbhost::EventDescription &event : c.events())
+    if (const basic::Procedure *proc = controlEvent(instance.source->program, c, event))
+      c.on(event.name, handler(instance, proc, c.index()));
+}
+
 // Connects CTLNAME_EVENT and Form_EVENT procedures to the host's events; a
 // procedure whose parameters do not match its event makes the form unusable.
 void FormSession::bindEvents(FormInstance &instance) {
   const basic::Program &program = instance.source->program;
-  auto handler = [this, &instance](const basic::Procedure *proc) {
-    std::shared_ptr<bool> alive = alive_;
-    return [this, &instance, proc, alive](vbhost::EventArgs &args) {
-      if (!*alive || evaluator_->stopped() || instance.unloaded)
-        return;
-      std::vector<basic::SlotPtr> slots;
-      try {
-        for (size_t i = 0; i < proc->params.size(); ++i) {
-          auto slot = std::make_shared<basic::Slot>();
-          slot->type = proc->params[i].type;
-          const vbhost::Value &given = i < args.params.size() ? args.params[i] : vbhost::Value{};
-          const auto *control = std::get_if<vbhost::ControlRef>(&given);
-          if (control && control->control) {
-            FormInstance *owner = ofForm(&control->control->form());
-            slot->value = basic::Value::object((owner ? owner->key + "." : std::string()) +
-                                               control->control->name());
-          } else {
-            slot->value = fromHost(given, DT_SHORT).convertTo(slot->type);
-          }
-          slots.push_back(slot);
-        }
-      } catch (const basic::BasicError &) {
-        return;
-      }
-      runEvent(instance, proc->name, slots);
-      for (size_t i = 0; i < slots.size() && i < args.params.size(); ++i) {
-        if (std::holds_alternative<vbhost::ControlRef>(args.params[i]))
-          continue; // a control handed over stays the same control
-        try {
-          args.params[i] = toHost(slots[i]->value);
-        } catch (const basic::BasicError &) {
-        }
-      }
-    };
-  };
   for (vbhost::Control *c : instance.form->controls())
-    for (const vbhost::EventDescription &event : c->events())
-      if (const basic::Procedure *proc =
-              eventProcedure(program, c->name() + "_" + event.name, event.name,
-                             event.parameterTypes.size(), event.parameterProfile))
-        c->on(event.name, handler(proc));
+    bindControl(instance, *c);
   for (const FormEvent &event : kFormEvents)
     if (const basic::Procedure *proc = eventProcedure(program, std::string("Form_") + event.name,
                                                       event.name, event.parameters, event.profile))
-      instance.form->on(event.name, handler(proc));
+      instance.form->on(event.name, handler(instance, proc, -1));
 }
 
 } // namespace quindle

@@ -84,10 +84,13 @@ public:
   std::vector<FormInstance *> visible() const;
   FormInstance *active() const; // the form in front; null when none is shown
   FormInstance *ofForm(const vbhost::Form *form) const;
+  // Connects a control's event procedures (a member Load added).
+  void bindControl(FormInstance &instance, vbhost::Control &c);
   vbhost::Environment &environment() { return environment_; }
 
 private:
   void bindEvents(FormInstance &instance);
+  vbhost::EventHandler handler(FormInstance &instance, const basic::Procedure *proc, int index);
   static void checkEvents(const basic::Program &program, vbhost::Form &form);
   void runEvent(FormInstance &instance, const std::string &procedure,
                 std::vector<basic::SlotPtr> &args);

@@ -79,7 +79,7 @@ basic::Value fromHost(const vbhost::Value &v, int dataType) {
   if (const auto *p = std::get_if<vbhost::PictureValue>(&v))
     return heldPicture(p->hpic);
   if (const auto *c = std::get_if<vbhost::ControlRef>(&v); c && c->control)
-    return basic::Value::object(c->control->name());
+    return basic::Value::object(vbhost::referenceName(*c->control));
   return basic::Value();
 }
 
@@ -173,7 +173,44 @@ vbhost::Control &HostObjects::control(const std::string &key) const {
   FormInstance &form = loadedForm(formKey);
   if (vbhost::Control *c = form.form->control(name))
     return *c;
-  basic::raise(424);
+  basic::raise(form.form->members(name).empty() ? 424 : 344);
+}
+
+// The members of the control array a key gives, by index; 424 for a key of
+// no control, 343 (or code's own) for a control that is no array.
+std::vector<vbhost::Control *> HostObjects::members(const std::string &array,
+                                                    int notAnArray) const {
+  auto [formKey, name] = splitKey(array);
+  if (name.empty())
+    basic::raise(notAnArray);
+  std::vector<vbhost::Control *> list = loadedForm(formKey).form->members(name);
+  if (list.empty())
+    basic::raise(notAnArray);
+  return list;
+}
+
+std::string HostObjects::elementKey(const std::string &array, int index) const {
+  const std::vector<vbhost::Control *> list = members(array, 343);
+  if (index < 0)
+    basic::raise(341, errorMessage(341));
+  for (vbhost::Control *c : list)
+    if (c->index() == index)
+      return splitKey(array).first + "." + vbhost::referenceName(*c);
+  basic::raise(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
+}
+
+void HostObjects::loadMember(const std::string &array, int index) {
+  const std::vector<vbhost::Control *> list = members(array, 361);
+  FormInstance &form = loadedForm(splitKey(array).first);
+  vbhost::Status status;
+  vbhost::Control *member = form.form->loadMember(*list.front(), index, status);
+  check(status);
+  session_.bindControl(form, *member);
+}
+
+void HostObjects::unloadMember(const std::string &array, int index) {
+  FormInstance &form = loadedForm(splitKey(array).first);
+  check(form.form->unloadMember(control(elementKey(array, index))));
 }
 
 void HostObjects::check(const vbhost::Status &status) const {
@@ -204,7 +241,8 @@ basic::Value HostObjects::getProperty(const std::string &object, const std::stri
   check(c.get(property, out, index));
   if (const auto *ref = std::get_if<vbhost::ControlRef>(&out); ref && ref->control) {
     FormInstance *owner = session_.ofForm(&ref->control->form());
-    return basic::Value::object((owner ? owner->key + "." : std::string()) + ref->control->name());
+    return basic::Value::object((owner ? owner->key + "." : std::string()) +
+                                vbhost::referenceName(*ref->control));
   }
   return fromHost(out, dataType(c, property));
 }

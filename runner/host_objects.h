@@ -32,6 +32,9 @@ public:
   void unloadObject(const std::string &key) override;
   std::string className(const std::string &object) const override;
   std::string valueProperty(const std::string &object) const override;
+  std::string elementKey(const std::string &array, int index) const override;
+  void loadMember(const std::string &array, int index) override;
+  void unloadMember(const std::string &array, int index) override;
   basic::Value getProperty(const std::string &object, const std::string &property,
                            std::optional<int> index) override;
   void setProperty(const std::string &object, const std::string &property, std::optional<int> index,
@@ -49,7 +52,8 @@ private:
   FormInstance &loadedForm(const std::string &key) const;
   FormInstance *formOf(const std::string &key) const; // not loaded; null when none
   bool isForm(const std::string &key) const;
-  vbhost::Control &control(const std::string &key) const; // 424 when none
+  vbhost::Control &control(const std::string &key) const; // 424 when none (344: an array)
+  std::vector<vbhost::Control *> members(const std::string &array, int notAnArray) const;
   void check(const vbhost::Status &status) const;
   int dataType(vbhost::Control &control, const std::string &property);
 

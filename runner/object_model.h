@@ -67,6 +67,25 @@ public:
     (void)key;
     raise(361);
   }
+  // The key of a member of a control array given by the array's key and an
+  // index: 340 when no member has the index, 341 for one outside 0 to
+  // 32767 (-1), 343 for a control that is no array.
+  virtual std::string elementKey(const std::string &array, int index) const {
+    (void)array;
+    (void)index;
+    raise(343);
+  }
+  // Load CTL(i) and Unload CTL(i) of a control array given by its key.
+  virtual void loadMember(const std::string &array, int index) {
+    (void)array;
+    (void)index;
+    raise(361);
+  }
+  virtual void unloadMember(const std::string &array, int index) {
+    (void)array;
+    (void)index;
+    raise(361);
+  }
   // The class of an object ("Quindle", "Form"), as TypeOf tests it.
   virtual std::string className(const std::string &object) const {
     (void)object;

@@ -58,6 +58,8 @@ ControlInstance::ControlInstance(HostForm &form, ModelEntry &model,
   std_.top = placement.top;
   std_.width = placement.width;
   std_.height = placement.height;
+  std_.index = placement.index;
+  std_.visible = placement.visible;
   std_.borderStyle = (model.model->flWndStyle & WS_BORDER) ? 1 : 0;
 }
 
@@ -181,6 +183,15 @@ void ControlInstance::applyAlign() {
   std_.width = form_.clientWidthTwips();
   std_.top = std_.align == 1 ? 0 : form_.clientHeightTwips() - std_.height;
   moveWindow();
+}
+
+} // namespace vbhost
+
+namespace vbhost {
+
+std::string referenceName(const Control &control) {
+  return control.index() < 0 ? control.name()
+                             : control.name() + "(" + std::to_string(control.index()) + ")";
 }
 
 } // namespace vbhost

@@ -40,6 +40,8 @@ struct ControlPlacement {
   LONG left = 0, top = 0, width = 0, height = 0; // twips
   UINT id = 0;                                   // child window identifier on the form
   HWND parent = 0;                               // the container's window; 0 for the form
+  int index = -1;                                // in a control array; -1 for none
+  bool visible = true;                           // false: made hidden (a loaded member)
 };
 
 class ControlInstance final : public Control {
@@ -53,6 +55,7 @@ public:
   const std::string &name() const override { return std_.name; }
   const std::string &className() const override { return model_.className; }
   HCTL hctl() const override { return hctl_; }
+  int index() const override { return std_.index; }
   HWND hwnd() const override { return hwnd_; }
   Form &form() override;
   HostForm &hostForm() const { return form_; }
@@ -107,6 +110,12 @@ private:
   ControlInstance(HostForm &form, ModelEntry &model, const ControlPlacement &placement);
   Host &host() const;
   const Schema &schema() const { return model_.schema; }
+
+public:
+  ModelEntry &modelEntry() const { return model_; }
+  HWND container() const { return parent_; }
+
+private:
   LONG callModel(USHORT msg, USHORT wp, LPARAM lp) {
     return model_.model->pctlproc(hctl_, hwnd_, msg, wp, lp);
   }

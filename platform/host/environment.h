@@ -98,6 +98,8 @@ public:
   virtual const std::string &name() const = 0;
   virtual const std::string &className() const = 0;
   virtual HCTL hctl() const = 0;
+  // Its Index in a control array; -1 for a control that is not a member.
+  virtual int index() const = 0;
   virtual HWND hwnd() const = 0;
   virtual Form &form() = 0;
 
@@ -142,12 +144,26 @@ public:
   virtual const std::string &name() const = 0;
   virtual HWND hwnd() const = 0;
   // Adds a control of a registered class; position and size in twips, inside
-  // container (a control that holds others, such as a Frame) when given.
+  // container (a control that holds others, such as a Frame) when given; a
+  // member of a control array when index is 0 to 32767 (its name may then
+  // be another member's, each index once).
   virtual Control *addControl(const std::string &className, const std::string &name, int left,
                               int top, int width, int height, Status *status = nullptr,
-                              Control *container = nullptr) = 0;
+                              Control *container = nullptr, int index = -1) = 0;
   virtual std::vector<Control *> controls() = 0;
+  // A control by the name Basic gives it: NAME, or NAME(INDEX) for a member
+  // of a control array (NAME alone finds no member); null when none.
   virtual Control *control(const std::string &name) = 0;
+  // The members of a control array, by index; empty when none has the name.
+  virtual std::vector<Control *> members(const std::string &name) = 0;
+  // Load NAME(INDEX) at run time: a new member that copies the array's
+  // lowest one (its properties but Index, TabIndex and Visible: the new one
+  // is invisible, last in tab order, in the same container). 341 for an
+  // index outside 0 to 32767, 360 for one in use.
+  virtual Control *loadMember(Control &lowest, int index, Status &status) = 0;
+  // Unload NAME(INDEX): only a member Load made goes (362 for one the form
+  // file made).
+  virtual Status unloadMember(Control &member) = 0;
   // Shows and activates the form; in run mode the first control in tab order
   // gets the focus. Nothing is painted until the messages are pumped.
   virtual void show() = 0;
@@ -180,6 +196,9 @@ struct ControlClassInfo {
   std::string standsInAs;  // a class no library has: what it stands in as (registerStandIn)
   bool listsItems = false; // a line per item of its List first
 };
+
+// The name Basic and the command line give a control: NAME, or NAME(INDEX).
+std::string referenceName(const Control &control);
 
 struct HelpRequest {
   std::string file;

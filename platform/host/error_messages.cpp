@@ -20,7 +20,13 @@ const char *hostText(int number) {
   case err::TypeMismatch: return "Type mismatch";
   case err::FileNotFound: return "File not found";
   case err::PathNotFound: return "Path not found";
+  case err::NoSuchElement: return "Control array element doesn't exist";
+  case err::InvalidElementIndex: return "Invalid control array index";
   case err::NotAnArray: return "Object not an array";
+  case err::IndexRequired: return "Must specify index for object array";
+  case err::AlreadyLoaded: return "Object already loaded";
+  case err::CannotLoad: return "Can't load or unload this object";
+  case err::DesignTimeMember: return "Can't unload controls created at design time";
   case err::InvalidValue: return "Invalid property value";
   case err::InvalidArrayIndex: return "Invalid property array index";
   case err::NotSetAtRunTime: return "Property cannot be set at run time";

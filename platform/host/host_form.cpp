@@ -97,7 +97,8 @@ std::string HostForm::defaultName(const ModelEntry &model) const {
 }
 
 Control *HostForm::addControl(const std::string &className, const std::string &name, int left,
-                              int top, int width, int height, Status *status, Control *container) {
+                              int top, int width, int height, Status *status, Control *container,
+                              int index) {
   Status local;
   Status &result = status ? *status : local;
   ModelEntry *model = host_.model(className);
@@ -106,7 +107,7 @@ Control *HostForm::addControl(const std::string &className, const std::string &n
     return nullptr;
   }
   ControlPlacement placement{
-      name.empty() ? defaultName(*model) : name, left, top, width, height, nextId_++, 0};
+      name.empty() ? defaultName(*model) : name, left, top, width, height, 0, 0, index};
   if (container) {
     ControlInstance *holder = childOf(container->hwnd());
     if (!holder || !holder->holdsControls()) {
@@ -115,20 +116,78 @@ Control *HostForm::addControl(const std::string &className, const std::string &n
     }
     placement.parent = holder->hwnd();
   }
-  if (!validControlName(placement.name) || nameTaken(placement.name, nullptr) || width < 0 ||
-      height < 0) {
+  if (!validControlName(placement.name) || nameTaken(placement.name, nullptr, index) || width < 0 ||
+      height < 0 || index < -1 || index > 32767) {
     result = errorStatus(err::InvalidValue);
     return nullptr;
   }
-  auto control = ControlInstance::create(*this, *model, placement, result);
+  return add(*model, placement, result);
+}
+
+ControlInstance *HostForm::add(ModelEntry &model, ControlPlacement placement, Status &result) {
+  placement.id = nextId_++;
+  auto control = ControlInstance::create(*this, model, placement, result);
   if (!control)
     return nullptr;
   ControlInstance *raw = control.get();
   controls_.push_back(std::move(control));
-  if (model->schema.standardProperty(stdprop::TabIndex)) // a Timer, Shape or Line has none
+  if (model.schema.standardProperty(stdprop::TabIndex)) // a Timer, Shape or Line has none
     tabOrder_.push_back(raw);
   raw->applyAlign();
   return raw;
+}
+
+Control *HostForm::loadMember(Control &lowest, int index, Status &status) {
+  auto *first = static_cast<ControlInstance *>(&lowest);
+  if (index < 0 || index > 32767) {
+    status = errorStatus(err::InvalidElementIndex);
+    return nullptr;
+  }
+  if (nameTaken(first->name(), nullptr, index)) {
+    status = errorStatus(err::AlreadyLoaded);
+    return nullptr;
+  }
+  Value left, top, width, height;
+  first->get("Left", left);
+  first->get("Top", top);
+  first->get("Width", width);
+  first->get("Height", height);
+  auto twips = [](const Value &v) {
+    const auto *n = std::get_if<int64_t>(&v);
+    return n ? static_cast<LONG>(*n) : LONG{0};
+  };
+  ControlPlacement placement{first->name(),
+                             twips(left),
+                             twips(top),
+                             twips(width),
+                             twips(height),
+                             0,
+                             first->container() == hwnd_ ? HWND{0} : first->container(),
+                             index,
+                             false};
+  ControlInstance *member = add(first->modelEntry(), placement, status);
+  if (!member)
+    return nullptr;
+  std::vector<std::pair<std::string, Value>> copied;
+  for (auto &[name, value] : first->savedProperties())
+    if (!sameName(name, "Index") && !sameName(name, "TabIndex") && !sameName(name, "Visible"))
+      copied.emplace_back(name, value);
+  member->loadSaved(copied);
+  loaded_.push_back(member);
+  status = {};
+  return member;
+}
+
+Status HostForm::unloadMember(Control &member) {
+  auto *c = static_cast<ControlInstance *>(&member);
+  if (std::find(loaded_.begin(), loaded_.end(), c) == loaded_.end())
+    return errorStatus(c->index() < 0 ? err::CannotLoad : err::DesignTimeMember);
+  std::erase(loaded_, c);
+  std::erase(tabOrder_, c);
+  savedTabIndex_.erase(c);
+  std::erase_if(controls_,
+                [c](const std::unique_ptr<ControlInstance> &own) { return own.get() == c; });
+  return {};
 }
 
 std::vector<ControlInstance *> HostForm::instances() const {
@@ -145,19 +204,41 @@ std::vector<Control *> HostForm::controls() {
   return list;
 }
 
+// NAME(INDEX) names a member: digits in parentheses after the name.
 Control *HostForm::control(const std::string &name) {
+  std::string base = name;
+  int index = -1;
+  if (const size_t open = name.find('('); open != std::string::npos && name.back() == ')') {
+    const std::string digits = name.substr(open + 1, name.size() - open - 2);
+    if (digits.empty() || digits.size() > 5 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return nullptr;
+    base = name.substr(0, open);
+    index = std::stoi(digits);
+  }
   for (auto &c : controls_)
-    if (sameName(c->name(), name))
+    if (sameName(c->name(), base) && c->index() == index)
       return c.get();
   return nullptr;
 }
 
+std::vector<Control *> HostForm::members(const std::string &name) {
+  std::vector<Control *> list;
+  for (auto &c : controls_)
+    if (c->index() >= 0 && sameName(c->name(), name))
+      list.push_back(c.get());
+  std::sort(list.begin(), list.end(),
+            [](const Control *a, const Control *b) { return a->index() < b->index(); });
+  return list;
+}
+
 // The form's own name is taken too: Basic reaches the form by it.
-bool HostForm::nameTaken(const std::string &name, const ControlInstance *except) const {
+bool HostForm::nameTaken(const std::string &name, const ControlInstance *except, int index) const {
   if (sameName(name_, name))
     return true;
   for (const auto &c : controls_)
-    if (c.get() != except && sameName(c->name(), name))
+    if (c.get() != except && sameName(c->name(), name) &&
+        (index < 0 || c->index() < 0 || c->index() == index))
       return true;
   return false;
 }
@@ -180,6 +261,7 @@ void HostForm::show() {
 void HostForm::unload() {
   tabOrder_.clear();
   savedTabIndex_.clear();
+  loaded_.clear();
   while (!controls_.empty())
     controls_.pop_back(); // the instance's destructor destroys its window
 }

@@ -25,10 +25,13 @@ public:
   const std::string &name() const override { return name_; }
   HWND hwnd() const override { return hwnd_; }
   Control *addControl(const std::string &className, const std::string &name, int left, int top,
-                      int width, int height, Status *status = nullptr,
-                      Control *container = nullptr) override;
+                      int width, int height, Status *status = nullptr, Control *container = nullptr,
+                      int index = -1) override;
   std::vector<Control *> controls() override;
   Control *control(const std::string &name) override;
+  std::vector<Control *> members(const std::string &name) override;
+  Control *loadMember(Control &lowest, int index, Status &status) override;
+  Status unloadMember(Control &member) override;
   void show() override;
   void unload() override;
   void setCaption(const std::string &caption) override;
@@ -54,7 +57,9 @@ public:
   void placeBySavedTabIndex(ControlInstance *control, int saved);
   // Moves the focus to the next (or previous) control that can take it.
   void moveFocus(const ControlInstance *from, bool backwards);
-  bool nameTaken(const std::string &name, const ControlInstance *except) const;
+  // Taken by the form or another control; a member of a control array
+  // (index 0 or more) shares its name with the other members.
+  bool nameTaken(const std::string &name, const ControlInstance *except, int index = -1) const;
   // A child's owner-draw, command or colour request as the child's
   // notification; false when msg is none of them or no child of ours sent it.
   bool reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT &result);
@@ -74,6 +79,7 @@ private:
   ControlInstance *childOf(HWND child) const;
   ControlInstance *childWithId(UINT id) const;
   ControlInstance *buttonWith(const char *role) const; // the Default or Cancel button
+  ControlInstance *add(ModelEntry &model, ControlPlacement placement, Status &result);
   std::string defaultName(const ModelEntry &model) const;
   static LRESULT CALLBACK formWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
@@ -85,6 +91,7 @@ private:
   std::vector<std::unique_ptr<ControlInstance>> controls_; // in creation order
   std::vector<ControlInstance *> tabOrder_;
   std::map<const ControlInstance *, int> savedTabIndex_; // as loaded, until unload
+  std::vector<const ControlInstance *> loaded_; // members Load made, which Unload may remove
   EventHandlers handlers_;
   COLORREF backColor_ = 0x80000005; // the window colour
   bool doubleClicked_ = false;      // the button's next release ends a double click

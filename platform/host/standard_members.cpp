@@ -30,7 +30,7 @@ const char Aligns[] = "0 - None\0"
 
 const std::array<StandardProperty, 29> Properties = {{
     {stdprop::CtlName, "CtlName", DT_HSZ | PF_fNoRuntimeW | PF_fNoRuntimeR, nullptr, false, false},
-    {stdprop::Index, "Index", DT_SHORT | PF_fNoRuntimeW | Saved, nullptr, false, false},
+    {stdprop::Index, "Index", DT_SHORT | PF_fNoRuntimeW | Saved, nullptr, false, true},
     {stdprop::HWnd, "hWnd", DT_SHORT | PF_fNoShow, nullptr, true, false},
     {stdprop::BackColor, "BackColor", DT_COLOR | Saved, nullptr, false, false},
     {stdprop::ForeColor, "ForeColor", DT_COLOR | Saved, nullptr, false, false},

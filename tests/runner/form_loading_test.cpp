@@ -206,7 +206,7 @@ TEST_F(FormLoading, ASecondControlOfANameIsNotCreated) {
   auto r = quindle({"run", path, "--list"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "Quindle1 item 0: checked=0 text=\"one\"\n") << "one control";
-  EXPECT_NE(r.err.find(":12: warning: quindle1: control arrays are not supported"),
+  EXPECT_NE(r.err.find(":12: warning: quindle1: a second control of this name without Index"),
             std::string::npos)
       << r.err;
 }
