@@ -252,7 +252,7 @@ bool askHelp(const std::string &argument, vbhost::Form &form, vbhost::Environmen
 
 // The controls whose window is inside `parent` (the form's, or a
 // container's), each with what it holds, in creation order.
-std::vector<SavedControl> savedControls(vbhost::Form &form, HWND parent) {
+std::vector<SavedControl> savedControls(vbhost::Form &form, HWND parent, const LoadedForm &loaded) {
   std::vector<SavedControl> list;
   for (vbhost::Control *c : form.controls()) {
     if (GetParent(c->hwnd()) != parent)
@@ -266,7 +266,9 @@ std::vector<SavedControl> savedControls(vbhost::Form &form, HWND parent) {
           type = p.dataType;
       control.dataTypes.push_back(type);
     }
-    control.children = savedControls(form, c->hwnd());
+    if (auto kept = loaded.kept.find(c); kept != loaded.kept.end())
+      control.kept = kept->second;
+    control.children = savedControls(form, c->hwnd(), loaded);
     list.push_back(std::move(control));
   }
   return list;
@@ -297,7 +299,7 @@ bool formFiles(const std::string &path, const LoadedForm &loaded, vbhost::Form &
       saved.otherValues.emplace_back(line.name, v.number);
   }
   saved.code = loaded.form.code;
-  saved.controls = savedControls(form, form.hwnd());
+  saved.controls = savedControls(form, form.hwnd(), loaded);
   const std::string sidePath = sideFileName(path);
   // The form names its side file in its own Windows-1252 text (the command
   // line was checked for a name it can hold).

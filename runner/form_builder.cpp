@@ -1,6 +1,7 @@
 #include "form_builder.h"
 #include <cstdio>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -34,10 +35,11 @@ class Builder {
 public:
   Builder(LoadedForm &loaded, vbhost::Environment &environment, PictureStore &pictures,
           const std::string &folder, std::vector<LoadWarning> &warnings)
-      : file_(loaded.form), settings_(loaded.settings), environment_(environment),
-        pictures_(pictures), folder_(folder), warnings_(warnings) {}
+      : file_(loaded.form), settings_(loaded.settings), kept_(loaded.kept),
+        environment_(environment), pictures_(pictures), folder_(folder), warnings_(warnings) {}
 
   vbhost::Form &build() {
+    kept_.clear();
     readSettings();
     vbhost::Form *form =
         environment_.createForm(file_.name, settings_.clientWidth, settings_.clientHeight);
@@ -251,6 +253,36 @@ private:
     return environment_.controlClass(block.className).value_or(vbhost::ControlClassInfo{});
   }
 
+  // A line a stand-in does not take is kept as it was read, to be saved
+  // back: a number in the form the host writes, a side-file entry's bytes.
+  void keep(vbhost::Control &c, const PropertyLine &line) {
+    const PropertyText &v = line.value;
+    KeptLine kept{KeptLine::Kind::Bare, line.name, v.text};
+    switch (v.kind) {
+    case PropertyText::Kind::Number: {
+      char buf[40];
+      if (v.integral)
+        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v.number));
+      else
+        std::snprintf(buf, sizeof buf, "%.7G", v.number);
+      kept.text = buf;
+      break;
+    }
+    case PropertyText::Kind::Key: break;
+    case PropertyText::Kind::Text: kept.kind = KeptLine::Kind::Text; break;
+    case PropertyText::Kind::SideFile: {
+      std::string why;
+      kept.kind = KeptLine::Kind::SideFile;
+      if (!sideEntry(v, kept.text, why)) {
+        warn(line.line, c.name() + "." + line.name, why);
+        return;
+      }
+      break;
+    }
+    }
+    kept_[&c].push_back(std::move(kept));
+  }
+
   // The properties a stand-in lacks are covered by its class's warning.
   void restore(vbhost::Control &c, const PropertyLine &line, bool pictures, bool standIn) {
     const std::string subject = c.name() + "." + line.name;
@@ -261,7 +293,9 @@ private:
     if ((property && property->dataType == DT_PICTURE) != pictures)
       return;
     if (!property) {
-      if (!standIn)
+      if (standIn)
+        keep(c, line);
+      else
         warn(line.line, subject, "not a property of " + c.className());
       return;
     }
@@ -289,6 +323,7 @@ private:
 
   const FormFile &file_;
   FormSettings &settings_;
+  std::map<const vbhost::Control *, std::vector<KeptLine>> &kept_;
   vbhost::Environment &environment_;
   PictureStore &pictures_;
   const std::string &folder_;

@@ -33,6 +33,14 @@ struct ControlBlock {
   const PropertyLine *find(const std::string &name) const; // case-insensitive
 };
 
+// A line of a block whose class no library has (a placeholder's, a
+// stand-in's) that the control does not take: kept, to be saved back.
+struct KeptLine {
+  enum class Kind { Bare, Text, SideFile } kind = Kind::Bare;
+  std::string name;
+  std::string text; // Bare: as the value is written; Text: the text; SideFile: the entry's bytes
+};
+
 // A line the host cannot apply: loading goes on without it.
 struct LoadWarning {
   int line = 0;

@@ -4,10 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "form_file.h"
 #include "parser.h"
+
+namespace vbhost {
+class Control;
+}
 
 namespace quindle {
 
@@ -25,6 +31,9 @@ struct LoadedForm {
   FormFile form;
   basic::Program program;
   FormSettings settings; // filled when the form is made
+  // Filled when the form is made: the lines its placeholders and stand-ins
+  // do not take, by control, saved back with them.
+  std::map<const vbhost::Control *, std::vector<KeptLine>> kept = {};
 };
 // codeAsWarnings: code that does not compile is a load warning, and the form
 // has no program (the design environment opens it; the code is checked when

@@ -113,6 +113,12 @@ bool writeControl(const SavedControl &c, const std::string &indent, WrittenForm 
   t += indent + "Begin " + c.className + " " + c.name + "\n";
   if (!writeValues(c.name, c.values, c.dataTypes, inner, out, sideFileName, pictureBytes, error))
     return false;
+  for (const KeptLine &k : c.kept)
+    t += propertyLine(inner, k.name,
+                      k.kind == KeptLine::Kind::Bare ? k.text
+                      : k.kind == KeptLine::Kind::Text
+                          ? textValue(out, sideFileName, inner, k.name, k.text)
+                          : sideReference(out, sideFileName, k.text));
   for (const SavedControl &child : c.children)
     if (!writeControl(child, inner, out, sideFileName, pictureBytes, error))
       return false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "environment.h"
+#include "form_file.h"
 
 namespace quindle {
 
@@ -22,6 +23,7 @@ struct SavedControl {
   // hexadecimal, Booleans with their name. Values beyond it are plain.
   std::vector<int> dataTypes = {};
   std::vector<SavedControl> children = {}; // the controls it holds (a Frame's)
+  std::vector<KeptLine> kept = {};         // a placeholder's lines, written as read
 };
 
 struct SavedForm {

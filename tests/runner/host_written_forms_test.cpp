@@ -126,6 +126,36 @@ TEST_F(HostWrittenForms, AnUnknownClassIsAPlaceholderThatHoldsItsControls) {
   EXPECT_GT(image.count(0xC0C0C0u, 28, 47, 81, 33), 1000) << "the button it holds";
 }
 
+// Saving a form keeps the lines of its placeholders and stand-ins that they
+// do not take, numbers, texts, shortcuts and side-file entries: nothing of
+// a control whose class is missing is lost.
+TEST_F(HostWrittenForms, SavingKeepsTheLinesOfClassesThatAreMissing) {
+  writeFile("G.FRX", sideEntry("the needle's bytes"));
+  const std::string path = writeFile(
+      "g.frm", form("   Begin Gauge Gauge1\n      Left = 300\n      Needle = 5\n"
+                    "      Scale = 1.5\n      Label = \"km/h\"\n      Picture = G.FRX:0000\n"
+                    "   End\n"
+                    "   Begin Menu mnuFile\n      Caption = \"&File\"\n      Shortcut = ^N\n"
+                    "   End\n"
+                    "   Begin SSPanel Panel1\n      Font3D = 3\n   End\n"));
+  const std::string saved = testFolder() + "/saved.frm";
+  auto d = quindle({"design", path, "--save", saved});
+  ASSERT_EQ(d.status, 0) << d.err;
+  const std::string text = readBack(saved);
+  for (const char *line :
+       {"   Begin Gauge Gauge1\r\n", "      Needle          =   5\r\n",
+        "      Scale           =   1.5\r\n", "      Label           =   \"km/h\"\r\n",
+        "      Picture         =   saved.frx:0000\r\n", "      Caption         =   \"&File\"\r\n",
+        "      Shortcut        =   ^N\r\n", "      Font3D          =   3\r\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << text;
+  EXPECT_EQ(readBack(testFolder() + "/saved.frx"), sideEntry("the needle's bytes"));
+  const std::string again = testFolder() + "/again.frm";
+  ASSERT_EQ(quindle({"design", saved, "--save", again}).status, 0);
+  std::string expected = text;
+  expected.replace(expected.find("saved.frx"), 9, "again.frx");
+  EXPECT_EQ(readBack(again), expected) << "saved again, the same";
+}
+
 // The professional edition's 3-D controls stand in as the nearest of the
 // host's controls, with their events and --list lines; one warning names
 // what each class stands in as.
