@@ -36,6 +36,7 @@ std::string_view resourceName(Resource r) {
   case Resource::HostString: return "HostString";
   case Resource::PictureRef: return "PictureRef";
   case Resource::Timer: return "Timer";
+  case Resource::Menu: return "Menu";
   case Resource::Count: break;
   }
   return "?";

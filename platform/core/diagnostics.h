@@ -23,6 +23,7 @@ enum class Resource {
   HostString,    // HSZs
   PictureRef,    // references held on host pictures
   Timer,         // timers set and not yet killed
+  Menu,          // menu bars and pop-up menus
   Count
 };
 std::string_view resourceName(Resource r);

@@ -550,6 +550,52 @@ BOOL WINAPI IsWindowVisible(HWND hwnd);
 BOOL WINAPI IsWindowEnabled(HWND hwnd);
 BOOL WINAPI EnableWindow(HWND hwnd, BOOL fEnable);
 HWND WINAPI GetParent(HWND hwnd);
+
+// Menus: a menu bar (CreateMenu) or a pop-up (CreatePopupMenu) holds items
+// named by id (MF_BYCOMMAND, searched through the pop-ups too) or by
+// position (MF_BYPOSITION). A top-level window owns the menu it was created
+// with or given by SetMenu and destroys it with itself.
+#define MF_INSERT 0x0000
+#define MF_CHANGE 0x0080
+#define MF_APPEND 0x0100
+#define MF_DELETE 0x0200
+#define MF_REMOVE 0x1000
+#define MF_BYCOMMAND 0x0000
+#define MF_BYPOSITION 0x0400
+#define MF_SEPARATOR 0x0800
+#define MF_ENABLED 0x0000
+#define MF_GRAYED 0x0001
+#define MF_DISABLED 0x0002
+#define MF_UNCHECKED 0x0000
+#define MF_CHECKED 0x0008
+#define MF_STRING 0x0000
+#define MF_BITMAP 0x0004
+#define MF_OWNERDRAW 0x0100
+#define MF_POPUP 0x0010
+#define MF_MENUBARBREAK 0x0020
+#define MF_MENUBREAK 0x0040
+#define MF_HELP 0x4000
+HMENU WINAPI CreateMenu(void);
+HMENU WINAPI CreatePopupMenu(void);
+BOOL WINAPI DestroyMenu(HMENU hmenu);
+BOOL WINAPI IsMenu(HMENU hmenu);
+BOOL WINAPI AppendMenu(HMENU hmenu, UINT fuFlags, UINT idNewItem, LPCSTR lpszNewItem);
+BOOL WINAPI InsertMenu(HMENU hmenu, UINT idItem, UINT fuFlags, UINT idNewItem, LPCSTR lpszNewItem);
+BOOL WINAPI ModifyMenu(HMENU hmenu, UINT idItem, UINT fuFlags, UINT idNewItem, LPCSTR lpszNewItem);
+BOOL WINAPI DeleteMenu(HMENU hmenu, UINT idItem, UINT fuFlags); // destroys a pop-up
+BOOL WINAPI RemoveMenu(HMENU hmenu, UINT idItem, UINT fuFlags); // keeps a pop-up
+// Both answer the item's state before, or -1 when there is no such item.
+BOOL WINAPI CheckMenuItem(HMENU hmenu, UINT idItem, UINT fuCheck);
+BOOL WINAPI EnableMenuItem(HMENU hmenu, UINT idItem, UINT fuEnable);
+int WINAPI GetMenuItemCount(HMENU hmenu);         // -1 for no menu
+UINT WINAPI GetMenuItemID(HMENU hmenu, int nPos); // 0xFFFF for a pop-up or no item
+int WINAPI GetMenuString(HMENU hmenu, UINT idItem, LPSTR lpsz, int cchMax, UINT fuFlags);
+// The item's MF_ flags; for a pop-up its item count in the high byte; -1 if none.
+UINT WINAPI GetMenuState(HMENU hmenu, UINT idItem, UINT fuFlags);
+HMENU WINAPI GetSubMenu(HMENU hmenu, int nPos);
+HMENU WINAPI GetMenu(HWND hwnd);
+BOOL WINAPI SetMenu(HWND hwnd, HMENU hmenu);
+void WINAPI DrawMenuBar(HWND hwnd);
 HWND WINAPI GetDlgItem(HWND hwndDlg, int idControl);
 // The next (or previous) visible, enabled control of hwndCtl's group: the
 // siblings from one WS_GROUP to the next, wrapping round; hwndCtl if none.

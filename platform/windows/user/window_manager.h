@@ -61,6 +61,7 @@ struct Window {
   HWND parent = 0; // 0 for top-level windows
   HWND owner = 0;  // the window a popup belongs to
   HMENU id = 0;    // a child's id
+  HMENU menu = 0;  // a top-level window's menu bar, destroyed with it
   HINSTANCE hinst = 0;
   std::string text;
   RECT rect{}; // parent client coordinates (screen for top-level)
@@ -179,6 +180,9 @@ void resetInput();
 void keyMessageTaken(const MSG &m);
 DWORD ticks();
 void setMessageTime(DWORD t);
+
+// Destroys a menu and its pop-ups (a window's menu bar when it goes).
+void destroyMenuTree(HMENU hmenu);
 
 // Copies of text into fixed fields, always terminated.
 int copyText(const std::string &text, LPSTR out, int cchMax);

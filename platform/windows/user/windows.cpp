@@ -41,6 +41,7 @@ void finishDestroy(HWND hwnd) {
   dropPostedMessages(hwnd);
   killTimersOf(hwnd);
   windowGone(hwnd);
+  destroyMenuTree(w->menu);
   removeWindow(hwnd);
 }
 
@@ -95,6 +96,7 @@ HWND WINAPI CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwSt
   w->parent = child ? hwndParent : 0;
   w->owner = child ? 0 : hwndParent;
   w->id = child ? hmenu : 0;
+  w->menu = !child && IsMenu(hmenu) ? hmenu : 0;
   w->hinst = hinst;
   w->rect = {s16(x), s16(y), s16(x + std::max(0, nWidth)), s16(y + std::max(0, nHeight))};
   if (dwStyle & WS_VSCROLL)
