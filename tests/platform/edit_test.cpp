@@ -169,6 +169,12 @@ TEST_F(Edit, HoldsWhatAWordSizedBufferCanReadBack) {
   EXPECT_FALSE(SendMessage(edit_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(tooLong.c_str())));
   EXPECT_EQ(notifications(EN_ERRSPACE), 1);
   EXPECT_EQ(text(), most);
+  // A short buffer takes what fits before its terminating zero, and nothing past it.
+  SetWindowText(edit_, "abcdef");
+  char buffer[8] = "zzzzzzz";
+  EXPECT_EQ(GetWindowText(edit_, buffer, 4), 3);
+  EXPECT_EQ(std::string(buffer, 5), std::string("abc\0z", 5));
+  SetWindowText(edit_, most.c_str());
   // A limit of 0 is as much as it holds.
   SendMessage(edit_, EM_LIMITTEXT, 0, 0);
   keys("$z");

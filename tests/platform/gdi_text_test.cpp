@@ -265,6 +265,10 @@ TEST_F(GdiText, AWrappedLineStartsAtItsWord) {
   EXPECT_EQ(all.left, top.left) << "both lines begin at the left";
   EXPECT_EQ(all.right, top.right) << "the second line no wider than its word";
   EXPECT_GT(all.bottom, 16);
+  // A line exactly as wide as the box stays whole.
+  const int both = LOWORD(GetTextExtent(probe, "WW WW", 5));
+  RECT exact{0, 0, static_cast<int16_t>(both), 40};
+  EXPECT_EQ(DrawText(page(200, 40, f), "WW WW", -1, &exact, DT_WORDBREAK), 16);
 }
 
 TEST_F(GdiText, DrawTextClipsToItsRectangleUnlessTold) {
@@ -353,6 +357,14 @@ TEST_F(GdiText, AlignmentPlacesTheText) {
     EXPECT_GE(box.top, c.top) << c.format;
     EXPECT_LE(box.bottom, c.bottom) << c.format;
   }
+  // Right-aligned text ends at the right edge: the left-aligned ink moved by the room left.
+  HDC left = page(200, 20, f), right = page(200, 20, f);
+  RECT a{0, 0, 200, 20}, b = a;
+  DrawText(left, "Xx", -1, &a, DT_LEFT);
+  DrawText(right, "Xx", -1, &b, DT_RIGHT);
+  const int room = 200 - LOWORD(GetTextExtent(left, "Xx", 2));
+  EXPECT_EQ(inkBox(right, 200, 20).left, inkBox(left, 200, 20).left + room);
+  EXPECT_EQ(inkBox(right, 200, 20).right, inkBox(left, 200, 20).right + room);
 }
 
 TEST_F(GdiText, UnderlinedFontsDrawALine) {

@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
               "Thursday, March 05, 1992|05 18\n"},
         Shown{"Print Format$(DateSerial(2001, 1, 1), \"yy\"); \"|\"; Format$(36892, \"yy/m\")",
               "01|01/1\n"},
+        // Weeks of the year start on Sunday: Saturday 4 January 1992 ends the first.
+        Shown{"Print Format$(CVDate(\"1/4/92\"), \"ww\"); Format$(CVDate(\"1/5/92\"), \"ww\")",
+              "12\n"},
         // A comma before the point, or ending the digits, divides by a thousand.
         Shown{"Print Format$(1234567, \"#,##0,\"); \"|\"; Format$(1234567, \"0,.0\")",
               "1,235|1234.6\n"},
@@ -154,6 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
               "DateValue(\"3/5/92 6:00 PM\"); \" \"; TimeValue(\"5:04 PM\"); \" \"; "
               "CVDate(33668.75)",
               "5:04:23 PM 1:30:00 AM 3/5/92 5:04:00 PM 3/5/92 6:00:00 PM\n"},
+        Shown{"Print Hour(\"12:30 AM\"); Hour(\"12:30 PM\"); Year(DateSerial(99, 1, 1))",
+              " 0  12  1999 \n"},
+        // A date less a date is a number of days; Mod takes the dividend's sign.
+        Shown{"Print CVDate(33668) - CVDate(33600); -7 Mod 3; 7 Mod -3", " 68 -1  1 \n"},
+        // RGB takes a value above 255 as 255; QBColor(9) is light blue; a date is no number.
+        Shown{"Print RGB(300, 0, 0); QBColor(9); IsNumeric(Now); InStr(10, \"abc\", \"a\")",
+              " 255  16711680  0  0 \n"},
+        Shown{"Print Chr$(159); Chr$(128)", "\xC5\xB8\xE2\x82\xAC\n"},
         // Before 1899 the fraction of a serial is still the time after midnight. Shown{"Print
         // CDbl(CVDate(\"12/29/1899 6:00 AM\"))", "-1.25 \n"},
 

@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Literals: octal, and a Long suffix on an undeclared name.
         Shown{"Print &O17; &17; &O177777; &O200000; Val(\"&O17\")", " 15  15 -1  65536  15 \n"},
         Shown{"l& = 100000: Print l&; VarType(l&)", " 100000  3 \n"},
+        Shown{"Print VarType(5%); VarType(5&); VarType(n&)", " 2  3  3 \n"},
         Shown{"a$ = \"x\": b$ = a$ & \"y\": Print b$", "xy\n"},
         // For's bounds are numbers, even given as text in a Variant.
         Shown{"For i = \"1\" To \"3\" Step \"2\": Print i;: Next: Print VarType(i)", " 1  3  5 \n"},

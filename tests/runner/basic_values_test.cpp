@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Overflow, as the host reports an undefined quotient.
         Failing{"Print 0 / 0", 6}, Failing{"Print (-8) ^ 0.5", 5}, Failing{"Print Chr$(256)", 5},
         Failing{"Print QBColor(16)", 5}, Failing{"Print Error$(-1)", 5}, Failing{"Error 0", 5},
-        Failing{"Err = -1", 5}, Failing{"Const c = 1: c = 2", 5}),
+        Failing{"Err = -1", 5}, Failing{"Const c = 1\nConst c = 2", 10},
+        Failing{"Dim c As Control: c = 1", 91}, Failing{"Const c = 1: c = 2", 5}),
     CASE_NAMES(statement));
 
 class Conversions : public AccountedTest {};

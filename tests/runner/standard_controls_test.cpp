@@ -128,6 +128,7 @@ TEST_F(StandardControls, UserInputRaisesEachControlsEventsInOrder) {
       {"key BACK", "Text1_GotFocus\nText1_KeyPress 8 \n"},
       // A character without a key of its own arrives alone, in the form's code page.
       {"type \"\xC3\xA9\"", "Text1_GotFocus\nText1_KeyPress 233 \nText1_Change \xC3\xA9\n"},
+      {"type \"\xC5\xB8\"", "Text1_GotFocus\nText1_KeyPress 159 \nText1_Change \xC5\xB8\n"},
       // Enter and Escape are the form's: they press the Default and Cancel
       // buttons, and the text box never sees them.
       {"key ENTER; key ESC", "Text1_GotFocus\nOK_Click\nQuit_Click\n"},
@@ -138,6 +139,8 @@ TEST_F(StandardControls, UserInputRaisesEachControlsEventsInOrder) {
       // Space on a check box clicks it; a click checks a clear box, clears a checked one.
       {"focus Check1; key SPACE; click Check1",
        "Text1_GotFocus\nText1_LostFocus\nCheck1_GotFocus\nCheck1_Click 1 \nCheck1_Click 0 \n"},
+      // Enter on a check box goes to the Default button.
+      {"focus Check1; key ENTER", "Text1_GotFocus\nText1_LostFocus\nCheck1_GotFocus\nOK_Click\n"},
       // Enter on a focused button presses that one.
       {"focus Quit; key ENTER", "Text1_GotFocus\nText1_LostFocus\nQuit_Click\n"},
       {"click OK", "Text1_GotFocus\nText1_LostFocus\nOK_GotFocus\nOK_Click\n"},
@@ -157,14 +160,21 @@ Sub Form_Load ()
    Check1.Value = 2
    Check1.Value = 2
    Label1.Caption = "Counted"
+   OK.Value = False
    OK.Value = True
    Print Text1.Text; Check1.Value; Label1.Caption; OK.Value
+   OK.Cancel = True
+   Print Quit.Cancel; OK.Cancel
 End Sub
 )"));
   auto r = quindle({"run", form});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "Text1_Change abc\nCheck1_Click 2 \nLabel1_Change Counted\nOK_Click\n"
-                   "abc 2 Counted 0 \nText1_GotFocus\n");
+                   "abc 2 Counted 0 \n 0 -1 \nText1_GotFocus\n");
+  // A click on a grayed box clears it.
+  r = quindle({"run", form, "--input", "click Check1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Check1_Click 0 \n"), std::string::npos) << r.out;
 }
 
 TEST_F(StandardControls, TextBoxSelectionAndMaxLength) {
@@ -203,11 +213,13 @@ Sub Form_Load ()
    Text1.Text = "kept"
    Text1.MaxLength = -1: Try "MaxLength -1"
    Text1.MaxLength = 70000: Try "MaxLength 70000"
+   Text1.MaxLength = 40000: Try "MaxLength 40000"
    Text1.MaxLength = 0: Try "MaxLength 0"
    Text1.Text = String$(65535, "x"): Try "65535 characters"
    Print Text1.Text; Text1.MaxLength
    Text1.Text = String$(65534, "y"): Try "65534 characters"
    Print Len(Text1.Text)
+   Text1.SelStart = -1: Try "SelStart -1"
    Label1.Caption = String$(10000, "L"): Try "Caption 10000"
    OK.Caption = String$(10000, "C"): Try "button 10000"
    Print Len(Label1.Caption); Len(OK.Caption)
@@ -217,8 +229,8 @@ End Sub
 )"));
   auto r = quindle({"run", form, "--screenshot", command_test::testFolder() + "/bad.png"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "MaxLength -1 380 \nMaxLength 70000 380 \nMaxLength 0 0 \n"
-                   "65535 characters 7 \nkept 0 \n65534 characters 0 \n 65534 \n"
+  EXPECT_EQ(r.out, "MaxLength -1 380 \nMaxLength 70000 380 \nMaxLength 40000 0 \nMaxLength 0 0 \n"
+                   "65535 characters 7 \nkept 0 \n65534 characters 0 \n 65534 \nSelStart -1 380 \n"
                    "Caption 10000 0 \nbutton 10000 0 \n 10000  10000 \nValue 3 380 \n"
                    "BackColor 380 \n");
 }
