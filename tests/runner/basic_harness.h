@@ -74,6 +74,11 @@ struct Failing {
   const char *statement;
   int number;
 };
+// A Failing row's check: the program stopped with the row's error number.
+inline void expectStopsWith(const Run &run, const Failing &row) {
+  EXPECT_TRUE(run.outcome.failed) << row.statement;
+  EXPECT_EQ(run.outcome.error.number, row.number) << run.outcome.error.message;
+}
 inline void PrintTo(const Shown &c, std::ostream *os) {
   *os << c.statement;
 }

@@ -71,9 +71,7 @@ TEST_F(Records, ARecordOrItsElementPassedByRefTakesTheChange) {
 class RecordErrors : public AccountedTest, public ::testing::WithParamInterface<Failing> {};
 
 TEST_P(RecordErrors, StopWithTheHostsNumber) {
-  auto run = runWithTypes(GetParam().statement);
-  EXPECT_TRUE(run.outcome.failed);
-  EXPECT_EQ(run.outcome.error.number, GetParam().number) << run.outcome.error.message;
+  basic_test::expectStopsWith(runWithTypes(GetParam().statement), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,9 +16,7 @@ namespace {
 class SendKeysText : public AccountedTest, public ::testing::WithParamInterface<Failing> {};
 
 TEST_P(SendKeysText, ThatCannotBeReadIsError5) {
-  auto run = runLines(GetParam().statement);
-  EXPECT_TRUE(run.outcome.failed);
-  EXPECT_EQ(run.outcome.error.number, GetParam().number) << run.outcome.error.message;
+  basic_test::expectStopsWith(runLines(GetParam().statement), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
