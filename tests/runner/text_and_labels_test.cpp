@@ -6,6 +6,7 @@
 #include <string>
 
 #include "command_harness.h"
+#include "measured_static_text.h"
 
 using command_test::Image;
 using command_test::quindle;
@@ -138,6 +139,37 @@ End Sub
   EXPECT_LE(lastWhite, lastInk + 2) << "the label ends with its text";
   EXPECT_EQ(image.count(0xFFFFFFu, left, clearTop, 60, 15), 0) << "no label colour behind Clear";
   EXPECT_GT(image.count(0x000000u, left, clearTop, 60, 15), 10) << "its text";
+}
+
+// A Label is the system's STATIC text: right-aligned (Alignment 1) and with an
+// `&` access key, in the Label's font, its pixels are where the system puts them.
+TEST_F(TextAndLabels, RightAlignedAndAccessKeyCaptionsDrawAsTheSystemDoes) {
+  std::string form = "VERSION 2.00\nBegin Form Form1\n   ClientHeight = 7200\n"
+                     "   ClientWidth = 9600\n";
+  int row = 0;
+  for (const measured::StaticText &c : measured::kStaticTexts)
+    for (int width = measured::kFirstWidth; width <= measured::kLastWidth; ++width, ++row)
+      form += "   Begin Label L" + std::to_string(row) +
+              "\n      Alignment = " + (c.right ? "1" : "0") + "\n      Caption = \"" + c.text +
+              "\"\n" + (c.bold ? "" : "      FontBold = 0\n") +
+              "      Height = " + std::to_string(measured::kHeight * 15) +
+              "\n      Left = " + std::to_string(row / 16 * 1500) +
+              "\n      Top = " + std::to_string(row % 16 * 450) +
+              "\n      Width = " + std::to_string(width * 15) + "\n   End\n";
+  form += "End\n";
+  const std::string dir = command_test::testFolder();
+  auto r = quindle({"run", writeFile("aligned.frm", form), "--screenshot", dir + "/aligned.png"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  Image image;
+  ASSERT_TRUE(readPng(dir + "/aligned.png", image));
+  row = 0;
+  for (const measured::StaticText &c : measured::kStaticTexts)
+    for (int width = measured::kFirstWidth; width <= measured::kLastWidth; ++width, ++row) {
+      const int left = row / 16 * 100, top = row % 16 * 30;
+      const auto ink = measured::inkOf(
+          width, [&](int x, int y) { return image.at(left + x, top + y) == 0x000000u; });
+      EXPECT_EQ(ink, c.at(width)) << c.name << " at a width of " << width;
+    }
 }
 
 } // namespace

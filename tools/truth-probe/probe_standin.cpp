@@ -306,6 +306,53 @@ static void metricRows() {
     printf("metric %s: %d\n", e.name, GetSystemMetrics(e.index));
 }
 
+// Where a STATIC's black pixels fall at 1-pixel steps of its width.
+static void staticRows() {
+  HFONT bold = makeFont("MS Sans Serif", -11, FW_BOLD, 0);
+  HFONT normal = makeFont("MS Sans Serif", -11, FW_NORMAL, 0);
+  static const struct {
+    const char *name;
+    DWORD style;
+    const char *text;
+    bool bold;
+  } kinds[] = {
+      {"static_right", SS_RIGHT, "Label1", 1},
+      {"static_prefix", SS_LEFT, "&File && x", 1},
+      {"static_right_prefix", SS_RIGHT, "E&xit", 1},
+      {"static_prefix_normal", SS_LEFT, "&File && x", 0},
+  };
+  for (const auto &k : kinds)
+    for (int w = 60; w < 68; w++) {
+      HWND s = child("STATIC", k.style, w, 20);
+      SendMessage(s, WM_SETFONT, k.bold ? bold : normal, 0);
+      SetWindowText(s, k.text);
+      UpdateWindow(s);
+      HDC dc = GetDC(s);
+      int left = -1, right = -1, bottom = -1, uleft = -1, uright = -1;
+      for (int y = 0; y < 20; y++)
+        for (int x = 0; x < w; x++)
+          if (GetPixel(dc, x, y) == RGB(0, 0, 0)) {
+            if (left < 0 || x < left)
+              left = x;
+            if (x > right)
+              right = x;
+            bottom = y;
+          }
+      for (int x = 0; bottom >= 0 && x < w; x++)
+        if (GetPixel(dc, x, bottom) == RGB(0, 0, 0)) {
+          if (uleft < 0)
+            uleft = x;
+          uright = x;
+        }
+      ReleaseDC(s, dc);
+      printf("%s_w%d: ink=%d-%d bottom=%d bottom_ink=%d-%d\n", k.name, w, left, right, bottom,
+             uleft, uright);
+      DestroyWindow(s);
+    }
+  DeleteObject(bold);
+  DeleteObject(normal);
+}
+
 int main(int argc, char **argv) {
   if (argc > 2 && strcmp(argv[1], "--dpi") == 0)
     win16::displayConfig().logPixels = atoi(argv[2]);
@@ -330,6 +377,7 @@ int main(int argc, char **argv) {
   findRows();
   metricRows();
   fontRows();
+  staticRows();
   DestroyWindow(hParent);
   return 0;
 }

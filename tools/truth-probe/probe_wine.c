@@ -237,6 +237,45 @@ static void metricRows(void) {
         printf("metric %s: %d\n", m[i].name, GetSystemMetrics(m[i].index));
 }
 
+/* ---- STATIC: where the text's black pixels fall at 1-pixel steps of width */
+static void staticRows(void) {
+    HFONT bold = makeFont("MS Sans Serif", -11, FW_BOLD, 0);
+    HFONT normal = makeFont("MS Sans Serif", -11, FW_NORMAL, 0);
+    static const struct { const char *name; DWORD style; const char *text; int bold; } kinds[] = {
+        {"static_right", SS_RIGHT, "Label1", 1},
+        {"static_prefix", SS_LEFT, "&File && x", 1},
+        {"static_right_prefix", SS_RIGHT, "E&xit", 1},
+        {"static_prefix_normal", SS_LEFT, "&File && x", 0},
+    };
+    for (unsigned k = 0; k < sizeof kinds / sizeof kinds[0]; k++)
+        for (int w = 60; w < 68; w++) {
+            HWND s = child("STATIC", kinds[k].style, w, 20);
+            SendMessage(s, WM_SETFONT, (WPARAM)(kinds[k].bold ? bold : normal), 0);
+            SetWindowTextA(s, kinds[k].text);
+            UpdateWindow(s);
+            HDC dc = GetDC(s);
+            int left = -1, right = -1, bottom = -1, uleft = -1, uright = -1;
+            for (int y = 0; y < 20; y++)
+                for (int x = 0; x < w; x++)
+                    if (GetPixel(dc, x, y) == RGB(0, 0, 0)) {
+                        if (left < 0 || x < left) left = x;
+                        if (x > right) right = x;
+                        bottom = y;
+                    }
+            for (int x = 0; bottom >= 0 && x < w; x++)
+                if (GetPixel(dc, x, bottom) == RGB(0, 0, 0)) {
+                    if (uleft < 0) uleft = x;
+                    uright = x;
+                }
+            ReleaseDC(s, dc);
+            printf("%s_w%d: ink=%d-%d bottom=%d bottom_ink=%d-%d\n", kinds[k].name, w, left, right,
+                   bottom, uleft, uright);
+            DestroyWindow(s);
+        }
+    DeleteObject(bold);
+    DeleteObject(normal);
+}
+
 int main(void) {
     setvbuf(stdout, NULL, _IOLBF, 0);
     WNDCLASSA wc = {0};
@@ -253,6 +292,7 @@ int main(void) {
     findRows();
     metricRows();
     fontRows();
+    staticRows();
     DestroyWindow(hParent);
     return 0;
 }

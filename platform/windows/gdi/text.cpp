@@ -134,8 +134,9 @@ void drawRun(DeviceContext &dc, RECT clip, int x, int y, const char *text, int c
           std::memcpy(row + xx * bpp, ink, bpp);
     }
     const int next = x + advanceOver(font, pen - x, c, tabWidth);
+    // An access key's line stops a pixel short of the next character's cell.
     if (underlined && underlined[i])
-      hline(dc, clip, pen, next, underY, color);
+      hline(dc, clip, pen, next - 1, underY, color);
     pen = next;
   }
   if (font.underline())
