@@ -390,6 +390,11 @@ bool HostForm::reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT &result) {
     child = childOf(static_cast<HWND>(LOWORD(lp)));
     reflected = VBN_CTLCOLOR;
     break;
+  case WM_HSCROLL:
+  case WM_VSCROLL:
+    child = childOf(static_cast<HWND>(HIWORD(lp)));
+    reflected = msg == WM_HSCROLL ? VBN_HSCROLL : VBN_VSCROLL;
+    break;
   default: return false;
   }
   if (!child || !child->hwnd())

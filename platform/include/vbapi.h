@@ -47,6 +47,8 @@ typedef DWORD FLONG;
 #define VBN_DRAWITEM 0x202B
 #define VBN_MEASUREITEM 0x202C
 #define VBN_COMMAND 0x2111
+#define VBN_HSCROLL 0x2114
+#define VBN_VSCROLL 0x2115
 
 // Help request kinds (low byte of VBM_HELP's wParam).
 #define VBHELP_PROP 1

@@ -265,7 +265,11 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define SB_TOP 6
 #define SB_BOTTOM 7
 #define SB_ENDSCROLL 8
+#define SB_HORZ 0
 #define SB_VERT 1
+#define SB_CTL 2
+#define SBS_HORZ 0x0000L
+#define SBS_VERT 0x0001L
 
 // ShowWindow commands.
 #define SW_HIDE 0

@@ -10,6 +10,8 @@ extern const MODEL ListBoxModel;
 extern const MODEL TextBoxModel;
 extern const MODEL FrameModel;
 extern const MODEL TimerModel;
+extern const MODEL HScrollBarModel;
+extern const MODEL VScrollBarModel;
 extern const MODEL ShapeModel;
 extern const MODEL LineModel;
 
@@ -27,6 +29,8 @@ const std::vector<StandardControl> &standardControls() {
       {&TimerModel, 420, 420, {"Interval", "Enabled"}}, // the system's timers
       {&ShapeModel, 1215, 855, {"Shape"}},              // drawn by the form
       {&LineModel, 0, 0, {"X1", "Y1", "X2", "Y2"}},     // drawn by the form
+      {&HScrollBarModel, 1815, 255, {"Value"}},         // SCROLLBAR
+      {&VScrollBarModel, 255, 1215, {"Value"}},         // SCROLLBAR
   };
   return rows;
 }
@@ -42,7 +46,8 @@ std::vector<uintptr_t> propertyList(const PropertyShape &shape) {
        {PPROPINFO_STD_LEFT, PPROPINFO_STD_TOP, PPROPINFO_STD_WIDTH, PPROPINFO_STD_HEIGHT,
         PPROPINFO_STD_ENABLED, PPROPINFO_STD_VISIBLE, PPROPINFO_STD_MOUSEPOINTER})
     list.push_back((uintptr_t)p);
-  list.push_back(shape.text);
+  if (shape.text)
+    list.push_back(shape.text);
   for (const PROPINFO *own : shape.own)
     list.push_back((uintptr_t)own);
   for (PPROPINFO p : {PPROPINFO_STD_FONTNAME, PPROPINFO_STD_FONTBOLD, PPROPINFO_STD_FONTITALIC,

@@ -57,9 +57,11 @@ void drawArrow(Pixmap &s, RECT box, RECT clip, bool up) {
   }
 }
 
+// A window's vertical bar; a scroll bar control (SB_CTL) keeps its range
+// and position in the same place and draws them itself.
 ScrollBarState *vertical(HWND hwnd, int fnBar) {
   Window *w = findWindow(hwnd);
-  return w && fnBar == SB_VERT ? &w->vscroll : nullptr;
+  return w && (fnBar == SB_VERT || fnBar == SB_CTL) ? &w->vscroll : nullptr;
 }
 
 // Showing or hiding the bar changes the client area: the window is told.
@@ -176,6 +178,14 @@ void WINAPI SetScrollRange(HWND hwnd, int fnBar, int nMin, int nMax, BOOL fRedra
   ScrollBarState *bar = vertical(hwnd, fnBar);
   if (bar == nullptr)
     return;
+  if (fnBar == SB_CTL) { // a range that runs backwards is none, as measured
+    bar->min = nMin <= nMax ? nMin : 0;
+    bar->max = nMin <= nMax ? nMax : 0;
+    bar->pos = std::clamp(bar->pos, bar->min, bar->max);
+    if (fRedraw)
+      InvalidateRect(hwnd, nullptr, FALSE);
+    return;
+  }
   bar->min = nMin;
   bar->max = nMax;
   bar->pos = nMax > nMin ? std::clamp(bar->pos, nMin, nMax) : nMin;
@@ -191,7 +201,9 @@ int WINAPI SetScrollPos(HWND hwnd, int fnBar, int nPos, BOOL fRedraw) {
     return 0;
   const int old = bar->pos;
   bar->pos = bar->max > bar->min ? std::clamp(nPos, bar->min, bar->max) : bar->min;
-  if (fRedraw)
+  if (fRedraw && fnBar == SB_CTL)
+    InvalidateRect(hwnd, nullptr, FALSE);
+  else if (fRedraw)
     redrawScrollBar(*findWindow(hwnd));
   return old;
 }
