@@ -146,6 +146,7 @@ struct Parameter {
   std::string name;
   Type type = Type::Variant;
   bool byVal = false;
+  bool asAny = false;                 // a Declare's As Any: any value, a text as its bytes
   bool isArray = false;               // a(): the caller's whole array, ByRef
   const RecordType *record = nullptr; // As a user-defined type
 };
@@ -158,6 +159,9 @@ struct Procedure {
   Block body;
   int line = 0;
   bool isStatic = false; // Static Sub: its locals keep their values between calls
+  // Declare ... Lib: a procedure of a library, bound when it is called.
+  bool isDeclared = false;
+  std::string library, alias; // as the Declare gives them
 };
 
 struct Program {

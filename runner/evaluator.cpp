@@ -3,6 +3,8 @@
 #include <new>
 
 #include "builtins.h"
+#include "declare_calls.h"
+#include "kernel/dos_paths.h"
 #include "like.h"
 #include "records.h"
 
@@ -78,7 +80,10 @@ Evaluator::Evaluator(const Program &program, ObjectModel &objects, std::ostream 
 Evaluator::Evaluator(std::vector<CodeModule> modules, ObjectModel &objects, std::ostream &out)
     : modules_(std::move(modules)), objects_(objects), printer_(out) {}
 
-Evaluator::~Evaluator() = default;
+Evaluator::~Evaluator() {
+  if (ownsDosPaths_)
+    win16::setDosPaths(nullptr);
+}
 
 void Evaluator::initialise() {
   for (const CodeModule &m : modules_)
@@ -410,6 +415,24 @@ const Program &Evaluator::code() const {
 void Evaluator::mapDrives(const Drives &drives) {
   files_.closeAll();
   drives_ = drives;
+  // The platform's file calls (the profile functions) reach the same drives.
+  win16::setDosPaths([this](const std::string &dosPath) -> std::optional<std::filesystem::path> {
+    try {
+      return drives_.resolve(dosPath).host;
+    } catch (const BasicError &) {
+      return std::nullopt;
+    }
+  });
+  ownsDosPaths_ = true;
+}
+
+Slot *Evaluator::existingVariable(const Expr &e, Value *&place) {
+  place = nullptr;
+  SlotPtr slot = e.kind == Expr::Kind::Name ? lookup(e.name, false) : nullptr;
+  if (!slot || slot->isArray != !e.args.empty() || (e.hasParens && !slot->isArray))
+    return nullptr;
+  place = slot->isArray ? &element(*slot, e.args) : &slot->value;
+  return slot.get();
 }
 
 Slot &Evaluator::variable(const Expr &target, Value *&place) {
@@ -660,6 +683,10 @@ void Evaluator::execCall(const Expr &target) {
     return;
   }
   if (Callee callee = findProcedure(target.name)) {
+    if (callee.proc->isDeclared) {
+      callDeclared(*this, *callee.proc, target.args);
+      return;
+    }
     std::vector<SlotPtr> slots = bindArguments(*callee.proc, target.args);
     callProcedure(callee, slots, nullptr);
     return;
@@ -900,6 +927,8 @@ Value Evaluator::evalReference(const Expr &e) {
 }
 
 Value Evaluator::evalCallOf(const Callee &callee, const std::vector<ExprPtr> &args) {
+  if (callee.proc->isDeclared)
+    return callDeclared(*this, *callee.proc, args);
   std::vector<SlotPtr> slots = bindArguments(*callee.proc, args);
   Value result;
   callProcedure(callee, slots, &result);

@@ -98,6 +98,10 @@ public:
   // receives its value's storage. assign stores there as an assignment does.
   Slot &variable(const Expr &target, Value *&place);
   void assign(Slot &slot, Value &place, const Value &v) { assignTo(slot, place, v); }
+  // The variable (or array element) an argument names, or null when it names none.
+  Slot *existingVariable(const Expr &e, Value *&place);
+  // After a call that may have run the program's events: ends here when they ended it.
+  void afterCall() { afterHost(); }
   FileTable &files() { return files_; }
   Drives &drives() { return drives_; }
   // Stops the program at the statement, as Stop does: no handler takes it.
@@ -186,6 +190,7 @@ private:
   Drives drives_;
   FileTable files_{drives_};
   DirSearch dirSearch_;
+  bool ownsDosPaths_ = false; // the platform's file calls reach drives_
   std::vector<std::unique_ptr<Frame>> frames_;
   std::map<const Procedure *, std::map<std::string, SlotPtr>> statics_;
   RandomState random_;

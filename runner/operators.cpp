@@ -191,6 +191,8 @@ Value applyBinary(const std::string &op, const Value &a, const Value &b) {
 }
 
 Value applyUnary(const std::string &op, const Value &a) {
+  if (op == "ByVal")
+    return a; // what the argument passes, not its value, is what ByVal changes
   if (a.isNull())
     return a;
   if (op == "Not") {

@@ -1,5 +1,7 @@
 #include "parser.h"
 
+#include <algorithm>
+
 #include "name_check.h"
 #include "statements.h"
 
@@ -56,8 +58,14 @@ public:
           fail(line, "duplicate procedure " + name);
         continue;
       }
-      if (!prog.procedures.empty())
+      bool afterProcedures = std::any_of(prog.procedures.begin(), prog.procedures.end(),
+                                         [](const auto &p) { return !p->isDeclared; });
+      if (afterProcedures)
         fail(peek().line, "only Sub and Function procedures may follow the first procedure");
+      if (peek().is("Declare")) {
+        declareStatement(prog);
+        continue;
+      }
       prog.declarations.push_back(statement(kInDeclarations));
       endOfStatement();
     }
@@ -104,29 +112,7 @@ private:
     proc->isFunction = advance().is("Function");
     proc->name = identifier("a procedure name");
     proc->returnType = prog_->implicitType(proc->name);
-    if (accept("(")) {
-      if (!accept(")")) {
-        do {
-          Parameter p;
-          p.byVal = accept("ByVal");
-          p.name = identifier("a parameter name");
-          p.type = prog_->implicitType(p.name);
-          if (accept("(")) {
-            expect(")");
-            p.isArray = true;
-          }
-          if (accept("As")) {
-            p.type = typeName();
-            p.record = lastRecord_;
-          }
-          for (const auto &other : proc->params)
-            if (canonicalName(other.name) == canonicalName(p.name))
-              fail(proc->line, "duplicate parameter " + p.name);
-          proc->params.push_back(p);
-        } while (accept(","));
-        expect(")");
-      }
-    }
+    parameters(*proc);
     if (proc->isFunction && accept("As"))
       proc->returnType = typeName();
     endOfStatement();
@@ -142,6 +128,63 @@ private:
     currentBody_ = &proc->body;
     checkLabels(*proc);
     return proc;
+  }
+
+  // (PARAMETER, ...): each [ByVal] NAME [As TYPE]; a Declare's may be As Any.
+  void parameters(Procedure &proc) {
+    if (!accept("(") || accept(")"))
+      return;
+    do {
+      Parameter p;
+      p.byVal = accept("ByVal");
+      p.name = identifier("a parameter name");
+      p.type = prog_->implicitType(p.name);
+      if (accept("(")) {
+        expect(")");
+        p.isArray = true;
+      }
+      if (accept("As")) {
+        if (proc.isDeclared && accept("Any")) {
+          p.asAny = true;
+        } else {
+          p.type = typeName();
+          p.record = lastRecord_;
+        }
+      }
+      for (const auto &other : proc.params)
+        if (canonicalName(other.name) == canonicalName(p.name))
+          fail(proc.line, "duplicate parameter " + p.name);
+      proc.params.push_back(p);
+    } while (accept(","));
+    expect(")");
+  }
+
+  // Declare Sub|Function NAME Lib "LIBRARY" [Alias "NAME"] [(PARAMETERS)] [As TYPE]
+  void declareStatement(Program &prog) {
+    auto proc = std::make_unique<Procedure>();
+    proc->line = advance().line;
+    proc->isDeclared = true;
+    if (!peek().is("Sub") && !peek().is("Function"))
+      fail(proc->line, "expected Sub or Function after Declare");
+    proc->isFunction = advance().is("Function");
+    proc->name = identifier("a procedure name");
+    proc->returnType = prog_->implicitType(proc->name);
+    expect("Lib");
+    if (peek().kind != Tok::String)
+      fail(proc->line, "expected the library's name in quotes after Lib");
+    proc->library = advance().text;
+    if (accept("Alias")) {
+      if (peek().kind != Tok::String)
+        fail(proc->line, "expected the name in quotes after Alias");
+      proc->alias = advance().text;
+    }
+    parameters(*proc);
+    if (proc->isFunction && accept("As"))
+      proc->returnType = typeName();
+    endOfStatement();
+    std::string name = proc->name;
+    if (!prog.add(std::move(proc)))
+      fail(peek().line, "duplicate procedure " + name);
   }
 
   // Jumps go to labels that stand at the top level of the procedure.
@@ -497,7 +540,7 @@ private:
     s->target->hasParens = false;
     if (!atSeparator() && !peek().is("Else")) {
       do
-        s->target->args.push_back(expression());
+        s->target->args.push_back(argument());
       while (accept(","));
     }
     if (!atSeparator() && !peek().is("Else"))
@@ -906,14 +949,24 @@ private:
     return left;
   }
 
+  // An argument: a file number may carry its '#' (Input$(n, #1)); ByVal
+  // before it passes a Declare'd procedure's argument by value.
+  ExprPtr argument() {
+    accept("#");
+    if (peek().is("ByVal")) {
+      int line = advance().line;
+      return unary("ByVal", expression(), line);
+    }
+    return expression();
+  }
+
   void arguments(Expr &e) {
     e.hasParens = true;
     if (accept(")"))
       return;
-    do {
-      accept("#"); // a file number: Input$(n, #1)
-      e.args.push_back(expression());
-    } while (accept(","));
+    do
+      e.args.push_back(argument());
+    while (accept(","));
     expect(")");
   }
 
@@ -1155,7 +1208,8 @@ const StatementWord Parser::kWords[] = {
     {"Sub", nullptr, kClosesBlock, nullptr},
     {"Function", nullptr, kClosesBlock, nullptr},
     // The host's statements that are not run here.
-    {"Declare", nullptr, kRefused, nullptr},
+    // Declare is read where the declarations stand (Parser::declareStatement).
+    {"Declare", nullptr, kInDeclarations, nullptr},
     {"With", nullptr, kRefused, nullptr},
     {"Lock", nullptr, kRefused, nullptr},
     {"Unlock", nullptr, kRefused, nullptr},

@@ -10,7 +10,7 @@ namespace {
 
 // VarType numbers of the kinds a Variant record holds.
 constexpr int kVarEmpty = 0, kVarInteger = 2, kVarLong = 3, kVarSingle = 4, kVarDouble = 5,
-              kVarDate = 7, kVarString = 8;
+              kVarCurrency = 6, kVarDate = 7, kVarString = 8;
 
 template <class T> std::string bytesOf(T v) {
   std::string s(sizeof v, '\0');
@@ -36,6 +36,7 @@ int varTypeOf(const Value &v) {
   case Type::Long: return kVarLong;
   case Type::Single: return kVarSingle;
   case Type::Double: return kVarDouble;
+  case Type::Currency: return kVarCurrency;
   case Type::Date: return kVarDate;
   case Type::String: return kVarString;
   default: raise(13);
@@ -49,6 +50,7 @@ Type typeOfVar(int varType) {
   case kVarLong: return Type::Long;
   case kVarSingle: return Type::Single;
   case kVarDouble: return Type::Double;
+  case kVarCurrency: return Type::Currency;
   case kVarDate: return Type::Date;
   case kVarString: return Type::String;
   default: raise(13); // not a record this program could have written
@@ -57,13 +59,19 @@ Type typeOfVar(int varType) {
 
 } // namespace
 
-std::string recordBytes(const Value &v, Type declared, bool random) {
+std::string recordBytes(const Value &v, Type declared, bool random, int fixedLength) {
+  if (declared == Type::String && fixedLength > 0) {
+    std::string text = v.toString();
+    text.resize(static_cast<size_t>(fixedLength), ' ');
+    return text;
+  }
   switch (declared) {
   case Type::Integer: return bytesOf<int16_t>(v.toInteger());
   case Type::Long: return bytesOf<int32_t>(v.toLong());
   case Type::Single: return bytesOf<float>(static_cast<float>(v.toDouble()));
   case Type::Double: return bytesOf<double>(v.toDouble());
   case Type::Date: return bytesOf<double>(v.convertTo(Type::Date).toDouble());
+  case Type::Currency: return bytesOf<int64_t>(v.convertTo(Type::Currency).currencyUnits());
   case Type::String: return stringBytes(v.toString(), random);
   case Type::Variant: {
     int varType = varTypeOf(v);
@@ -78,14 +86,17 @@ std::string recordBytes(const Value &v, Type declared, bool random) {
   }
 }
 
-Value valueFromRecord(Type declared, bool random, const Value &current,
+Value valueFromRecord(Type declared, bool random, int fixedLength, const Value &current,
                       const std::function<std::string(size_t)> &take) {
+  if (declared == Type::String && fixedLength > 0)
+    return Value::string(take(static_cast<size_t>(fixedLength)));
   switch (declared) {
   case Type::Integer: return Value::integer(fromBytes<int16_t>(take(2)));
   case Type::Long: return Value::longInt(fromBytes<int32_t>(take(4)));
   case Type::Single: return Value::single(fromBytes<float>(take(4)));
   case Type::Double: return Value::dbl(fromBytes<double>(take(8)));
   case Type::Date: return Value::date(fromBytes<double>(take(8)));
+  case Type::Currency: return Value::currencyUnits(fromBytes<int64_t>(take(8)));
   case Type::String: {
     if (!random)
       return Value::string(take(current.toString().size()));
@@ -100,7 +111,7 @@ Value valueFromRecord(Type declared, bool random, const Value &current,
       int16_t length = fromBytes<int16_t>(take(2));
       return Value::string(take(length < 0 ? 0 : static_cast<size_t>(length))).asVariant();
     }
-    return valueFromRecord(kind, random, current, take).asVariant();
+    return valueFromRecord(kind, random, 0, current, take).asVariant();
   }
   default: raise(13);
   }

@@ -116,7 +116,7 @@ void runPut(Evaluator &ev, const Stmt &s) {
   Value *place = nullptr;
   Slot &slot = ev.variable(*s.exprs[2], place);
   bool random = ev.files().mode(number) == FileMode::Random;
-  ev.files().write(number, position, recordBytes(*place, slot.type, random));
+  ev.files().write(number, position, recordBytes(*place, slot.type, random, slot.fixedLength));
 }
 
 void runGet(Evaluator &ev, const Stmt &s) {
@@ -132,7 +132,7 @@ void runGet(Evaluator &ev, const Stmt &s) {
       first = false;
       return bytes;
     };
-    ev.assign(slot, *place, valueFromRecord(slot.type, false, *place, take));
+    ev.assign(slot, *place, valueFromRecord(slot.type, false, slot.fixedLength, *place, take));
     return;
   }
   std::string record = files.read(number, position, files.recordLength(number));
@@ -144,7 +144,7 @@ void runGet(Evaluator &ev, const Stmt &s) {
     at += n;
     return bytes;
   };
-  ev.assign(slot, *place, valueFromRecord(slot.type, true, *place, take));
+  ev.assign(slot, *place, valueFromRecord(slot.type, true, slot.fixedLength, *place, take));
 }
 
 void runSeek(Evaluator &ev, const Stmt &s) {

@@ -112,6 +112,24 @@ LPSTR WINAPI lstrcpyn(LPSTR lpszDest, LPCSTR lpszSrc, int cchDest);
 int WINAPI lstrlen(LPCSTR lpsz);
 int WINAPI MulDiv(int nNumber, int nNumerator, int nDenominator);
 
+// The Windows and system folders, and the profile (INI) files: a file named
+// without a path is in the Windows folder; WIN.INI is the one the
+// GetProfile calls read. A NULL entry lists the section's keys, a NULL
+// section the file's sections, each ended by a NUL with one more at the end.
+UINT WINAPI GetWindowsDirectory(LPSTR lpszSysPath, UINT cbSysPath);
+UINT WINAPI GetSystemDirectory(LPSTR lpszSysPath, UINT cbSysPath);
+int WINAPI GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault,
+                                   LPSTR lpszReturnBuffer, int cbReturnBuffer, LPCSTR lpszFilename);
+UINT WINAPI GetPrivateProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int iDefault,
+                                 LPCSTR lpszFilename);
+// A NULL string deletes the entry, a NULL entry the whole section.
+BOOL WINAPI WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString,
+                                      LPCSTR lpszFilename);
+int WINAPI GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault,
+                            LPSTR lpszReturnBuffer, int cbReturnBuffer);
+UINT WINAPI GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int iDefault);
+BOOL WINAPI WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString);
+
 // Modules and resources.
 // LoadLibrary answers a value below 32 when it fails; FreeLibrary calls the
 // module's WEP when its last user lets it go. GetProcAddress takes a name or
@@ -664,6 +682,7 @@ UINT WINAPI SetTimer(HWND hwnd, UINT idTimer, UINT uTimeout, TIMERPROC tmprc);
 BOOL WINAPI KillTimer(HWND hwnd, UINT idTimer);
 UINT WINAPI GetDoubleClickTime(void);
 int WINAPI GetKeyState(int nVirtKey);
+void WINAPI MessageBeep(UINT uAlert); // the platform has no speaker: nothing is heard
 
 int WINAPI GetSystemMetrics(int nIndex);
 COLORREF WINAPI GetSysColor(int nIndex);

@@ -134,7 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"Open \"R.DAT\" For Random As 1 Len = 16: v = 2.5: Put 1, 1, v: v = \"hi\": Put 1, , "
               "v: d# = 1E+100: Put 1, , d#\n"
               "Get 1, 1, w: Get 1, 2, x: Get 1, 3, y#: Print w; x; y#; Seek(1): Close",
-              " 2.5 hi 1E+100  4 \n"}),
+              " 2.5 hi 1E+100  4 \n"},
+        // A fixed-length text is its bytes alone; Currency its 8-byte count.
+        Shown{"Dim f As String * 5, g As String * 5, c As Currency: f = \"ab\": c = 12.5: Open "
+              "\"R.DAT\" For Random As 1 Len = 8: Put 1, 1, f: Put 1, 2, c\n"
+              "Get 1, 1, g: Get 1, 2, d@: Print \"[\"; g; \"]\"; d@; LOF(1): Close",
+              "[ab   ] 12.5  16 \n"}),
     CASE_NAMES(statement));
 
 INSTANTIATE_TEST_SUITE_P(

@@ -384,6 +384,8 @@ HWND WINAPI WindowFromPoint(POINT pt) {
   return windowAt(pt);
 }
 
+void WINAPI MessageBeep(UINT) {}
+
 DWORD WINAPI GetTickCount(void) {
   return state().clock;
 }
