@@ -138,4 +138,126 @@ TEST_F(MenusTest, AWindowOwnsItsMenuAndDestroysItWithItself) {
   EXPECT_FALSE(IsMenu(file));
 }
 
+// The bar under the caption: a window with the menu and the same window
+// without it, to see what the bar takes and draws.
+class MenuBarTest : public MenusTest {
+protected:
+  static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE;
+
+  HWND framed(HMENU menu) {
+    return CreateWindow(kClass, "Bar", kStyle, 20, 20, 240, 120, 0, menu, kInstance, nullptr);
+  }
+  // File (a pop-up), Edit (grayed, 201) and Help (7), captions as given.
+  static HMENU threeItems(const char *file) {
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_POPUP, CreatePopupMenu(), file);
+    AppendMenu(bar, MF_STRING | MF_GRAYED, 201, "&Edit");
+    AppendMenu(bar, MF_STRING, 7, "&Help");
+    return bar;
+  }
+  // The client's top in window coordinates.
+  static int clientTop(HWND w) {
+    POINT origin{0, 0};
+    ClientToScreen(w, &origin);
+    RECT r;
+    GetWindowRect(w, &r);
+    return origin.y - r.top;
+  }
+  // Runs of columns of the bar holding ink of the colour: [from, to) each.
+  static std::vector<std::pair<int, int>> inkRuns(const win16::Pixmap &p, int top, int bottom,
+                                                  COLORREF ink) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 1; x < p.width() - 1; ++x) { // inside the border
+      bool any = false;
+      for (int y = top; y < bottom && !any; ++y)
+        any = p.pixel(x, y) == ink;
+      if (any && !runs.empty() && x - runs.back().second <= 6)
+        runs.back().second = x + 1;
+      else if (any)
+        runs.push_back({x, x + 1});
+    }
+    return runs;
+  }
+};
+
+TEST_F(MenuBarTest, TheBarTakesItsHeightFromTheClientAndIsDrawnUnderTheCaption) {
+  const HWND plain = framed(0);
+  const HWND barred = framed(threeItems("&File"));
+  RECT a, b;
+  GetClientRect(plain, &a);
+  GetClientRect(barred, &b);
+  EXPECT_EQ(a.bottom - b.bottom, GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYBORDER));
+  EXPECT_EQ(clientTop(barred) - clientTop(plain), a.bottom - b.bottom);
+  win16::pumpMessages();
+
+  const auto shot = win16::captureWindow(barred);
+  ASSERT_TRUE(shot);
+  const int line = clientTop(barred) - 1, top = line - GetSystemMetrics(SM_CYMENU);
+  for (int x = 1; x < shot->width() - 1; ++x)
+    ASSERT_EQ(shot->pixel(x, line), GetSysColor(COLOR_WINDOWFRAME)) << "the line under, x " << x;
+  EXPECT_EQ(shot->pixel(shot->width() - 3, top + 2), GetSysColor(COLOR_MENU));
+  const auto black = inkRuns(*shot, top, line, GetSysColor(COLOR_MENUTEXT));
+  const auto gray = inkRuns(*shot, top, line, GetSysColor(COLOR_GRAYTEXT));
+  ASSERT_EQ(black.size(), 2u); // File and Help
+  ASSERT_EQ(gray.size(), 1u);  // Edit, between them
+  EXPECT_LT(black[0].second, gray[0].first);
+  EXPECT_LT(gray[0].second, black[1].first);
+  DestroyWindow(plain);
+  DestroyWindow(barred);
+}
+
+TEST_F(MenuBarTest, AnAccessKeyIsUnderlinedAndOnlyThat) {
+  const HWND marked = framed(threeItems("&File"));
+  const HWND unmarked = framed(threeItems("File"));
+  win16::pumpMessages();
+  const auto m = win16::captureWindow(marked), u = win16::captureWindow(unmarked);
+  ASSERT_TRUE(m && u);
+  std::vector<int> rows;
+  int first = -1, last = -1;
+  for (int y = 0; y < clientTop(marked); ++y)
+    for (int x = 0; x < m->width(); ++x)
+      if (m->pixel(x, y) != u->pixel(x, y)) {
+        if (rows.empty() || rows.back() != y)
+          rows.push_back(y);
+        EXPECT_EQ(m->pixel(x, y), GetSysColor(COLOR_MENUTEXT));
+        first = first < 0 ? x : first;
+        last = x;
+      }
+  ASSERT_EQ(rows.size(), 1u) << "one row of underline";
+  EXPECT_GE(last - first + 1, 4) << "as wide as the F";
+  EXPECT_LE(last - first + 1, 12);
+  DestroyWindow(marked);
+  DestroyWindow(unmarked);
+}
+
+TEST_F(MenuBarTest, ClickingAnEnabledItemSendsItsIdAndNothingElseDoes) {
+  const HWND w = framed(threeItems("&File"));
+  win16::pumpMessages();
+  const auto shot = win16::captureWindow(w);
+  ASSERT_TRUE(shot);
+  const int line = clientTop(w) - 1, top = line - GetSystemMetrics(SM_CYMENU);
+  const auto black = inkRuns(*shot, top, line, GetSysColor(COLOR_MENUTEXT));
+  const auto gray = inkRuns(*shot, top, line, GetSysColor(COLOR_GRAYTEXT));
+  ASSERT_EQ(black.size(), 2u);
+  ASSERT_EQ(gray.size(), 1u);
+  RECT r;
+  GetWindowRect(w, &r);
+  const int y = r.top + (top + line) / 2;
+  const auto at = [&](std::pair<int, int> run) {
+    return POINT{static_cast<int16_t>(r.left + (run.first + run.second) / 2),
+                 static_cast<int16_t>(y)};
+  };
+  log_.clear();
+  click(at(black[0])); // File opens its pop-up, it chooses nothing
+  click(at(gray[0]));  // Edit is grayed
+  EXPECT_TRUE(received(WM_COMMAND).empty());
+  click(at(black[1]));
+  const auto commands = received(WM_COMMAND);
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].wParam, 7);
+  EXPECT_EQ(commands[0].lParam, 0);
+  EXPECT_TRUE(received(WM_LBUTTONDOWN).empty()) << "the bar is not the client's";
+  DestroyWindow(w);
+}
+
 } // namespace

@@ -1,5 +1,5 @@
 // The non-client part of a window: border, dialog frame, caption bar with its
-// text and system menu box, and the vertical scroll bar.
+// text and system menu box, the menu bar, and the vertical scroll bar.
 #include <algorithm>
 
 #include "gdi/font_engine.h"
@@ -31,19 +31,9 @@ void drawCaptionText(Pixmap &s, const std::string &text, RECT bar, COLORREF colo
   const gdi::FontInstance &font = captionFont();
   const int count = static_cast<int>(std::min<size_t>(text.size(), 255));
   const int width = font.textWidth(text.data(), count);
-  int penX = bar.left + std::max(2, ((bar.right - bar.left) - width) / 2);
+  const int penX = bar.left + std::max(2, ((bar.right - bar.left) - width) / 2);
   const int baseline = bar.top + ((bar.bottom - bar.top) - font.height()) / 2 + font.ascent();
-  for (int i = 0; i < count && penX < bar.right; ++i) {
-    const auto &g = font.glyph(static_cast<unsigned char>(text[static_cast<size_t>(i)]));
-    for (int y = 0; y < g.height; ++y)
-      for (int x = 0; x < g.width; ++x) {
-        const int px = penX + g.left + x, py = baseline - g.top + y;
-        if (g.ink[static_cast<size_t>(y * g.width + x)] && px >= bar.left && px < bar.right &&
-            py >= bar.top && py < bar.bottom)
-          s.setPixel(px, py, colour);
-      }
-    penX += g.advance;
-  }
+  drawGlyphs(s, font, text.data(), count, penX, baseline, bar, colour);
 }
 
 void drawSystemMenuBox(Pixmap &s, RECT box, RECT clip) {
@@ -90,6 +80,21 @@ RECT drawModalFrame(Pixmap &s, RECT outer, RECT clip, bool caption) {
 
 } // namespace
 
+void drawGlyphs(Pixmap &s, const gdi::FontInstance &font, const char *text, int count, int penX,
+                int baseline, RECT clip, COLORREF colour) {
+  for (int i = 0; i < count && penX < clip.right; ++i) {
+    const auto &g = font.glyph(static_cast<unsigned char>(text[i]));
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x) {
+        const int px = penX + g.left + x, py = baseline - g.top + y;
+        if (g.ink[static_cast<size_t>(y * g.width + x)] && px >= clip.left && px < clip.right &&
+            py >= clip.top && py < clip.bottom)
+          s.setPixel(px, py, colour);
+      }
+    penX += g.advance;
+  }
+}
+
 void drawFrame(Window &w) {
   if (!isShown(w))
     return;
@@ -129,6 +134,7 @@ void drawFrame(Window &w) {
     }
     drawCaptionText(s, w.text, intersectRects(bar, clip), GetSysColor(COLOR_CAPTIONTEXT));
   }
+  drawMenuBar(w, s, POINT{outer.left, outer.top}, clip);
   drawScrollBar(w);
 }
 

@@ -38,6 +38,7 @@ RECT clientInsets(const Window &w) {
   if (hasCaption(w))
     in.top = s16(GetSystemMetrics(SM_CYCAPTION) +
                  (w.modalFrame ? b - GetSystemMetrics(SM_CYBORDER) : 0));
+  in.top = s16(in.top + menuBarHeight(w));
   if ((w.style & WS_VSCROLL) && w.vscroll.shown)
     in.right = s16(in.right + GetSystemMetrics(SM_CXVSCROLL));
   return in;

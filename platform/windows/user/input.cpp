@@ -246,6 +246,8 @@ void mouseButton(int screenX, int screenY, bool down, bool rightButton) {
   const POINT pt{static_cast<int16_t>(screenX), static_cast<int16_t>(screenY)};
   s.cursor = pt;
   (rightButton ? s.right : s.left) = down;
+  if (!rightButton && !s.capture && menuBarButton(windowAt(pt), pt, down))
+    return;
   if (!rightButton && scrollBarButton(s.capture ? 0 : windowAt(pt), pt, down))
     return;
   const HWND target = s.capture ? s.capture : windowAt(pt);

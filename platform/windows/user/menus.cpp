@@ -250,7 +250,10 @@ BOOL WINAPI SetMenu(HWND hwnd, HMENU hmenu) {
   if (w == nullptr || (w->style & WS_CHILD) || (hmenu != 0 && findMenu(hmenu) == nullptr))
     return FALSE;
   w->menu = hmenu;
-  DrawMenuBar(hwnd);
+  geometryChanged();
+  invalidateTree(*w);
+  const RECT client = clientRectOf(*w);
+  send(*w, WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
   return TRUE;
 }
 

@@ -13,6 +13,10 @@
 #include "surface.h"
 #include "windows.h"
 
+namespace win16::gdi {
+class FontInstance;
+}
+
 namespace win16::user {
 
 // Coordinates are 16-bit: larger values stop at the edge of the range.
@@ -183,6 +187,15 @@ void setMessageTime(DWORD t);
 
 // Destroys a menu and its pop-ups (a window's menu bar when it goes).
 void destroyMenuTree(HMENU hmenu);
+// The height a top-level window's menu bar takes, with the line under it (0
+// without a menu); drawing it in the frame whose top-left is windowOrigin on
+// the surface; a press or release of the mouse there, true when the bar took it.
+int menuBarHeight(const Window &w);
+void drawMenuBar(Window &w, Pixmap &s, POINT windowOrigin, RECT clip);
+bool menuBarButton(HWND hwnd, POINT screen, bool down);
+// Glyphs of the font from the pen's place along the baseline, within clip.
+void drawGlyphs(Pixmap &s, const gdi::FontInstance &font, const char *text, int count, int penX,
+                int baseline, RECT clip, COLORREF colour);
 
 // Copies of text into fixed fields, always terminated.
 int copyText(const std::string &text, LPSTR out, int cchMax);
