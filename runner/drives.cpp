@@ -99,6 +99,24 @@ bool Drives::map(char letter, const fs::path &folder, std::string &error) {
   return true;
 }
 
+std::string Drives::dosFolder(const fs::path &folder) const {
+  std::error_code ec;
+  const fs::path wanted = fs::canonical(folder.empty() ? "." : folder, ec);
+  if (ec)
+    return "";
+  for (const auto &[letter, d] : drives_) {
+    const fs::path rel = wanted.lexically_relative(d.root);
+    if (rel.empty() || *rel.begin() == "..")
+      continue;
+    std::string dos = std::string(1, letter) + ":";
+    for (const fs::path &name : rel)
+      if (name != ".")
+        dos += "\\" + name.string();
+    return dos.size() == 2 ? dos + "\\" : dos;
+  }
+  return "";
+}
+
 const Drives::Drive &Drives::drive(char letter) const {
   auto it = drives_.find(upperLetter(letter));
   if (it == drives_.end())

@@ -36,6 +36,10 @@ public:
   // The folder a pattern searches and the pattern of names ("*.TXT").
   DrivePath resolvePattern(const std::string &dosPattern, std::string &pattern) const;
 
+  // The DOS path of a host folder on the first drive (by letter) that holds
+  // it: "C:\" for a root, "C:\APPS\LIST" below one; "" on no drive.
+  std::string dosFolder(const std::filesystem::path &folder) const;
+
   char currentDrive() const { return current_; }
   std::string currentDirectory(char letter) const;  // "C:\DATA"; 68 when not mapped
   void changeDrive(const std::string &drive);       // ChDrive "D"; 68 when not mapped

@@ -84,7 +84,7 @@ basic::Value fromHost(const vbhost::Value &v, int dataType) {
 }
 
 HostObjects::HostObjects(FormSession &session, std::string folder)
-    : session_(session), folder_(std::move(folder)) {}
+    : session_(session), folder_(std::move(folder)), system_(session, {}) {}
 
 namespace {
 
@@ -127,6 +127,10 @@ FormInstance &HostObjects::loadedForm(const std::string &key) const {
 }
 
 std::string HostObjects::memberKey(const std::string &form, const std::string &member) const {
+  if (SystemObjects::isKey(form)) { // Screen.ActiveForm.Caption
+    const basic::Value v = system_.get(form, member, std::nullopt);
+    return v.type() == basic::Type::Object ? v.text() : "";
+  }
   FormInstance *instance = isForm(form) ? formOf(form) : nullptr;
   if (!instance)
     return "";
@@ -143,7 +147,7 @@ std::string HostObjects::objectKey(const std::string &name, const std::string &s
       return key;
   if (FormInstance *form = session_.find(name); form && name.find('#') == std::string::npos)
     return form->key;
-  return "";
+  return SystemObjects::keyOf(name);
 }
 
 bool HostObjects::hasObject(const std::string &name) const {
@@ -157,11 +161,13 @@ bool HostObjects::hasMember(const std::string &key, const std::string &name) con
 std::string HostObjects::className(const std::string &object) const {
   if (isForm(object))
     return "Form";
+  if (SystemObjects::isKey(object))
+    return object;
   return control(object).className();
 }
 
 std::string HostObjects::valueProperty(const std::string &object) const {
-  if (isForm(object))
+  if (isForm(object) || SystemObjects::isKey(object))
     return "";
   return control(object).valueProperty();
 }
@@ -236,6 +242,8 @@ basic::Value HostObjects::getProperty(const std::string &object, const std::stri
       basic::raise(438);
     return formProperty(session_, loadedForm(object), property);
   }
+  if (SystemObjects::isKey(object))
+    return system_.get(object, property, index);
   vbhost::Control &c = control(object);
   vbhost::Value out;
   check(c.get(property, out, index));
@@ -255,6 +263,10 @@ void HostObjects::setProperty(const std::string &object, const std::string &prop
     setFormProperty(session_, loadedForm(object), property, value);
     return;
   }
+  if (SystemObjects::isKey(object)) {
+    system_.set(object, property, index, value);
+    return;
+  }
   vbhost::Control &c = control(object);
   check(c.set(property, toHost(value), index));
 }
@@ -266,6 +278,8 @@ void HostObjects::callMethod(const std::string &object, const std::string &metho
     callFormMethod(session_, form, method, args);
     return;
   }
+  if (SystemObjects::isKey(object))
+    basic::raise(438);
   vbhost::Control &c = control(object);
   std::vector<vbhost::Value> hostArgs;
   for (const auto &a : args)

@@ -10,6 +10,7 @@
 #include "environment.h"
 #include "form_session.h"
 #include "object_model.h"
+#include "system_objects.h"
 
 namespace quindle {
 
@@ -22,6 +23,8 @@ basic::Value fromHost(const vbhost::Value &v, int dataType);
 class HostObjects : public basic::ObjectModel {
 public:
   HostObjects(FormSession &session, std::string folder);
+  // What App says of the program (its folder on the drives, its name).
+  void setProgramPlace(ProgramPlace place) { system_.setPlace(std::move(place)); }
 
   bool hasObject(const std::string &name) const override;
   std::string objectKey(const std::string &name, const std::string &scope) const override;
@@ -59,6 +62,7 @@ private:
 
   FormSession &session_;
   std::string folder_;
+  mutable SystemObjects system_;                            // read by memberKey too
   std::map<std::string, std::map<std::string, int>> types_; // control -> property -> DT_
 };
 

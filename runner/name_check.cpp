@@ -28,6 +28,8 @@ public:
   NameCheck(const Program &program, const std::vector<std::string> &objects) : program_(program) {
     for (const auto &o : objects)
       objects_.insert(canonicalName(o));
+    objects_.insert("SCREEN"); // the host's own objects
+    objects_.insert("APP");
     declaredIn(program.declarations, globals_);
   }
 

@@ -1,5 +1,7 @@
 #include "run_mode.h"
 
+#include <filesystem>
+
 #include <sys/stat.h>
 
 #include "code_page.h"
@@ -123,6 +125,8 @@ int runProgram(const CommandLine &command, LoadedProject &project, FormSession &
     err << "quindle: --drive " << why << "\n";
     return kUnusable;
   }
+  objects.setProgramPlace({evaluator.drives().dosFolder(project.folder),
+                           std::filesystem::path(project.file).stem().string()});
   session.attach(evaluator);
 
   auto ended = [&] { return evaluator.stopped() || !session.anyLoaded(); };

@@ -1,0 +1,124 @@
+#include "system_objects.h"
+
+#include "names.h"
+#include "windows.h"
+
+namespace quindle {
+
+namespace {
+
+using basic::Value;
+using platform::sameName;
+
+int twipsPerPixel() {
+  HDC dc = GetDC(0);
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
+  ReleaseDC(0, dc);
+  return dpi > 0 ? 1440 / dpi : 15;
+}
+
+Value screenTwips(int metric) {
+  return Value::single(static_cast<double>(GetSystemMetrics(metric) * twipsPerPixel()));
+}
+
+Value activeForm(SystemObjects &objects) {
+  FormInstance *form = objects.session().active();
+  if (!form)
+    basic::raise(91);
+  return Value::object(form->key);
+}
+
+// The control of the active form that holds the focus, or one of its windows.
+Value activeControl(SystemObjects &objects) {
+  FormInstance *form = objects.session().active();
+  if (!form || !form->form)
+    basic::raise(91);
+  for (HWND focus = GetFocus(); focus; focus = GetParent(focus))
+    for (vbhost::Control *c : form->form->controls())
+      if (c->hwnd() == focus)
+        return Value::object(form->key + "." + c->name());
+  basic::raise(91);
+}
+
+long range(const Value &value, long lo, long hi) {
+  const long n = value.toLong();
+  if (n < lo || n > hi)
+    basic::raise(380);
+  return n;
+}
+
+struct Property {
+  const char *object;
+  const char *name;
+  Value (*get)(SystemObjects &);
+  void (*set)(SystemObjects &, const Value &); // null: read only
+};
+
+const Property kProperties[] = {
+    {"Screen", "Width", [](SystemObjects &) { return screenTwips(SM_CXSCREEN); }, nullptr},
+    {"Screen", "Height", [](SystemObjects &) { return screenTwips(SM_CYSCREEN); }, nullptr},
+    {"Screen", "TwipsPerPixelX", [](SystemObjects &) { return Value::integer(twipsPerPixel()); },
+     nullptr},
+    {"Screen", "TwipsPerPixelY", [](SystemObjects &) { return Value::integer(twipsPerPixel()); },
+     nullptr},
+    {"Screen", "MousePointer", [](SystemObjects &o) { return Value::integer(o.mousePointer); },
+     [](SystemObjects &o, const Value &v) { o.mousePointer = range(v, 0, 12); }},
+    {"Screen", "ActiveForm", activeForm, nullptr},
+    {"Screen", "ActiveControl", activeControl, nullptr},
+    {"App", "Path", [](SystemObjects &o) { return Value::string(o.place().path); }, nullptr},
+    {"App", "EXEName", [](SystemObjects &o) { return Value::string(o.place().exeName); }, nullptr},
+    {"App", "Title", [](SystemObjects &o) { return Value::string(o.title); },
+     [](SystemObjects &o, const Value &v) { o.title = v.toString(); }},
+    {"App", "HelpFile", [](SystemObjects &o) { return Value::string(o.helpFile); },
+     [](SystemObjects &o, const Value &v) { o.helpFile = v.toString(); }},
+    {"App", "PrevInstance", [](SystemObjects &) { return Value::boolean(false); }, nullptr},
+};
+
+const Property &property(const std::string &object, const std::string &name) {
+  for (const Property &p : kProperties)
+    if (sameName(p.object, object) && sameName(p.name, name))
+      return p;
+  basic::raise(438);
+}
+
+} // namespace
+
+SystemObjects::SystemObjects(FormSession &session, ProgramPlace place) : session_(session) {
+  setPlace(std::move(place));
+}
+
+void SystemObjects::setPlace(ProgramPlace place) {
+  place_ = std::move(place);
+  title = place_.exeName;
+}
+
+std::string SystemObjects::keyOf(const std::string &name) {
+  for (const char *key : {"Screen", "App"})
+    if (sameName(key, name))
+      return key;
+  return "";
+}
+
+bool SystemObjects::isKey(const std::string &key) {
+  return key == "Screen" || key == "App";
+}
+
+Value SystemObjects::get(const std::string &object, const std::string &name,
+                         std::optional<int> index) {
+  const Property &p = property(object, name);
+  if (index)
+    basic::raise(438);
+  return p.get(*this);
+}
+
+void SystemObjects::set(const std::string &object, const std::string &name,
+                        std::optional<int> index, const Value &value) {
+  const Property &p = property(object, name);
+  if (index)
+    basic::raise(438);
+  if (!p.set)
+    basic::raise(383);
+  p.set(*this, value);
+}
+
+} // namespace quindle
