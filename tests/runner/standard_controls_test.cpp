@@ -413,6 +413,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "   Begin Label " + std::string(40, 'N') + "\n      Caption = \"long\"\n   End\n",
                  "Len(" + std::string(40, 'N') + ".Caption)",
                  " 4 \n" + std::string(40, 'N') + " caption=\"long\"\n"},
+        ReadForm{"an apostrophe inside a quoted value",
+                 "   Begin Label L\n      Caption = \"Don't\"\n   End\n", "L.Caption",
+                 "Don't\nL caption=\"Don't\"\n"},
+        ReadForm{"a form without a caption takes its name", "", "Form1.Caption", "Form1\n"},
         ReadForm{"colours with the Long suffix",
                  "   BackColor = &HFFFF&\n   Begin Label L\n      BackColor = &HFFFF&\n      "
                  "ForeColor = &HFF&\n   End\n",
