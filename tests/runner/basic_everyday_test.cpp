@@ -140,6 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"Print CSng(1.5); CDbl(2); CStr(3); \"|\"; Str(4); \"|\"; Str$(-4)",
               " 1.5  2 3| 4|-4\n"},
         Shown{"Beep: x = MsgBox(\"Saved\", 0, \"Title\"): Print x", "Saved\n 1 \n"},
+        // Without an answer, the default button's: 1 OK, 2 Cancel, 3 Abort,
+        // 4 Retry, 6 Yes, 7 No; 256 and 512 make the second and third the default.
+        Shown{"For b = 0 To 5: Print MsgBox(\"?\", b);: Next",
+              "?\n 1 ?\n 1 ?\n 3 ?\n 6 ?\n 6 ?\n 4 \n"},
+        Shown{"Print MsgBox(\"?\", 4 + 32 + 256); MsgBox(\"?\", 3 + 512); MsgBox(\"?\", 5 + 256)",
+              "?\n 7 ?\n 2 ?\n 2 \n"},
+        Shown{"Print MsgBox(\"?\", 2 + 48 + 512); MsgBox(\"?\", 1 + 512)", "?\n 5 ?\n 1 \n"},
         Shown{"Print Exp(0); Log(1); Atn(0); Cos(0); Sin(0); Tan(0)", " 1  0  0  1  0  0 \n"},
         // Rnd: the host's generator starts at .7055475; 0 repeats the last
         // number; a negative one restarts from a seed of its own.
