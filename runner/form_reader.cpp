@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "code_page.h"
 #include "form_object.h"
@@ -42,6 +43,9 @@ class FormReader {
 public:
   FormReader(const std::string &bytes, const std::string &file) : bytes_(bytes) {
     form_.file = file;
+    // A DOS editor may end a text file with the end-of-file mark.
+    if (!bytes_.empty() && bytes_.back() == '\x1A')
+      bytes_.remove_suffix(1);
   }
 
   FormFile read() {
@@ -66,7 +70,7 @@ public:
     form_.name = checkedName(words[2]);
     formBody();
     form_.codeLine = line_ + 1;
-    form_.code = bytes_.substr(pos_);
+    form_.code = std::string(bytes_.substr(pos_));
     return std::move(form_);
   }
 
@@ -75,7 +79,7 @@ private:
   // not text (a zero byte, or another control character than a line end, a
   // tab or the end-of-file mark) is the host's binary format.
   bool binary() const {
-    if (startsWithWord(bytes_.substr(0, 16), "VERSION"))
+    if (startsWithWord(std::string(bytes_.substr(0, 16)), "VERSION"))
       return false;
     for (size_t i = 0; i < bytes_.size() && i < 64; ++i) {
       const auto c = static_cast<unsigned char>(bytes_[i]);
@@ -97,7 +101,7 @@ private:
     size_t end = bytes_.find('\n', pos_);
     if (end == std::string::npos)
       end = bytes_.size();
-    std::string text = bytes_.substr(pos_, end - pos_);
+    std::string text(bytes_.substr(pos_, end - pos_));
     pos_ = end < bytes_.size() ? end + 1 : end; // a last line may have no newline
     ++line_;
     // CR LF is the line's end, as the host writes it: the CR is not counted.
@@ -371,7 +375,7 @@ private:
     return i > 0 && i + 1 == s.size() && std::isalnum(static_cast<unsigned char>(s[i]));
   }
 
-  const std::string &bytes_;
+  std::string_view bytes_;
   size_t pos_ = 0;
   int line_ = 0;
   int controlCount_ = 0;

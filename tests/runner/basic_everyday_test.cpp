@@ -253,7 +253,12 @@ INSTANTIATE_TEST_SUITE_P(
               "\"out\";\nEnd Select\nNext: Print",
               "outinininout\n"},
         Shown{"On Error GoTo h\nError 5\nPrint Err\nExit Sub\nh:\nResume Next", " 0 \n"},
-        Shown{"Dim a(32766) As Integer: a(32766) = 4: Print a(32766); UBound(a)", " 4  32766 \n"}),
+        Shown{"Dim a(32766) As Integer: a(32766) = 4: Print a(32766); UBound(a)", " 4  32766 \n"},
+        // If blocks ten deep.
+        Shown{"If 1 Then\nIf 2 Then\nIf 3 Then\nIf 4 Then\nIf 5 Then\nIf 6 Then\nIf 7 Then\n"
+              "If 8 Then\nIf 9 Then\nIf 10 Then\nPrint \"deep\"\nEnd If\nEnd If\nEnd If\nEnd If\n"
+              "End If\nEnd If\nEnd If\nEnd If\nEnd If\nEnd If",
+              "deep\n"}),
     CASE_NAMES(statement));
 
 TEST_F(Everyday, StaticVariablesKeepTheirValuesBetweenCalls) {

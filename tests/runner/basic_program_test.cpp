@@ -278,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SourceFaults, HugeLinesDeepNestingAndJunkAreRefused) {
   const std::string cases[] = {
       "Sub A ()\nx = \"" + std::string(100000, 'a') + "\"\nEnd Sub\n",
+      "Sub A ()\nx = \"" + std::string(1018, 'a') + "\"\nEnd Sub\n", // 1,024 characters
       "Sub A ()\nx = " + std::string(500, '(') + "1" + std::string(500, ')') + "\nEnd Sub\n",
       "Sub A ()\n" +
           [] {

@@ -47,6 +47,14 @@ TEST_F(FormFiles, ReadTheFormItsControlsAndWhereTheCodeStarts) {
   EXPECT_TRUE(loaded.program.find("form_load"));
 }
 
+// A file an old editor ended with the DOS end-of-file mark reads the same.
+TEST_F(FormFiles, AFormEndingWithTheDosEndOfFileMarkReadsTheSame) {
+  quindle::LoadedForm loaded = quindle::loadForm(std::string(kForm) + "\x1A", "shop.frm");
+  ASSERT_EQ(loaded.form.controls.size(), 2u);
+  EXPECT_EQ(loaded.form.controls[1].name, "List2");
+  EXPECT_TRUE(loaded.program.find("form_load"));
+}
+
 struct BadForm {
   const char *text;
   int line;
@@ -72,7 +80,10 @@ TEST_P(BadForms, NameTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadForms,
     ::testing::Values(
-        BadForm{"", 1, "VERSION"}, BadForm{"VERSION 2.00\nBegin Picture P\n", 2, "Begin Form"},
+        BadForm{"", 1, "VERSION"},
+        // Text without its VERSION line, not the binary format.
+        BadForm{"Begin Form F\n\x1A\n", 1, "expected VERSION"},
+        BadForm{"VERSION 2.00\nBegin Picture P\n", 2, "Begin Form"},
         BadForm{"VERSION 2.00\nBegin Form F\n", 3, "has no End"},
         BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle Q\n      Left 12\n", 4,
                 "NAME = VALUE"},
@@ -81,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle Q\n      Tag = \"open\n", 4,
                 "unterminated"},
         BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle 9Q\n", 3, "invalid name"},
+        BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle x%y\n", 3, "invalid name"},
         BadForm{"VERSION 2.00\nBegin Form F\nEnd\nSub A ()\n  Frobnicate = = 2\nEnd Sub\n", 5,
                 "expected an expression"}),
     CASE_NAMES(message));

@@ -144,6 +144,8 @@ TEST_F(FormSaving, AFormWithEverySavedPropertySetSavesLoadsAndSavesTheSame) {
     EXPECT_TRUE(saved.find("\r\n      " + std::string(name) + " ") != std::string::npos ||
                 saved.find("\r\n      " + std::string(name) + "=") != std::string::npos)
         << name;
+  EXPECT_NE(saved.find("BackColor       =   &H0080FFFF&\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("FontItalic      =   -1  'True\r\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("PictureWidth    =   300\r\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("PictureHeight   =   256\r\n"), std::string::npos) << saved;
 }
@@ -241,7 +243,18 @@ TEST_F(FormSaving, LongAndMultiLineTextsGoToTheSideFileAndComeBack) {
       "texts.frm", formText({}, "Sub Form_Load ()\n   Print Len(Quindle1.Tag); "
                                 "Asc(Mid$(Quindle1.Tag, 2, 1)); Asc(Mid$(Quindle1.Tag, 3, 1))\n"
                                 "End Sub\n"));
-  for (const std::string &tag : {long1010, std::string("a\r\nb")}) {
+  // A line feed, a carriage return alone or any other control character
+  // cannot stand inside a quoted line.
+  const struct {
+    std::string tag;
+    const char *printed;
+  } cases[] = {{long1010, " 1010  120  120 \n"},
+               {"a\r\nb", " 4  13  10 \n"},
+               {"a\rb", " 3  13  98 \n"},
+               {"a\x01"
+                "b",
+                " 3  1  98 \n"}};
+  for (const auto &[tag, printed] : cases) {
     SCOPED_TRACE(tag.substr(0, 8));
     roundTrip(form, "texts", {"--set", "Tag=" + tag});
     std::string saved = readBack(command_test::testFolder() + "/one/texts.frm");
@@ -250,7 +263,7 @@ TEST_F(FormSaving, LongAndMultiLineTextsGoToTheSideFileAndComeBack) {
       longest = std::max(longest, line.size());
     EXPECT_LE(longest, 1023u) << "no line too long to load";
     EXPECT_NE(saved.find("Tag             =   texts.frx:"), std::string::npos) << saved;
-    if (tag.size() < 10) {
+    if (tag == "a\r\nb") {
       auto sheet = quindle({"design", command_test::testFolder() + "/one/texts.frm", "--sheet"});
       EXPECT_NE(sheet.out.find("\nTag = a\\r\\nb\n"), std::string::npos)
           << "one sheet line, escaped:\n"
@@ -258,7 +271,7 @@ TEST_F(FormSaving, LongAndMultiLineTextsGoToTheSideFileAndComeBack) {
     }
     auto run = quindle({"run", command_test::testFolder() + "/one/texts.frm"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, tag.size() == 1010 ? " 1010  120  120 \n" : " 4  13  10 \n");
+    EXPECT_EQ(run.out, printed);
   }
 }
 
