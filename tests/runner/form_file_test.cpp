@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle Q\n      Tag = \"open\n", 4,
                 "unterminated"},
         BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle 9Q\n", 3, "invalid name"},
+        BadForm{"VERSION 2.00\nBegin Form F\n   Begin Menu m\n      Shortcut = ^NN\n", 4,
+                "bad value"},
         BadForm{"VERSION 2.00\nBegin Form F\n   Begin Quindle x%y\n", 3, "invalid name"},
         BadForm{"VERSION 2.00\nBegin Form F\nEnd\nSub A ()\n  Frobnicate = = 2\nEnd Sub\n", 5,
                 "expected an expression"}),

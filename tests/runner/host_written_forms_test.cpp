@@ -48,16 +48,18 @@ TEST_F(HostWrittenForms, ValuesWrittenWithoutQuotesAndShortcutsLoad) {
   writeFile("SHOP.FRX", std::string("\x01\x02", 2) + sideEntry("from the side file"));
   const std::string path = writeFile(
       "shop.frm", form("   Begin Label Label1\n      Caption         =   SHOP.FRX:0002\n"
-                       "      Width           =   3000\n   End\n"
+                       "      Width           =   3000\n"
+                       // Four hexadecimal digits are an Integer, as Val reads them.
+                       "      Left            =   &HFFFF\n   End\n"
                        "   Begin Menu mnuFile\n      Caption = \"&File\"\n"
                        "      Begin Menu mnuNew\n         Shortcut        =   ^N\n      End\n"
                        "      Begin Menu mnuHelp\n         Shortcut        =   {F1}\n      End\n"
                        "      Begin Menu mnuCut\n         Shortcut        =   +{DEL}\n      End\n"
                        "   End\n",
-                       "Sub Form_Load ()\n   Print Label1.Caption\nEnd Sub\n"));
+                       "Sub Form_Load ()\n   Print Label1.Caption; Label1.Left\nEnd Sub\n"));
   auto r = quindle({"run", path});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "from the side file\n");
+  EXPECT_EQ(r.out, "from the side file-1 \n");
   EXPECT_EQ(count(r.err, "warning:"), 1u) << "only the menu's class is missing:\n" << r.err;
   EXPECT_NE(r.err.find("control class Menu is not loaded"), std::string::npos) << r.err;
 }
