@@ -168,6 +168,11 @@ private:
       fail(proc->line, "expected Sub or Function after Declare");
     proc->isFunction = advance().is("Function");
     proc->name = identifier("a procedure name");
+    // The lexer reads the & of `GetTickCount& Lib` as an operator before a word.
+    if (peek().is("&") && peek(1).is("Lib")) {
+      advance();
+      proc->name += '&';
+    }
     proc->returnType = prog_->implicitType(proc->name);
     expect("Lib");
     if (peek().kind != Tok::String)

@@ -31,6 +31,7 @@ Declare Function GetProfileString Lib "Kernel" (ByVal s As String, ByVal k As St
 Declare Function lstrlen Lib "Kernel" (ByVal s As String) As Integer
 Declare Function GetSystemMetrics Lib "User" (ByVal n As Integer) As Integer
 Declare Function GetTickCount Lib "User" () As Long
+Declare Function Ticks& Lib "User" Alias "GetTickCount" ()
 Declare Sub MessageBeep Lib "User" (ByVal n As Integer)
 Declare Function NoSuchThing Lib "User" () As Integer
 Declare Function sndPlaySound Lib "MMSYSTEM" (ByVal f As String, ByVal n As Integer) As Integer
@@ -120,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     User, Declared,
     ::testing::Values(Shown{"Print GetSystemMetrics(11); GetSystemMetrics(12)", " 32  32 \n"},
                       Shown{"MessageBeep 0: Call MessageBeep(-1): Print GetTickCount() >= 0",
-                            "-1 \n"}),
+                            "-1 \n"},
+                      Shown{"Print Ticks&() >= 0; VarType(Ticks&())", "-1  3 \n"}),
     CASE_NAMES(statement));
 
 class DeclaredFaults : public DeclareFixture, public ::testing::WithParamInterface<Failing> {};
