@@ -51,13 +51,6 @@ template <typename List> bool listed(const List &list, const std::string &name) 
   return false;
 }
 
-int twipsPerPixel() {
-  HDC dc = GetDC(0);
-  const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
-  ReleaseDC(0, dc);
-  return dpi > 0 ? 1440 / dpi : 15;
-}
-
 long twips(long pixels) {
   return pixels * twipsPerPixel();
 }
@@ -257,6 +250,13 @@ void callFormMethod(FormSession &session, FormInstance &form, const std::string 
   } else {
     basic::raise(438);
   }
+}
+
+int twipsPerPixel() {
+  HDC dc = GetDC(0);
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
+  ReleaseDC(0, dc);
+  return dpi > 0 ? 1440 / dpi : 15;
 }
 
 } // namespace quindle

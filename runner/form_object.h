@@ -31,4 +31,7 @@ void setFormProperty(FormSession &session, FormInstance &form, const std::string
 void callFormMethod(FormSession &session, FormInstance &form, const std::string &name,
                     const std::vector<basic::Value> &args);
 
+// Twips per pixel of the display: 15 at 96 dpi, 12 at 120.
+int twipsPerPixel();
+
 } // namespace quindle

@@ -1,5 +1,6 @@
 #include "system_objects.h"
 
+#include "form_object.h"
 #include "names.h"
 #include "windows.h"
 
@@ -9,13 +10,6 @@ namespace {
 
 using basic::Value;
 using platform::sameName;
-
-int twipsPerPixel() {
-  HDC dc = GetDC(0);
-  const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
-  ReleaseDC(0, dc);
-  return dpi > 0 ? 1440 / dpi : 15;
-}
 
 Value screenTwips(int metric) {
   return Value::single(static_cast<double>(GetSystemMetrics(metric) * twipsPerPixel()));

@@ -16,6 +16,8 @@
 using basic_test::Failing;
 using basic_test::Shown;
 
+using basic_test::readBytes;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,21 +42,12 @@ Declare Function Squeeze Lib "Kernel" Alias "lstrlen" (ByVal n As Integer) As In
 Declare Function Wide Lib "User" Alias "GetSystemMetrics" (ByVal a1%, ByVal a2%, ByVal a3%, ByVal a4%, ByVal a5%, ByVal a6%, ByVal a7%, ByVal a8%, ByVal a9%, ByVal a10%, ByVal a11%, ByVal a12%, ByVal a13%, ByVal a14%, ByVal a15%, ByVal a16%, ByVal a17%, ByVal a18%, ByVal a19%, ByVal a20%, ByVal a21%, ByVal a22%, ByVal a23%, ByVal a24%, ByVal a25%, ByVal a26%, ByVal a27%, ByVal a28%, ByVal a29%, ByVal a30%, ByVal a31%, ByVal a32%, ByVal a33%, ByVal a34%, ByVal a35%, ByVal a36%, ByVal a37%, ByVal a38%, ByVal a39%, ByVal a40%) As Integer
 )";
 
-std::string readBytes(const fs::path &p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // C: holds WINDOWS\WIN.INI; a folder beside the drive must stay empty.
 class DeclareFixture : public AccountedTest {
 protected:
   void SetUp() override {
     AccountedTest::SetUp();
-    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(test.begin(), test.end(), '/', '_');
-    root_ =
-        fs::temp_directory_path() / ("quindle-declare-" + std::to_string(::getpid()) + "-" + test);
-    fs::remove_all(root_);
+    root_ = basic_test::freshTestFolder("quindle-declare-");
     fs::create_directories(root_ / "C" / "WINDOWS");
     fs::create_directories(root_ / "outside");
     std::ofstream(root_ / "C" / "WINDOWS" / "WIN.INI", std::ios::binary)

@@ -17,16 +17,14 @@ using basic_test::Failing;
 using basic_test::runLines;
 using basic_test::Shown;
 
+using basic_test::readBytes;
+
 namespace fs = std::filesystem;
 
 namespace {
 
 void writeBytes(const fs::path &p, const std::string &bytes) {
   std::ofstream(p, std::ios::binary) << bytes;
-}
-std::string readBytes(const fs::path &p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // C: holds LIST.TXT ("one", "two"), DATA\NOTE.TXT, INDATA (a link to DATA),
@@ -36,11 +34,7 @@ class DriveFixture : public AccountedTest {
 protected:
   void SetUp() override {
     AccountedTest::SetUp();
-    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(test.begin(), test.end(), '/', '_');
-    root_ =
-        fs::temp_directory_path() / ("quindle-drive-" + std::to_string(::getpid()) + "-" + test);
-    fs::remove_all(root_);
+    root_ = basic_test::freshTestFolder("quindle-drive-");
     fs::create_directories(root_ / "C" / "DATA");
     fs::create_directories(root_ / "outside");
     writeBytes(root_ / "C" / "LIST.TXT", "one\r\ntwo\r\n");

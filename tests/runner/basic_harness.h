@@ -3,10 +3,17 @@
 // behaviour the test sets.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "evaluator.h"
 #include "parser.h"
@@ -109,6 +116,23 @@ inline Run runMain(const std::string &code, FakeObjects *objects = nullptr, uint
 inline Run runLines(const std::string &body, FakeObjects *objects = nullptr,
                     const basic::Drives *drives = nullptr) {
   return runMain("Sub Main ()\n" + body + "\nEnd Sub\n", objects, 0, drives);
+}
+
+// A file's bytes, for what a program wrote.
+inline std::string readBytes(const std::filesystem::path &p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An empty folder of the running test's own, named from prefix, the process
+// and the test.
+inline std::filesystem::path freshTestFolder(const std::string &prefix) {
+  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(test.begin(), test.end(), '/', '_');
+  const auto root =
+      std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()) + "-" + test);
+  std::filesystem::remove_all(root);
+  return root;
 }
 
 } // namespace basic_test
