@@ -326,6 +326,7 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define SS_RIGHT 0x00000002L
 #define SS_ICON 0x00000003L
 #define BN_CLICKED 0
+#define BN_DOUBLECLICKED 5
 #define BM_GETCHECK (WM_USER + 0)
 #define BM_SETCHECK (WM_USER + 1)
 #define BM_GETSTATE (WM_USER + 2)

@@ -103,6 +103,40 @@ TEST_F(ButtonKinds, AutomaticCheckBoxesTurnTheirOwnCheckAndNotify) {
   }
 }
 
+// As measured on the real system: a double click is a click then, for a plain
+// radio button alone, BN_DOUBLECLICKED; every other kind takes the second
+// press as another click.
+TEST_F(ButtonKinds, DoubleClickNotifiesOnlyAPlainRadioButton) {
+  struct Case {
+    LONG style;
+    std::vector<int> notes;
+    int check;
+  } const cases[] = {
+      {BS_PUSHBUTTON, {BN_CLICKED, BN_CLICKED}, 0},
+      {BS_CHECKBOX, {BN_CLICKED, BN_CLICKED}, 0},
+      {BS_AUTOCHECKBOX, {BN_CLICKED, BN_CLICKED}, 0},
+      {BS_RADIOBUTTON, {BN_CLICKED, BN_DOUBLECLICKED}, 0},
+      {BS_AUTORADIOBUTTON, {BN_CLICKED, BN_CLICKED}, 1},
+  };
+  for (const Case &c : cases) {
+    HWND button = make(c.style, "x");
+    RECT r;
+    GetWindowRect(button, &r);
+    win16::advanceTime(1000);
+    const POINT at{static_cast<int16_t>(r.left + 5), static_cast<int16_t>(r.top + 10)};
+    click(at);
+    click(at);
+    std::vector<int> notes;
+    for (const Received &m : received(WM_COMMAND))
+      if (LOWORD(m.lParam) == button)
+        notes.push_back(HIWORD(m.lParam));
+    EXPECT_EQ(notes, c.notes) << "style " << c.style;
+    EXPECT_EQ(SendMessage(button, BM_GETCHECK, 0, 0), c.check) << "style " << c.style;
+    DestroyWindow(button);
+    log_.clear();
+  }
+}
+
 // As measured on the real system: an automatic radio button checks itself
 // and clears the others of its group (up to the next WS_GROUP), a plain one
 // leaves the choice to the parent; BM_SETCHECK clears nothing, and a radio

@@ -115,6 +115,23 @@ End Sub
                    "Frame1 caption=\"Colour\"\nRed value=-1\nBlue value=0\n");
 }
 
+// A double click chooses with its first click and then raises DblClick, on a
+// button already chosen as on a new one.
+TEST_F(OptionButtons, DoubleClickChoosesThenRaisesDblClick) {
+  const std::string form = writeFile("double.frm", optionsForm("0  'False", R"(
+Sub Large_DblClick ()
+   Print "Large double"; Large.Value
+End Sub
+)"));
+  auto r = quindle({"run", form, "--input", "dblclick Large; dblclick Large"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Small has the focus\n"
+                   "Large has the focus\n"
+                   "Large 0 -1 \n"
+                   "Large double-1 \n"
+                   "Large double-1 \n");
+}
+
 // The arrow keys move round the group in tab order and choose; Tab enters a
 // group at its chosen button (at its first when none is chosen) and leaves
 // it for the next control; Shift+Tab the same way back.

@@ -12,10 +12,16 @@
 
 static HWND hParent;
 static int nSelChange;
+static char notes[64];
 
 static LRESULT CALLBACK ParentProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_COMMAND && HIWORD(l) == LBN_SELCHANGE) {
     nSelChange++;
+    return 0;
+  }
+  if (m == WM_COMMAND && strlen(notes) + 4 < sizeof notes) {
+    snprintf(notes + strlen(notes), sizeof notes - strlen(notes), "%s%u", notes[0] ? "," : "",
+             HIWORD(l));
     return 0;
   }
   return DefWindowProc(h, m, w, l);
@@ -69,6 +75,38 @@ static void buttonRows() {
     long two = static_cast<long>(SendMessage(b, BM_GETCHECK, 0, 0));
     printf("setcheck_%s: after1=%ld after2=%ld\n", k.name, one, two);
     DestroyWindow(b);
+  }
+}
+
+static void doubleClickRows() {
+  static const struct {
+    const char *name;
+    DWORD style;
+  } kinds[] = {
+      {"push", BS_PUSHBUTTON},           {"checkbox", BS_CHECKBOX},
+      {"autocheckbox", BS_AUTOCHECKBOX}, {"radio", BS_RADIOBUTTON},
+      {"autoradio", BS_AUTORADIOBUTTON},
+  };
+  for (const auto &k : kinds) {
+    HWND b = child("BUTTON", k.style, 100, 24);
+    notes[0] = 0;
+    SendMessage(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessage(b, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    SendMessage(b, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessage(b, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    printf("dblclick_%s: notes=%s check=%ld\n", k.name, notes[0] ? notes : "none",
+           static_cast<long>(SendMessage(b, BM_GETCHECK, 0, 0)));
+    DestroyWindow(b);
+  }
+}
+
+static void classRows() {
+  static const char *const names[] = {"BUTTON", "EDIT", "LISTBOX", "STATIC", "SCROLLBAR"};
+  for (const char *name : names) {
+    WNDCLASS wc{};
+    GetClassInfo(0, name, &wc);
+    printf("class_%s: dblclks=%d hredraw=%d vredraw=%d\n", name, (wc.style & CS_DBLCLKS) != 0,
+           (wc.style & CS_HREDRAW) != 0, (wc.style & CS_VREDRAW) != 0);
   }
 }
 
@@ -371,6 +409,8 @@ int main(int argc, char **argv) {
   printf("version: 0xa03\n");
   editRows();
   buttonRows();
+  doubleClickRows();
+  classRows();
   integralRows();
   caretRows();
   keyRows();

@@ -7,9 +7,14 @@
 
 static HWND hParent;
 static int nSelChange;
+static char notes[64];
 
 static LRESULT CALLBACK ParentProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == WM_COMMAND && HIWORD(w) == LBN_SELCHANGE) { nSelChange++; return 0; }
+    if (m == WM_COMMAND && strlen(notes) + 4 < sizeof notes) {
+        sprintf(notes + strlen(notes), "%s%u", notes[0] ? "," : "", HIWORD(w));
+        return 0;
+    }
     return DefWindowProc(h, m, w, l);
 }
 
@@ -52,6 +57,36 @@ static void buttonRows(void) {
         long two = (long)SendMessage(b, BM_GETCHECK, 0, 0);
         printf("setcheck_%s: after1=%ld after2=%ld\n", kinds[i].name, one, two);
         DestroyWindow(b);
+    }
+}
+
+/* ---- BUTTON: the notifications of a click then a double click on every kind */
+static void doubleClickRows(void) {
+    static const struct { const char *name; DWORD style; } kinds[] = {
+        {"push", BS_PUSHBUTTON}, {"checkbox", BS_CHECKBOX}, {"autocheckbox", BS_AUTOCHECKBOX},
+        {"radio", BS_RADIOBUTTON}, {"autoradio", BS_AUTORADIOBUTTON},
+    };
+    for (unsigned i = 0; i < sizeof kinds / sizeof kinds[0]; i++) {
+        HWND b = child("BUTTON", kinds[i].style, 100, 24);
+        notes[0] = 0;
+        SendMessage(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        SendMessage(b, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        SendMessage(b, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+        SendMessage(b, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        printf("dblclick_%s: notes=%s check=%ld\n", kinds[i].name, notes[0] ? notes : "none",
+               (long)SendMessage(b, BM_GETCHECK, 0, 0));
+        DestroyWindow(b);
+    }
+}
+
+/* ---- the system classes' styles that decide what they hear: double clicks, redraws */
+static void classRows(void) {
+    static const char *const names[] = {"BUTTON", "EDIT", "LISTBOX", "STATIC", "SCROLLBAR"};
+    for (unsigned i = 0; i < sizeof names / sizeof names[0]; i++) {
+        WNDCLASSA wc;
+        GetClassInfoA(NULL, names[i], &wc);
+        printf("class_%s: dblclks=%d hredraw=%d vredraw=%d\n", names[i], (wc.style & CS_DBLCLKS) != 0,
+               (wc.style & CS_HREDRAW) != 0, (wc.style & CS_VREDRAW) != 0);
     }
 }
 
@@ -286,6 +321,8 @@ int main(void) {
     printf("version: %#lx\n", (unsigned long)(GetVersion() & 0xFFFF));
     editRows();
     buttonRows();
+    doubleClickRows();
+    classRows();
     integralRows();
     caretRows();
     keyRows();

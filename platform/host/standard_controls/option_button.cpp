@@ -3,7 +3,8 @@
 // clears the others, and Value is True for the chosen one alone. Click
 // follows each choice, by the user or by the program. The arrow keys move to
 // the group's next or previous button in tab order and choose it; Tab enters
-// a group at its chosen button and leaves it for the next control.
+// a group at its chosen button and leaves it for the next control. A double
+// click is DblClick after the first click's choice.
 #include <algorithm>
 
 #include "../control_instance.h"
@@ -21,9 +22,10 @@ constexpr USHORT IPROP_VALUE = standard::textIndex(true) + 1;
 const std::vector<uintptr_t> Properties =
     standard::propertyList({true, (uintptr_t)PPROPINFO_STD_CAPTION, {&Value}, true, false});
 
-enum : USHORT { IEVENT_CLICK };
+enum : USHORT { IEVENT_CLICK, IEVENT_DBLCLICK };
 
-const std::vector<uintptr_t> Events = standard::eventList({(uintptr_t)PEVENTINFO_STD_CLICK}, true);
+const std::vector<uintptr_t> Events = standard::eventList(
+    {(uintptr_t)PEVENTINFO_STD_CLICK, (uintptr_t)PEVENTINFO_STD_DBLCLICK}, true);
 
 bool chosen(const ControlInstance *option) {
   return option->hwnd() && SendMessage(option->hwnd(), BM_GETCHECK, 0, 0) != 0;
@@ -105,6 +107,8 @@ LONG FAR PASCAL optionButtonProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LP
   case VBN_COMMAND:
     if (HIWORD(lp) == BN_CLICKED)
       choose(hctl, hwnd);
+    else if (HIWORD(lp) == BN_DOUBLECLICKED)
+      standard::fire(hctl, IEVENT_DBLCLICK);
     return 0;
   case WM_KEYDOWN:
     if (moveInGroup(hctl, wp))
@@ -138,6 +142,7 @@ bool tabPassesBy(const ControlInstance *candidate, const ControlInstance *from) 
 // BS_RADIOBUTTON: the control decides each choice, for the group it keeps.
 extern const MODEL OptionButtonModel = standard::model(
     {"OptionButton", "Option", "BUTTON", optionButtonProc, MODEL_fFocusOk | MODEL_fMnemonic,
-     BS_RADIOBUTTON, 0, Properties, Events, IPROP_VALUE, IEVENT_CLICK, IPROP_VALUE});
+     BS_RADIOBUTTON, 0, Properties, Events, IPROP_VALUE, IEVENT_CLICK, IPROP_VALUE},
+    CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS);
 
 } // namespace vbhost

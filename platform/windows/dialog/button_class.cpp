@@ -2,7 +2,8 @@
 // boxes (two or three states, automatic or left to the parent), radio
 // buttons (automatic ones clear the others of their group) and group boxes, drawn as this system
 // draws them; pressed by the mouse or the space bar, reporting BN_CLICKED to the parent as
-// WM_COMMAND.
+// WM_COMMAND. A plain radio button reports a double click as BN_DOUBLECLICKED; the others take
+// it as a second press.
 #include "button_paint.h"
 #include "controls.h"
 #include "system_classes.h"
@@ -146,8 +147,13 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     InvalidateRect(hwnd, nullptr, FALSE);
     return 0;
-  case WM_LBUTTONDOWN:
   case WM_LBUTTONDBLCLK:
+    if (kind(hwnd) == BS_RADIOBUTTON) {
+      notifyParent(hwnd, BN_DOUBLECLICKED);
+      return 0;
+    }
+    [[fallthrough]];
+  case WM_LBUTTONDOWN:
     if (isGroupBox(hwnd))
       break;
     SetCapture(hwnd);
@@ -200,7 +206,9 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
-const SystemClass buttonClass([] { registerControlClass("BUTTON", buttonProc); });
+const SystemClass buttonClass([] {
+  registerControlClass("BUTTON", buttonProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+});
 
 } // namespace
 } // namespace win16::dialog

@@ -34,9 +34,9 @@ void notifyParent(HWND hwnd, UINT code) {
     SendMessage(parent, WM_COMMAND, GetWindowWord(hwnd, GWW_ID), MAKELPARAM(hwnd, code));
 }
 
-void registerControlClass(const char *className, WNDPROC proc) {
+void registerControlClass(const char *className, WNDPROC proc, UINT classStyle) {
   WNDCLASS wc{};
-  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.style = classStyle;
   wc.lpfnWndProc = proc;
   wc.lpszClassName = className;
   RegisterClass(&wc);

@@ -24,8 +24,10 @@ HBRUSH parentColours(HWND hwnd, HDC hdc, UINT kind);
 // Tells the parent of a notification code, as WM_COMMAND with the control's ID.
 void notifyParent(HWND hwnd, UINT code);
 
-// Registers a system control class, redrawn whole when its size changes.
-void registerControlClass(const char *className, WNDPROC proc);
+// Registers a system control class with its class style (by default redrawn
+// whole when its size changes).
+void registerControlClass(const char *className, WNDPROC proc,
+                          UINT classStyle = CS_HREDRAW | CS_VREDRAW);
 
 // Answers the messages the classes treat alike: WM_PAINT (through paint),
 // WM_ERASEBKGND (painting covers everything), WM_SETFONT and WM_GETFONT (the

@@ -236,7 +236,9 @@ LRESULT CALLBACK scrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
   return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
-const SystemClass scrollBarClass([] { registerControlClass("SCROLLBAR", scrollBarProc); });
+const SystemClass scrollBarClass([] {
+  registerControlClass("SCROLLBAR", scrollBarProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+});
 
 } // namespace
 } // namespace win16::dialog
