@@ -188,6 +188,9 @@ Sub Form_Load ()
    Print Text1.Text; Text1.SelStart; Text1.SelLength
    Text1.SelStart = 99
    Print Text1.SelStart
+   Text1.SelStart = 1
+   Text1.SelLength = 2147483647
+   Print Text1.SelStart; Text1.SelLength
    Text1.Text = ""
    Text1.MaxLength = 3
    Print Text1.MaxLength
@@ -197,7 +200,7 @@ End Sub
       quindle({"run", form, "--input", "type \"abcdef\"; key HOME; key SHIFT+RIGHT", "--list"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find("Text1 text")),
-            " 6  5 world\nHello there 11  0 \n 11 \n 3 \n");
+            " 6  5 world\nHello there 11  0 \n 11 \n 1  10 \n 3 \n");
   EXPECT_NE(r.out.find("Text1 text=\"abc\"\n"), std::string::npos) << "MaxLength stops typing";
 }
 

@@ -140,7 +140,8 @@ LONG setSelection(HWND hwnd, USHORT property, LPARAM lp) {
   case IPROP_SELLENGTH:
     if (value < 0)
       return 380;
-    select(hwnd, s.start, s.start + value);
+    // The selection ends at the text's end, however long it is asked to be.
+    select(hwnd, s.start, s.start + std::min(value, s.length - s.start));
     return 0;
   case IPROP_SELTEXT: SendMessage(hwnd, EM_REPLACESEL, 0, lp); return 0;
   default: return -1;
