@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include "ast.h"
+#include "currency.h"
 #include "date_functions.h"
 #include "file_functions.h"
 #include "format.h"
@@ -46,7 +47,6 @@ Value sameKind(const Value &like, double v) {
   case Type::Empty: return Value::integer(static_cast<long>(v));
   case Type::Long: return Value::longInt(static_cast<int64_t>(v));
   case Type::Single: return Value::single(v);
-  case Type::Currency: return Value::currency(v);
   default: return Value::dbl(v);
   }
 }
@@ -211,14 +211,20 @@ Value fnCStr(const Args &a, BuiltinContext &) {
 }
 Value fnInt(const Args &a, BuiltinContext &) {
   Value v = a[0].isString() ? Value::dbl(a[0].toDouble()) : a[0];
+  if (v.type() == Type::Currency)
+    return Value::currencyUnits(currencyFloor(v.currencyUnits()));
   return sameKind(v, std::floor(v.toDouble()));
 }
 Value fnFix(const Args &a, BuiltinContext &) {
   Value v = a[0].isString() ? Value::dbl(a[0].toDouble()) : a[0];
+  if (v.type() == Type::Currency)
+    return Value::currencyUnits(currencyTruncated(v.currencyUnits()));
   return sameKind(v, std::trunc(v.toDouble()));
 }
 Value fnAbs(const Args &a, BuiltinContext &) {
   Value v = a[0].isString() ? Value::dbl(a[0].toDouble()) : a[0];
+  if (v.type() == Type::Currency)
+    return Value::currencyUnits(currencyMagnitude(v.currencyUnits()));
   return sameKind(v, std::fabs(v.toDouble()));
 }
 Value fnSgn(const Args &a, BuiltinContext &) {

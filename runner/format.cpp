@@ -109,14 +109,35 @@ Kind kindOf(const std::string &section) {
 
 // ---------------------------------------------------------------- numbers
 
-// The digits of x (not negative) rounded half away from zero at the given
-// number of decimals, taken from its 15 significant digits as Basic holds them.
-void decimalDigits(double x, int decimals, std::string &whole, std::string &fraction) {
+// A number's magnitude as decimal digits, the point after the first `point`
+// of them (before them when negative), with its value as a double beside.
+struct Decimal {
+  std::string digits;
+  int point = 0;
+  double approximately = 0;
+  bool negative = false;
+};
+
+// A double's 15 significant digits, as Basic holds it.
+Decimal decimalOf(double v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.14e", x);
-  std::string digits = std::string(1, buf[0]) + std::string(buf + 2, 14);
-  int exponent = std::atoi(buf + 17); // the point sits after digit exponent + 1
-  int point = exponent + 1;
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+  return {std::string(1, buf[0]) + std::string(buf + 2, 14), std::atoi(buf + 17) + 1, v, v < 0};
+}
+
+// Currency's every digit.
+Decimal decimalOf(const Value &currency) {
+  const int64_t units = currency.currencyUnits();
+  const uint64_t magnitude =
+      units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+  std::string digits = std::to_string(magnitude);
+  return {digits, static_cast<int>(digits.size()) - 4, currency.toDouble(), units < 0};
+}
+
+// The digits of d rounded half away from zero at the given number of decimals.
+void decimalDigits(Decimal d, int decimals, std::string &whole, std::string &fraction) {
+  std::string &digits = d.digits;
+  int point = d.point;
   // Pad so that the point and the rounding position both fall inside.
   if (point < 0) {
     digits.insert(0, static_cast<size_t>(-point), '0');
@@ -145,13 +166,18 @@ void decimalDigits(double x, int decimals, std::string &whole, std::string &frac
   whole = first == std::string::npos ? "" : whole.substr(first);
 }
 
+// The power of ten of d's first digit (floor of its logarithm); d is not zero.
+int leadingPower(const Decimal &d) {
+  return d.point - 1 - static_cast<int>(d.digits.find_first_not_of('0'));
+}
+
 struct NumberToken {
   enum Kind { Zero, Hash, Point, Percent, Exponent, Text } kind;
   std::string text; // Text: the characters; Exponent: "E+", "e-", ...
   bool inFraction = false, inExponent = false;
 };
 
-std::string formatNumberSection(double value, const std::string &section, bool minus) {
+std::string formatNumberSection(const Decimal &value, const std::string &section, bool minus) {
   std::vector<NumberToken> tokens;
   bool point = false, exponent = false, thousands = false;
   int scale = 0, percent = 0;
@@ -198,17 +224,24 @@ std::string formatNumberSection(double value, const std::string &section, bool m
     else
       ++wholeCount;
   }
-  double x = std::fabs(value) * std::pow(100.0, percent) / std::pow(1000.0, scale);
-  if (!std::isfinite(x))
+  if (!std::isfinite(std::fabs(value.approximately) * std::pow(100.0, percent) /
+                     std::pow(1000.0, scale)))
     raise(6);
+  Decimal x = value;
+  x.point += 2 * percent - 3 * scale; // % multiplies by a hundred, a scaling comma divides
   int power = 0;
   std::string whole, fraction;
-  if (exponent && x != 0) {
-    power = static_cast<int>(std::floor(std::log10(x))) - (wholeCount ? wholeCount - 1 : -1);
-    decimalDigits(x / std::pow(10.0, power), fractionCount, whole, fraction);
+  auto shifted = [&x](int by) {
+    Decimal d = x;
+    d.point -= by;
+    return d;
+  };
+  if (exponent && value.approximately != 0) {
+    power = leadingPower(x) - (wholeCount ? wholeCount - 1 : -1);
+    decimalDigits(shifted(power), fractionCount, whole, fraction);
     if (static_cast<int>(whole.size()) > wholeCount) {
       ++power; // the rounding carried into a new digit
-      decimalDigits(x / std::pow(10.0, power), fractionCount, whole, fraction);
+      decimalDigits(shifted(power), fractionCount, whole, fraction);
     }
   } else {
     decimalDigits(x, fractionCount, whole, fraction);
@@ -293,14 +326,14 @@ std::string formatNumberSection(double value, const std::string &section, bool m
   return out;
 }
 
-std::string formatNumber(double v, const std::vector<std::string> &parts) {
+std::string formatNumber(const Decimal &v, const std::vector<std::string> &parts) {
   // Sections: positive; negative; zero. An empty one takes the first's.
   auto pick = [&](size_t n) { return n < parts.size() && !parts[n].empty() ? &parts[n] : nullptr; };
-  if (v == 0 && pick(2))
-    return formatNumberSection(0, *pick(2), false);
-  if (v < 0 && pick(1))
+  if (v.approximately == 0 && pick(2))
+    return formatNumberSection(decimalOf(0.0), *pick(2), false);
+  if (v.negative && pick(1))
     return formatNumberSection(v, *pick(1), false);
-  return formatNumberSection(v, parts[0], v < 0);
+  return formatNumberSection(v, parts[0], v.negative);
 }
 
 // ---------------------------------------------------------------- dates
@@ -503,11 +536,12 @@ std::string formatValue(const Value &v, const std::string &format) {
       return s;
     return formatTextSection(s, s.empty() && parts.size() > 1 ? parts[1] : parts[0]);
   }
+  const Decimal exact = v.type() == Type::Currency ? decimalOf(v) : decimalOf(number);
   if (format.empty() || same(format, "General Number"))
     return basic::formatNumber(v.isString() ? Value::dbl(number) : v);
   for (const auto &n : kNamedNumbers)
     if (same(format, n.name))
-      return formatNumber(number, sections(n.format));
+      return formatNumber(exact, sections(n.format));
   for (const auto &n : kNamedTruths)
     if (same(format, n.name))
       return sections(n.format)[number != 0 ? 0 : 1];
@@ -522,7 +556,7 @@ std::string formatValue(const Value &v, const std::string &format) {
   case Kind::Text: return formatTextSection(basic::formatNumber(Value::dbl(number)), parts[0]);
   case Kind::Number: break;
   }
-  return formatNumber(number, parts);
+  return formatNumber(exact, parts);
 }
 
 } // namespace basic

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "builtins.h"
+#include "currency.h"
 #include "evaluator.h"
 
 namespace basic {
@@ -69,6 +70,16 @@ Value result(const Value &a, const Value &b, int r, double v) {
   return a.isVariant() || b.isVariant() ? ofRankWidening(r, v) : ofRank(r, v);
 }
 
+// Currency against a number: in ten-thousandths where both hold them exactly.
+int compareCurrency(const Value &a, const Value &b) {
+  int64_t x = 0, y = 0;
+  if (exactUnits(a, x) && exactUnits(b, y))
+    return x < y ? -1 : x > y;
+  if (a.type() == Type::Currency)
+    return compareUnits(a.currencyUnits(), b.toDouble());
+  return -compareUnits(b.currencyUnits(), a.toDouble());
+}
+
 int compare(const Value &a, const Value &b) {
   bool textA = a.isString() || a.isEmpty(), textB = b.isString() || b.isEmpty();
   if (a.isString() && textB) {
@@ -79,8 +90,23 @@ int compare(const Value &a, const Value &b) {
     int c = a.toString().compare(b.text());
     return c < 0 ? -1 : c > 0;
   }
+  if (a.type() == Type::Currency || b.type() == Type::Currency)
+    return compareCurrency(a, b);
   double x = a.toDouble(), y = b.toDouble();
   return x < y ? -1 : x > y;
+}
+
+// + - * with a Currency result, in whole ten-thousandths; a Variant's result
+// that Currency cannot hold widens to a Double.
+Value currencyResult(char op, const Value &a, const Value &b) {
+  const bool variant = a.isVariant() || b.isVariant();
+  int64_t units = 0;
+  if (currencyArithmetic(op, unitsOf(a), unitsOf(b), units))
+    return variant ? Value::currencyUnits(units).asVariant() : Value::currencyUnits(units);
+  if (!variant)
+    raise(6);
+  const double x = a.toDouble(), y = b.toDouble();
+  return Value::dbl(op == '+' ? x + y : op == '-' ? x - y : x * y).asVariant();
 }
 
 // Operands of the logical and integer operators, as Integer or Long.
@@ -163,8 +189,10 @@ Value applyBinary(const std::string &op, const Value &a, const Value &b) {
     return logical(op, a, b);
   if (op == "\\" || op == "Mod")
     return integerDivision(op, a, b);
-  double x = a.toDouble(), y = b.toDouble();
   int r = resultRank(a, b);
+  if (r == kCurrency && (op == "+" || op == "-" || op == "*"))
+    return currencyResult(op[0], a, b);
+  double x = a.toDouble(), y = b.toDouble();
   // A date moved by a number of days is a date; two dates differ by a number.
   bool dateA = a.type() == Type::Date, dateB = b.type() == Type::Date;
   if ((op == "+" && dateA != dateB) || (op == "-" && dateA && !dateB))
@@ -178,6 +206,8 @@ Value applyBinary(const std::string &op, const Value &a, const Value &b) {
   if (op == "/") {
     if (y == 0)
       raise(x == 0 ? 6 : 11);
+    if (r == kCurrency) // a Double, from the exact ten-thousandths
+      return result(a, b, kDouble, currencyQuotient(unitsOf(a), unitsOf(b)));
     return result(a, b, r == kInteger || r == kSingle ? kSingle : kDouble, x / y);
   }
   if (op == "^") {
@@ -204,6 +234,8 @@ Value applyUnary(const std::string &op, const Value &a) {
   // Negation
   if (a.type() == Type::Object)
     raise(13);
+  if (a.type() == Type::Currency)
+    return currencyResult('-', Value::currencyUnits(0), a);
   return result(a, a, rank(a), -a.toDouble());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "currency.h"
 #include "name_check.h"
 #include "statements.h"
 
@@ -12,6 +13,13 @@
 namespace basic {
 
 namespace {
+
+// A literal with @ keeps every digit it is written with; one with an exponent
+// goes through its double.
+Value currencyLiteral(const Token &t) {
+  int64_t units = 0;
+  return parseCurrency(t.text, units) ? Value::currencyUnits(units) : Value::currency(t.number);
+}
 
 constexpr int kMaxNesting = 64;
 constexpr int kMaxExpressionDepth = 100;
@@ -987,7 +995,7 @@ private:
     case Tok::Long: e->value = Value::longInt(static_cast<int64_t>(advance().number)); return e;
     case Tok::Double: e->value = Value::dbl(advance().number); return e;
     case Tok::Single: e->value = Value::single(advance().number); return e;
-    case Tok::Currency: e->value = Value::currency(advance().number); return e;
+    case Tok::Currency: e->value = currencyLiteral(advance()); return e;
     case Tok::String: e->value = Value::string(advance().text); return e;
     default: break;
     }

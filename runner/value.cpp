@@ -1,5 +1,6 @@
 #include "value.h"
 
+#include "currency.h"
 #include "dates.h"
 
 #include <cctype>
@@ -318,7 +319,7 @@ Value Value::convertTo(Type t) const {
     raise(13);
   switch (t) {
   case Type::Variant: return asVariant();
-  case Type::Currency: return type_ == Type::Currency ? *this : currency(toDouble());
+  case Type::Currency: return currencyUnits(unitsOf(*this));
   case Type::Integer: return integer(toInteger());
   case Type::Long: return longInt(toLong());
   case Type::Single: return single(toDouble());

@@ -59,6 +59,22 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"Print 922337203685477@; Format$(1234.5@, \"#,##0.00\")",
               " 922337203685477 1,234.50\n"},
         Shown{"Print Int(-1.5@); VarType(Abs(-2@)); Str$(3.25@)", "-2  6  3.25\n"},
+        // Currency keeps every digit where a double cannot: sums, products, comparisons,
+        // CCur of a text, Format$, Int, Fix and Abs near the ends of its range.
+        Shown{"c@ = 922337203685477.5807@: Print c; c - 0.0001@; -c - 0.0001@",
+              " 922337203685477.5807  922337203685477.5806 -922337203685477.5808 \n"},
+        Shown{"Print 922337203685477.5807@ > 922337203685477.5806@; 900000000000000.0001@ = "
+              "900000000000000#; 2@ = 2; CCur(\"922337203685477.5807\") - 922337203685477@",
+              "-1  0 -1  .5807 \n"},
+        Shown{"Print 1234567890.1234@ * 1234.5678@; 1.0001@ * 0.5@; 0.0003@ * 0.5@; 3@ * 2 - 1",
+              " 1524157764060.2877  .5  .0002  5 \n"},
+        Shown{"Print Format$(922337203685477.5807@, \"#,##0.0000\"); \" \"; "
+              "Format$(-12345678901234.5678@, \"0.00;(0.00)\"); \" \"; Format$(0.0001@, "
+              "\"0.0000%\")",
+              "922,337,203,685,477.5807 (12345678901234.57) 0.0100%\n"},
+        Shown{"Print Fix(-922337203685477.5807@); Abs(-922337203685477.5807@); "
+              "Int(922337203685477.5807@)",
+              "-922337203685477  922337203685477.5807  922337203685477 \n"},
         // Literals: octal, and a Long suffix on an undeclared name.
         Shown{"Print &O17; &17; &O177777; &O200000; Val(\"&O17\")", " 15  15 -1  65536  15 \n"},
         Shown{"l& = 100000: Print l&; VarType(l&)", " 100000  3 \n"},
@@ -105,8 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"Print CInt(Null)", 94}, Failing{"Print Chr$(Null)", 94},
         Failing{"Print CCur(1E+16)", 6}, Failing{"Print CSng(1E+39)", 6},
         Failing{"x! = -1E+300", 6}, Failing{"Print 922337203685477@ * 10@", 6},
-        Failing{"Print \"a\" Like \"[a\"", 93}, Failing{"Dim m(2, 2): Print m(1)", 9},
-        Failing{"Dim m(2, 2): Print m(3, 0)", 9}, Failing{"Dim m(2, 2): Print UBound(m, 3)", 9},
+        Failing{"Print 922337203685477.5807@ + 0.0001@", 6},
+        Failing{"c@ = -922337203685477.5807@ - 0.0001@: Print -c", 6},
+        Failing{"Print Int(-922337203685477.5807@)", 6},
+        Failing{"Print CCur(\"922337203685477.5808\")", 6}, Failing{"Print \"a\" Like \"[a\"", 93},
+        Failing{"Dim m(2, 2): Print m(1)", 9}, Failing{"Dim m(2, 2): Print m(3, 0)", 9},
+        Failing{"Dim m(2, 2): Print UBound(m, 3)", 9},
         Failing{"Dim m(2, 2): Print LBound(m, 0)", 9}, Failing{"Dim d(): Print UBound(d)", 9},
         Failing{"Dim d(): ReDim d(2, 2): ReDim Preserve d(3, 2)", 9},
         Failing{"Dim g(1000, 1000, 1000)", 7}),
