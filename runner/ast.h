@@ -81,6 +81,7 @@ struct Declaration {
   int fixedLength = 0;                // String * n: n
   std::string newClass;               // As New FORM: the form of the instance it is given
   const RecordType *record = nullptr; // As a user-defined type
+  std::string objectClass;            // As TextBox, As Form: the class Set checks
 };
 
 struct CaseClause {

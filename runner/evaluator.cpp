@@ -473,6 +473,7 @@ void Evaluator::declare(const Stmt &s, bool global, Variables *shared) {
     }
     auto slot = std::make_shared<Slot>();
     slot->type = d.type;
+    slot->objectClass = d.objectClass;
     if (d.isArray) {
       slot->isArray = true;
       slot->isDynamic = d.bounds.empty();
@@ -631,7 +632,7 @@ void Evaluator::assign(const Expr &t, const std::function<Value()> &value) {
     }
   }
   if (known && !known->isArray && known->type == Type::Object &&
-      known->value.type() == Type::Object && t.args.empty()) {
+      known->value.type() == Type::Object && !known->value.text().empty() && t.args.empty()) {
     setValueProperty(known->value.text(), value);
     return;
   }
@@ -671,7 +672,28 @@ void Evaluator::execSet(const Stmt &s) {
   SlotPtr slot = lookup(t.name, true);
   if (slot->isArray || slot->isConst || (slot->type != Type::Object && slot->type != Type::Variant))
     raise(13);
+  if (!v.text().empty() && !ofClass(v.text(), slot->objectClass))
+    raise(13); // Set t = Label1 with t As TextBox
   slot->value = v;
+}
+
+// Whether an object may be held by a variable declared As cls: Control
+// takes any control, Form any form, another class only itself.
+bool Evaluator::ofClass(const std::string &object, const std::string &cls) const {
+  if (cls.empty())
+    return true;
+  const std::string own = canonicalName(objects_.className(object));
+  const std::string wanted = canonicalName(cls);
+  if (wanted == "CONTROL")
+    return !own.empty() && own != "FORM";
+  return own == wanted;
+}
+
+// The key of the object a reference holds; Nothing is error 91.
+std::string Evaluator::referredObject(const Value &reference) {
+  if (reference.text().empty())
+    raise(91);
+  return reference.text();
 }
 
 void Evaluator::execCall(const Expr &target) {
@@ -901,7 +923,7 @@ Value Evaluator::evalName(const Expr &e) {
 Value Evaluator::valueOf(const Value &v) {
   if (v.type() != Type::Object)
     return v;
-  const std::string property = objects_.valueProperty(v.text());
+  const std::string property = objects_.valueProperty(referredObject(v));
   if (property.empty())
     return v;
   Value value = objects_.getProperty(v.text(), property, std::nullopt);
@@ -1156,7 +1178,7 @@ std::string Evaluator::objectName(const Expr &object) {
     raise(424);
   if (SlotPtr slot = lookup(object.name, false); slot && !slot->isArray) {
     if (slot->value.type() == Type::Object)
-      return slot->value.text();
+      return referredObject(slot->value);
     if (slot->type == Type::Object)
       raise(91);
   }

@@ -30,6 +30,7 @@ struct Slot {
   std::vector<Value> elements;        // the first subscript varies fastest
   int fixedLength = 0;                // String * n: every value is n characters
   const RecordType *record = nullptr; // a user-defined type's variable or array
+  std::string objectClass;            // As TextBox: the only class Set gives it ("" any)
   // An argument passed ByRef from an array element: the array and the
   // element's offset, which take its value back when the call returns.
   std::shared_ptr<Slot> elementOf;
@@ -165,6 +166,8 @@ private:
   std::vector<long> subscripts(const std::vector<ExprPtr> &args);
   std::optional<int> propertyIndex(const std::vector<ExprPtr> &args);
   std::string objectName(const Expr &object);
+  static std::string referredObject(const Value &reference);
+  bool ofClass(const std::string &object, const std::string &cls) const;
   Value evalIs(const Expr &e);
   Value valueOf(const Value &v);
   Value evalReference(const Expr &e);

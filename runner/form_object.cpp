@@ -245,8 +245,18 @@ void callFormMethod(FormSession &session, FormInstance &form, const std::string 
     if (!IsWindowVisible(form.form->hwnd()) || !IsWindowEnabled(form.form->hwnd()))
       basic::raise(5);
     SetActiveWindow(form.form->hwnd());
-  } else if (sameName(name, "ZOrder") || sameName(name, "Cls")) {
-    // One stacking of top-level windows, nothing drawn on the form: nothing to do.
+  } else if (sameName(name, "ZOrder")) {
+    if (args.size() > 1)
+      basic::raise(450);
+    const long position = args.empty() ? 0 : args[0].toLong();
+    if (position != 0 && position != 1)
+      basic::raise(5);
+    if (position == 0)
+      session.bringToFront(form);
+    else
+      session.sendToBack(form);
+  } else if (sameName(name, "Cls")) {
+    // Drawn on the form by the graphics methods, not here.
   } else {
     basic::raise(438);
   }

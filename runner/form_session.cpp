@@ -249,6 +249,15 @@ void FormSession::bringToFront(FormInstance &instance) {
     activate(&instance);
 }
 
+void FormSession::sendToBack(FormInstance &instance) {
+  if (front_.size() < 2 || std::find(front_.begin(), front_.end(), &instance) == front_.end())
+    return;
+  if (front_.back() == &instance) // the next one comes to the front, this one hears Deactivate
+    activate(front_[front_.size() - 2]);
+  std::erase(front_, &instance);
+  front_.insert(front_.begin(), &instance);
+}
+
 bool FormSession::unload(FormInstance &instance, int mode) {
   if (!instance.form || instance.unloaded || evaluator_->stopped())
     return true;

@@ -68,6 +68,9 @@ public:
   // A user brings a shown form to the front (clicking it), unless a modal
   // form keeps it disabled.
   void bringToFront(FormInstance &instance);
+  // ZOrder 1: the form goes behind every other shown form; the one that is
+  // in front then is activated.
+  void sendToBack(FormInstance &instance);
   // Unload: QueryUnload then Unload, either of which may Cancel (false).
   // mode is QueryUnload's UnloadMode (0 closed by the user, 1 by code).
   bool unload(FormInstance &instance, int mode);

@@ -9,6 +9,7 @@
 #include "code_page.h"
 #include "desktop.h"
 #include "form_object.h"
+#include "object_collections.h"
 #include "vbapi.h"
 
 namespace quindle {
@@ -138,7 +139,7 @@ std::string HostObjects::memberKey(const std::string &form, const std::string &m
   if (instance->form && !instance->unloaded) // a control the program made
     if (vbhost::Control *c = instance->form->control(member))
       return instance->key + "." + c->name();
-  return block ? instance->key + "." + block->name : "";
+  return block ? instance->key + "." + block->name : controlsOf(instance->key, member);
 }
 
 std::string HostObjects::objectKey(const std::string &name, const std::string &scope) const {
@@ -147,7 +148,9 @@ std::string HostObjects::objectKey(const std::string &name, const std::string &s
       return key;
   if (FormInstance *form = session_.find(name); form && name.find('#') == std::string::npos)
     return form->key;
-  return SystemObjects::keyOf(name);
+  if (std::string key = SystemObjects::keyOf(name); !key.empty())
+    return key;
+  return collectionKey(name, scope);
 }
 
 bool HostObjects::hasObject(const std::string &name) const {
@@ -159,6 +162,8 @@ bool HostObjects::hasMember(const std::string &key, const std::string &name) con
 }
 
 std::string HostObjects::className(const std::string &object) const {
+  if (isCollectionKey(object))
+    return "";
   if (isForm(object))
     return "Form";
   if (SystemObjects::isKey(object))
@@ -167,7 +172,7 @@ std::string HostObjects::className(const std::string &object) const {
 }
 
 std::string HostObjects::valueProperty(const std::string &object) const {
-  if (isForm(object) || SystemObjects::isKey(object))
+  if (isForm(object) || SystemObjects::isKey(object) || isCollectionKey(object))
     return "";
   return control(object).valueProperty();
 }
@@ -196,6 +201,8 @@ std::vector<vbhost::Control *> HostObjects::members(const std::string &array,
 }
 
 std::string HostObjects::elementKey(const std::string &array, int index) const {
+  if (isCollectionKey(array))
+    return collectionElement(session_, array, index);
   const std::vector<vbhost::Control *> list = members(array, 343);
   if (index < 0)
     basic::raise(341, errorMessage(341));
@@ -244,6 +251,8 @@ basic::Value HostObjects::getProperty(const std::string &object, const std::stri
   }
   if (SystemObjects::isKey(object))
     return system_.get(object, property, index);
+  if (isCollectionKey(object))
+    return collectionProperty(session_, object, property);
   vbhost::Control &c = control(object);
   vbhost::Value out;
   check(c.get(property, out, index));
@@ -267,6 +276,8 @@ void HostObjects::setProperty(const std::string &object, const std::string &prop
     system_.set(object, property, index, value);
     return;
   }
+  if (isCollectionKey(object))
+    basic::raise(383); // Count is read only
   vbhost::Control &c = control(object);
   check(c.set(property, toHost(value), index));
 }
@@ -278,7 +289,7 @@ void HostObjects::callMethod(const std::string &object, const std::string &metho
     callFormMethod(session_, form, method, args);
     return;
   }
-  if (SystemObjects::isKey(object))
+  if (SystemObjects::isKey(object) || isCollectionKey(object))
     basic::raise(438);
   vbhost::Control &c = control(object);
   std::vector<vbhost::Value> hostArgs;

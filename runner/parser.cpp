@@ -241,14 +241,18 @@ private:
   Type typeName() override {
     const Token &t = peek();
     lastRecord_ = nullptr;
+    lastObjectClass_.clear();
     for (size_t i = 0; i < std::size(kTypeNames); ++i)
       if (t.is(kTypeNames[i])) {
+        if (kTypes[i] == Type::Object)
+          lastObjectClass_ = kTypeNames[i];
         advance();
         return kTypes[i];
       }
     for (const char *objectType : kObjectTypes)
       if (t.is(objectType)) {
         advance();
+        lastObjectClass_ = objectType;
         return Type::Object;
       }
     if (t.kind == Tok::Identifier)
@@ -608,6 +612,7 @@ private:
           d.newClass = identifier("a form's name");
         d.type = d.newClass.empty() ? typeName() : Type::Object;
         d.record = lastRecord_;
+        d.objectClass = d.newClass.empty() ? lastObjectClass_ : "";
         if (d.type == Type::String && accept("*"))
           d.fixedLength = fixedLength();
       }
@@ -1010,6 +1015,11 @@ private:
       e->value = Value::boolean(advance().is("True"));
       return e;
     }
+    if (t.is("Nothing") && !peek(1).is(".")) { // the reference to no object
+      advance();
+      e->value = Value::object("");
+      return e;
+    }
     if (t.is("Null") || t.is("Empty")) {
       e->value = advance().is("Null") ? Value::null() : Value();
       return e;
@@ -1139,6 +1149,7 @@ private:
   Program *prog_ = nullptr;             // the program being read
   const Procedure *checking_ = nullptr; // the procedure whose calls are being checked
   int base_ = 0;
+  std::string lastObjectClass_;            // the object class typeName() read last
   const RecordType *lastRecord_ = nullptr; // the user-defined type typeName() read last // Option
                                            // Base: an array's lower bound when none is given
   int nesting_ = 0;

@@ -167,6 +167,7 @@ Value defaultValue(Type t) {
   case Type::Double: return Value::dbl(0);
   case Type::String: return Value::string("");
   case Type::Currency: return Value::currencyUnits(0);
+  case Type::Object: return Value::object(""); // Nothing
   default: return Value();
   }
 }

@@ -151,6 +151,7 @@ private:
 
   // Methods (control_methods.cpp).
   LONG defaultMethod(USHORT number, LPARAM lp);
+  Status zOrder(const std::vector<Value> &args);
 
   HostForm &form_;
   ModelEntry &model_;

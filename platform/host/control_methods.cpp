@@ -58,8 +58,26 @@ private:
 
 } // namespace
 
+// ZOrder [position]: 0 (or none) brings the control in front of its
+// siblings, 1 sends it behind them. The host does it; the control never hears.
+Status ControlInstance::zOrder(const std::vector<Value> &args) {
+  if (args.size() > 1)
+    return errorStatus(err::WrongArguments);
+  LONG position = 0;
+  if (!args.empty() && !std::holds_alternative<std::monostate>(args[0]))
+    if (int e = toInteger(args[0], position))
+      return errorStatus(e);
+  if (position != 0 && position != 1)
+    return errorStatus(err::InvalidCall);
+  SetWindowPos(hwnd_, position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return {};
+}
+
 // The argument array: element 0 counts the elements, itself included.
 Status ControlInstance::call(const std::string &method, const std::vector<Value> &args) {
+  if (sameName(method, "ZOrder"))
+    return zOrder(args);
   const MethodEntry *entry = findMethod(method);
   if (!entry)
     return errorStatus(err::NoSuchMember);

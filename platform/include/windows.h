@@ -651,6 +651,15 @@ BOOL WINAPI IsDialogMessage(HWND hwndDlg, LPMSG lpmsg);
 
 BOOL WINAPI ShowWindow(HWND hwnd, int nCmdShow);
 BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL fRepaint);
+// SetWindowPos: where a window goes among its siblings, and what it keeps.
+#define HWND_TOP ((HWND)0)
+#define HWND_BOTTOM ((HWND)1)
+#define SWP_NOSIZE 0x0001
+#define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+#define SWP_NOACTIVATE 0x0010
+BOOL WINAPI SetWindowPos(HWND hwnd, HWND hwndInsertAfter, int x, int y, int cx, int cy,
+                         UINT fuFlags);
 void WINAPI GetClientRect(HWND hwnd, LPRECT lprc);
 void WINAPI GetWindowRect(HWND hwnd, LPRECT lprc); // screen coordinates
 void WINAPI ClientToScreen(HWND hwnd, LPPOINT lppt);

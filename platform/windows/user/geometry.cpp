@@ -234,6 +234,36 @@ BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL fRepaint) {
   return TRUE;
 }
 
+// A child's place among its siblings: the one painted last, and hit first,
+// is on top; insertAfter's window stays above it.
+BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+  Window *w = findWindow(hwnd);
+  if (w == nullptr)
+    return FALSE;
+  if (!(flags & SWP_NOZORDER))
+    if (Window *p = findWindow(w->parent)) {
+      auto &list = p->children;
+      std::erase(list, hwnd);
+      auto at = insertAfter == HWND_TOP      ? list.end()
+                : insertAfter == HWND_BOTTOM ? list.begin()
+                                             : std::find(list.begin(), list.end(), insertAfter);
+      list.insert(at, hwnd);
+      invalidateTree(*w);
+    }
+  if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) == (SWP_NOMOVE | SWP_NOSIZE))
+    return TRUE;
+  const RECT r = w->rect;
+  if (flags & SWP_NOMOVE) {
+    x = r.left;
+    y = r.top;
+  }
+  if (flags & SWP_NOSIZE) {
+    cx = r.right - r.left;
+    cy = r.bottom - r.top;
+  }
+  return MoveWindow(hwnd, x, y, cx, cy, TRUE);
+}
+
 // Answers whether the window was visible before.
 BOOL WINAPI ShowWindow(HWND hwnd, int nCmdShow) {
   Window *w = findWindow(hwnd);
