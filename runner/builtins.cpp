@@ -244,6 +244,14 @@ Value fnPoint(const Args &a, BuiltinContext &ctx) {
   call.first = GraphicsCall::Point{a[0].toDouble(), a[1].toDouble(), false};
   return ctx.objects.graphics("", call);
 }
+// TextWidth(text), TextHeight(text): on the form whose code runs (else the
+// one in front), in its scale.
+Value fnTextWidth(const Args &a, BuiltinContext &ctx) {
+  return ctx.objects.textExtent(ctx.form, false, a[0].toString());
+}
+Value fnTextHeight(const Args &a, BuiltinContext &ctx) {
+  return ctx.objects.textExtent(ctx.form, true, a[0].toString());
+}
 Value fnQBColor(const Args &a, BuiltinContext &) {
   static const int32_t colours[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
                                       0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
@@ -437,6 +445,8 @@ constexpr Builtin kBuiltins[] = {
     {"RGB", 3, 3, fnRGB},
     {"QBCOLOR", 1, 1, fnQBColor},
     {"POINT", 2, 2, fnPoint},
+    {"TEXTHEIGHT", 1, 1, fnTextHeight},
+    {"TEXTWIDTH", 1, 1, fnTextWidth},
     {"LOADPICTURE", 0, 1, fnLoadPicture},
     {"ERR", 0, 0, fnErr},
     {"ERL", 0, 0, fnErl},

@@ -40,6 +40,7 @@ struct BuiltinContext {
   FileTable &files;
   const Drives &drives;
   DirSearch &search;
+  const std::string &form; // the form instance whose code runs ("" in a module)
 };
 
 // True when name (any case, with or without $) is a built-in; min and max

@@ -40,6 +40,17 @@ size_t labelIndex(const Block &body, const std::string &label) {
   raise(35); // the parser makes sure every label exists
 }
 
+// One of Print's pieces into a printer of text columns.
+void playPiece(const PrintPiece &piece, Printer &printer) {
+  switch (piece.kind) {
+  case PrintPiece::Kind::Text: printer.text(piece.text); break;
+  case PrintPiece::Kind::Zone: printer.nextZone(); break;
+  case PrintPiece::Kind::Tab: printer.tab(piece.count); break;
+  case PrintPiece::Kind::Spaces: printer.spaces(piece.count); break;
+  case PrintPiece::Kind::EndLine: printer.endLine(); break;
+  }
+}
+
 } // namespace
 
 Value Slot::initial() const {
@@ -728,23 +739,46 @@ void Evaluator::execCall(const Expr &target) {
   raise(35);
 }
 
+// Print alone writes the program's output; in a form's code it draws on the
+// form too. OBJECT.Print draws on that object only. Each item is given out
+// as it is evaluated, so a MsgBox among them shows in its turn.
 void Evaluator::execPrint(const Stmt &s) {
-  printItems(s, printer_);
+  if (s.target) {
+    const std::string object = objectName(*s.target);
+    printPieces(s, [&](const PrintPiece &piece) {
+      objects_.print(object, {piece}, true);
+      afterHost();
+    });
+    return;
+  }
+  const std::string form = s.debug || frames_.empty() ? "" : frames_.back()->instance;
+  printPieces(s, [&](const PrintPiece &piece) {
+    playPiece(piece, printer_);
+    if (!form.empty()) {
+      objects_.print(form, {piece}, false);
+      afterHost();
+    }
+  });
 }
 
 void Evaluator::printItems(const Stmt &s, Printer &printer) {
+  printPieces(s, [&](const PrintPiece &piece) { playPiece(piece, printer); });
+}
+
+void Evaluator::printPieces(const Stmt &s, const std::function<void(const PrintPiece &)> &each) {
+  using K = PrintPiece::Kind;
   for (size_t i = 0; i < s.exprs.size(); ++i) {
     if (s.positions[i] == 'T')
-      printer.tab(eval(*s.exprs[i]).toInteger());
+      each({K::Tab, "", eval(*s.exprs[i]).toInteger()});
     else if (s.positions[i] == 'S')
-      printer.spaces(eval(*s.exprs[i]).toInteger());
+      each({K::Spaces, "", eval(*s.exprs[i]).toInteger()});
     else if (s.exprs[i])
-      printer.item(eval(*s.exprs[i]));
+      each({K::Text, Printer::show(eval(*s.exprs[i])), 0});
     if (s.separators[i] == ',')
-      printer.nextZone();
+      each({K::Zone, "", 0});
   }
   if (s.separators.empty() || s.separators.back() == 0)
-    printer.endLine();
+    each({K::EndLine, "", 0});
 }
 
 void Evaluator::execIf(const Stmt &s) {
@@ -902,9 +936,10 @@ Value Evaluator::evalName(const Expr &e) {
     return arrayBound(e);
   if (isBuiltin(e.name)) {
     std::vector<Value> args = evalArgs(e.args);
+    const std::string form = frames_.empty() ? "" : frames_.back()->instance;
     BuiltinContext ctx{objects_, errNumber_, errMessage_,        messageFor, printer_,
                        random_,  clock_,     code().compareText, errLine_,   commandText_,
-                       files_,   drives_,    dirSearch_};
+                       files_,   drives_,    dirSearch_,         form};
     Value v = callBuiltin(e.name, args, ctx);
     afterHost();
     return v;
@@ -1141,6 +1176,13 @@ Value Evaluator::evalMember(const Expr &e) {
   if (e.args.empty())
     if (std::string key = objects_.memberKey(object, e.name); !key.empty())
       return valueOf(Value::object(key)); // FORM.CONTROL: its value property
+  if (e.args.size() == 1 &&
+      (canonicalName(e.name) == "TEXTWIDTH" || canonicalName(e.name) == "TEXTHEIGHT")) {
+    Value v = objects_.textExtent(object, canonicalName(e.name) == "TEXTHEIGHT",
+                                  eval(*e.args[0]).toString());
+    afterHost();
+    return v;
+  }
   std::optional<int> index = propertyIndex(e.args);
   Value v = objects_.getProperty(object, e.name, index);
   afterHost();

@@ -95,6 +95,8 @@ public:
   Printer &printer() { return printer_; }
   // Print's items, laid out as Print lays them out, into printer.
   void printItems(const Stmt &s, Printer &printer);
+  // Print's items, each given to each as it is evaluated, in order.
+  void printPieces(const Stmt &s, const std::function<void(const PrintPiece &)> &each);
   // The variable (or array element) target names, made when it is new; place
   // receives its value's storage. assign stores there as an assignment does.
   Slot &variable(const Expr &target, Value *&place);

@@ -104,13 +104,18 @@ FormValues initialFormValues(const FormFile &file) {
     Value v = Value::longInt(p.initial);
     if (const PropertyLine *line = file.find(p.name)) {
       const double n = line->value.number;
-      if (line->value.kind == PropertyText::Kind::Number && n >= -2147483648.0 && n <= 4294967295.0)
+      if (sameName(p.name, "FontSize") && line->value.kind == PropertyText::Kind::Number)
+        v = Value::single(n > 0 && n <= 2048 ? n : 8.25);
+      else if (line->value.kind == PropertyText::Kind::Number && n >= -2147483648.0 &&
+               n <= 4294967295.0)
         v = Value::longInt(static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(n))));
       else if (line->value.kind == PropertyText::Kind::Text)
         v = Value::string(line->value.text);
     }
     if (sameName(p.name, "Tag") || sameName(p.name, "FontName"))
       v = v.isString() ? v : Value::string(sameName(p.name, "FontName") ? "MS Sans Serif" : "");
+    if (sameName(p.name, "FontSize")) // a size in points with its fraction: 8.25
+      v = Value::single(file.find(p.name) ? v.toDouble() : 8.25);
     values[basic::canonicalName(p.name)] = v;
   }
   return values;
@@ -134,7 +139,7 @@ Value formProperty(FormSession &session, FormInstance &form, const std::string &
     return graphicsValue(name, form.form->graphics().get(name));
   if (const StoredProperty *p = stored(name)) {
     const Value &v = form.values[basic::canonicalName(p->name)];
-    if (v.isString())
+    if (v.isString() || v.type() == basic::Type::Single)
       return v;
     const long n = v.toLong();
     return n >= -32768 && n <= 32767 ? Value::integer(n) : Value::longInt(n);
@@ -176,6 +181,20 @@ void applyStoredGraphics(FormInstance &form) {
       form.form->graphics().set(name, form.values[basic::canonicalName(p->name)].toDouble());
 }
 
+void applyFormFont(FormInstance &form) {
+  const auto value = [&](const char *name) -> const Value & {
+    return form.values[basic::canonicalName(name)];
+  };
+  vbhost::Graphics::TextFont font;
+  font.name = value("FontName").toString();
+  font.size = value("FontSize").toDouble();
+  font.bold = value("FontBold").toBool();
+  font.italic = value("FontItalic").toBool();
+  font.underline = value("FontUnderline").toBool();
+  font.strikethru = value("FontStrikethru").toBool();
+  form.form->graphics().setTextFont(font);
+}
+
 void setFormProperty(FormSession &session, FormInstance &form, const std::string &name,
                      const Value &value) {
   if (vbhost::Graphics::has(name)) {
@@ -187,7 +206,14 @@ void setFormProperty(FormSession &session, FormInstance &form, const std::string
     if (!p->runTime)
       basic::raise(382);
     Value &place = form.values[basic::canonicalName(p->name)];
-    place = place.isString() ? Value::string(value.toString()) : Value::longInt(value.toLong());
+    if (place.type() == basic::Type::Single) { // FontSize
+      const double size = value.toDouble();
+      if (!(size > 0 && size <= 2048))
+        basic::raise(380);
+      place = Value::single(size);
+    } else {
+      place = place.isString() ? Value::string(value.toString()) : Value::longInt(value.toLong());
+    }
     return;
   }
   const RECT r = windowRect(form);

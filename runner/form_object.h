@@ -22,6 +22,8 @@ bool isStoredFormProperty(const std::string &name);
 FormValues initialFormValues(const FormFile &file);
 // Gives the form's graphics the drawing properties among them (ForeColor, AutoRedraw).
 void applyStoredGraphics(FormInstance &form);
+// Gives the form's graphics its Font properties, for the text methods.
+void applyFormFont(FormInstance &form);
 
 // Each raises the host's error: 438 for what a form does not have, 382 for
 // what a running program may not set, 380 for a value out of range.

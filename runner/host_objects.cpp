@@ -342,20 +342,7 @@ std::optional<COLORREF> colourArgument(const std::optional<double> &value) {
 
 basic::Value HostObjects::graphics(const std::string &object, const basic::GraphicsCall &call) {
   // Point names no object: the form in front, or else the one loaded last.
-  FormInstance *form = nullptr;
-  if (object.empty()) {
-    form = session_.active();
-    if (!form && !session_.loaded().empty())
-      form = session_.loaded().back();
-    if (!form)
-      basic::raise(424);
-  } else if (isForm(object)) {
-    form = &loadedForm(object);
-  } else {
-    control(object); // 424 for no such object
-    basic::raise(438);
-  }
-  vbhost::Graphics &g = form->form->graphics();
+  vbhost::Graphics &g = drawingForm(object).form->graphics();
   const auto colour = colourArgument(call.color);
   vbhost::Status status;
   if (call.method == "Point")
@@ -373,6 +360,52 @@ basic::Value HostObjects::graphics(const std::string &object, const basic::Graph
     status = g.scale(hostPoint(call.first), hostPoint(call.second));
   check(status);
   return basic::Value();
+}
+
+// The object of a text method; "" is the form in front, or else the one
+// loaded last, as for Point.
+FormInstance &HostObjects::drawingForm(const std::string &object) {
+  FormInstance *form = nullptr;
+  if (object.empty()) {
+    form = session_.active();
+    if (!form && !session_.loaded().empty())
+      form = session_.loaded().back();
+    if (!form)
+      basic::raise(424);
+  } else if (isForm(object)) {
+    form = &loadedForm(object);
+  } else {
+    control(object); // 424 for no such object
+    basic::raise(438);
+  }
+  return *form;
+}
+
+void HostObjects::print(const std::string &object, const std::vector<basic::PrintPiece> &pieces,
+                        bool loaded) {
+  FormInstance *own = formOf(object);
+  if (!loaded && (!own || !own->form || own->unloaded))
+    return; // a form's code running while it is not loaded draws nowhere
+  FormInstance &form = loaded ? drawingForm(object) : *own;
+  applyFormFont(form);
+  vbhost::Graphics &g = form.form->graphics();
+  for (const basic::PrintPiece &piece : pieces) {
+    switch (piece.kind) {
+    case basic::PrintPiece::Kind::Text: g.printText(piece.text); break;
+    case basic::PrintPiece::Kind::Zone: g.printZone(); break;
+    case basic::PrintPiece::Kind::Tab: g.printTab(piece.count); break;
+    case basic::PrintPiece::Kind::Spaces: g.printSpaces(piece.count); break;
+    case basic::PrintPiece::Kind::EndLine: g.newLine(); break;
+    }
+  }
+}
+
+basic::Value HostObjects::textExtent(const std::string &object, bool height,
+                                     const std::string &text) {
+  FormInstance &form = drawingForm(object);
+  applyFormFont(form);
+  const vbhost::Graphics &g = form.form->graphics();
+  return basic::Value::single(height ? g.textHeight(text) : g.textWidth(text));
 }
 
 basic::Value HostObjects::loadPicture(const std::string &path) {

@@ -45,6 +45,9 @@ public:
   void callMethod(const std::string &object, const std::string &method,
                   const std::vector<basic::Value> &args) override;
   basic::Value graphics(const std::string &object, const basic::GraphicsCall &call) override;
+  void print(const std::string &object, const std::vector<basic::PrintPiece> &pieces,
+             bool loaded) override;
+  basic::Value textExtent(const std::string &object, bool height, const std::string &text) override;
   basic::Value loadPicture(const std::string &path) override;
   void doEvents() override;
   void sendKeys(const std::vector<basic::SentKey> &keys) override;
@@ -53,7 +56,8 @@ public:
 private:
   // The form of a key (FORM or FORM.CONTROL), loaded; 424 when none.
   FormInstance &loadedForm(const std::string &key) const;
-  FormInstance *formOf(const std::string &key) const; // not loaded; null when none
+  FormInstance *formOf(const std::string &key) const;   // not loaded; null when none
+  FormInstance &drawingForm(const std::string &object); // "": the form in front
   bool isForm(const std::string &key) const;
   vbhost::Control &control(const std::string &key) const; // 424 when none (344: an array)
   std::vector<vbhost::Control *> members(const std::string &array, int notAnArray) const;

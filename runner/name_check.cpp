@@ -109,8 +109,8 @@ private:
     using K = Stmt::Kind;
     if (s.kind == K::Assign || s.kind == K::Call)
       target(*s.target, s.line, s.kind == K::Call);
-    if (s.kind == K::Run)
-      expression(s.target); // the file of Print #
+    if (s.kind == K::Run || s.kind == K::Print)
+      expression(s.target); // the file of Print #, the object of OBJECT.Print
     if (s.kind == K::For)
       name(s.name, s.line, true, false, 0);
     for (const auto &d : s.decls)

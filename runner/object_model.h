@@ -26,6 +26,14 @@ struct GraphicsCall {
   bool box = false, fill = false; // Line: B, BF
 };
 
+// One piece of a Print statement, as an object that draws text lays it out:
+// a value's text, ',' (the next zone), Tab(n), Spc(n), or the end of the line.
+struct PrintPiece {
+  enum class Kind { Text, Zone, Tab, Spaces, EndLine } kind = Kind::Text;
+  std::string text; // Text
+  int count = 0;    // Tab: the column; Spaces: how many
+};
+
 class ObjectModel {
 public:
   virtual ~ObjectModel() = default;
@@ -109,6 +117,24 @@ public:
   virtual Value graphics(const std::string &object, const GraphicsCall &call) {
     (void)object;
     (void)call;
+    raise(438);
+  }
+  // Print on an object that draws text (a form): its pieces drawn at its
+  // current point. With loaded false (a bare Print in a form's code) a form
+  // that is not loaded is left so and nothing is drawn.
+  virtual void print(const std::string &object, const std::vector<PrintPiece> &pieces,
+                     bool loaded) {
+    (void)object;
+    (void)pieces;
+    (void)loaded;
+    raise(438);
+  }
+  // TextWidth (height false) or TextHeight of a text on that object ("" for
+  // the form in front), in its scale.
+  virtual Value textExtent(const std::string &object, bool height, const std::string &text) {
+    (void)object;
+    (void)height;
+    (void)text;
     raise(438);
   }
   virtual Value loadPicture(const std::string &path) = 0;

@@ -538,7 +538,23 @@ private:
     return s;
   }
 
+  // OBJECT.Print items: Print's items for that object to lay out.
+  std::unique_ptr<Stmt> printOnObject() {
+    auto object = std::make_unique<Expr>();
+    object->kind = Expr::Kind::Name;
+    object->line = peek().line;
+    object->name = advance().text;
+    advance(); // the dot
+    auto s = print(false);
+    if (s->kind != Stmt::Kind::Print)
+      fail(s->line, "expected Print's items but found '#'");
+    s->target = std::move(object);
+    return s;
+  }
+
   std::unique_ptr<Stmt> assignmentOrCall(int line) {
+    if (peek().kind == Tok::Identifier && peek(1).is(".") && peek(2).is("Print"))
+      return printOnObject();
     if (beginsGraphicsOnObject(*this))
       return parseGraphicsOnObject(*this);
     size_t start = pos_;

@@ -18,10 +18,6 @@ std::string Printer::show(const Value &v) {
   }
 }
 
-void Printer::item(const Value &v) {
-  text(show(v));
-}
-
 void Printer::text(const std::string &s) {
   if (target_ == PrintTarget::File)
     out_ << s;

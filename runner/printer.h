@@ -18,7 +18,6 @@ class Printer {
 public:
   explicit Printer(std::ostream &out, PrintTarget target = PrintTarget::Screen)
       : out_(out), target_(target) {}
-  void item(const Value &v);       // a value as Print shows it
   void nextZone();                 // ','
   void tab(int column);            // Tab(n): to column n, on the next line if past it
   void spaces(int count);          // Spc(n)

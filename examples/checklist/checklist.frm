@@ -32,7 +32,7 @@ Sub Form_Load ()
       Steps.ItemChecked(Steps.ListCount - 1) = State%
    Loop
    Close #1
-   Print Steps.ListCount; "steps read from "; CurDir$; "CHECKLIST.TXT"
+   Debug.Print Steps.ListCount; "steps read from "; CurDir$; "CHECKLIST.TXT"
 End Sub
 Sub Form_Unload (Cancel As Integer)
    F = FreeFile

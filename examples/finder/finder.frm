@@ -40,7 +40,7 @@ Sub Search_Change ()
    Found = SendMessage(Plants.hWnd, LB_FINDSTRING, -1, ByVal Search.Text)
    If Search.Text <> "" And Found >= 0 Then
       Plants.ListIndex = Found
-      Print Search.Text; " finds "; Plants.ItemText(Found)
+      Debug.Print Search.Text; " finds "; Plants.ItemText(Found)
    End If
 End Sub
 Sub Form_Unload (Cancel As Integer)

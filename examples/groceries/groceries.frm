@@ -42,7 +42,7 @@ Sub Form_Load ()
    ' Asking for an item that is not there is an error the program can take.
    On Error Resume Next
    Quindle1.ItemText(9) = "Cheese"
-   If Err Then Print "No item 9: error"; Err; "- "; Error$
+   If Err Then Debug.Print "No item 9: error"; Err; "- "; Error$
 End Sub
 
 Sub AddGrocery (Name As String, Picture As Integer, Font As Integer)
@@ -62,9 +62,9 @@ Function Basket () As Integer
 End Function
 
 Sub Quindle1_ItemChecked (I As Integer)
-   Print "Into the basket: "; Quindle1.ItemText(I); ","; Basket(); "in all"
+   Debug.Print "Into the basket: "; Quindle1.ItemText(I); ","; Basket(); "in all"
 End Sub
 
 Sub Quindle1_ItemUnchecked (I As Integer)
-   Print "Back on the shelf: "; Quindle1.ItemText(I); ","; Basket(); "in all"
+   Debug.Print "Back on the shelf: "; Quindle1.ItemText(I); ","; Basket(); "in all"
 End Sub

@@ -59,7 +59,7 @@ Sub MoveItem (Source As Control, Into As Control)
    If I < 0 Then Exit Sub
    If Not (Into Is Source) Then
       Into.AddItem Source.ItemText(I)
-      Print Source.ItemText(I); " from "; Source.Tag; " to "; Into.Tag
+      Debug.Print Source.ItemText(I); " from "; Source.Tag; " to "; Into.Tag
       Source.RemoveItem I
    End If
    If Bag.ListCount = 0 Then
@@ -94,11 +94,11 @@ End Sub
 
 Sub Bin_DragDrop (Source As Control, X As Single, Y As Single)
    If TypeOf Source Is Quindle And Source.ListIndex >= 0 Then
-      Print "forgot "; Source.ItemText(Source.ListIndex)
+      Debug.Print "forgot "; Source.ItemText(Source.ListIndex)
       Source.RemoveItem Source.ListIndex
    End If
 End Sub
 
 Sub Form_DragDrop (Source As Control, X As Single, Y As Single)
-   Print "dropped between the lists"
+   Debug.Print "dropped between the lists"
 End Sub

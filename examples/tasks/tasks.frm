@@ -52,7 +52,7 @@ Sub Form_Load ()
    Next i
    Later.ItemBackColor(1) = RGB(255, 224, 224)
    SetAlignment 7
-   Print "Today has"; Today.ListCount; "tasks, Later"; Later.ListCount
+   Debug.Print "Today has"; Today.ListCount; "tasks, Later"; Later.ListCount
 End Sub
 
 Sub SetAlignment (Value As Integer)
@@ -60,26 +60,26 @@ Sub SetAlignment (Value As Integer)
    Today.TextAlign = Value
    Exit Sub
 Refused:
-   Print "TextAlign ="; Value; "refused: error"; Err; "- "; Error$
+   Debug.Print "TextAlign ="; Value; "refused: error"; Err; "- "; Error$
    Resume Next
 End Sub
 
 Sub Today_Click ()
-   Print "Selected "; Today.ItemText(Today.ListIndex)
+   Debug.Print "Selected "; Today.ItemText(Today.ListIndex)
 End Sub
 
 Sub Today_KeyDown (KeyCode As Integer, Shift As Integer)
-   If KeyCode = 46 Then Print "Delete is not allowed": KeyCode = 0
+   If KeyCode = 46 Then Debug.Print "Delete is not allowed": KeyCode = 0
 End Sub
 
 Sub Today_ItemChecked (I As Integer)
-   Print "Done: "; Today.ItemText(I)
+   Debug.Print "Done: "; Today.ItemText(I)
 End Sub
 
 Sub Today_ItemUnchecked (I As Integer)
-   Print "Again: "; Today.ItemText(I)
+   Debug.Print "Again: "; Today.ItemText(I)
 End Sub
 
 Sub Later_DblClick ()
-   Print "Later item"; Later.ListIndex; "double clicked"
+   Debug.Print "Later item"; Later.ListIndex; "double clicked"
 End Sub

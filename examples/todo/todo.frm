@@ -98,5 +98,5 @@ Sub UpdateCount ()
 End Sub
 
 Sub Form_Unload (Cancel As Integer)
-   Print Tasks.ListCount; "tasks left"
+   Debug.Print Tasks.ListCount; "tasks left"
 End Sub

@@ -173,5 +173,5 @@ Sub Order_Click ()
    Next
    If Notes.Text <> "" Then s = s & " (" & Notes.Text & ")"
    Summary.Caption = s
-   Print s
+   Debug.Print s
 End Sub

@@ -58,9 +58,10 @@ bool named(const std::string &a, const char *b) {
   return strcasecmp(a.c_str(), b) == 0;
 }
 
-constexpr const char *kProperties[] = {
-    "DrawWidth", "DrawStyle", "DrawMode",  "FillStyle", "FillColor",  "ForeColor",   "CurrentX",
-    "CurrentY",  "ScaleMode", "ScaleLeft", "ScaleTop",  "ScaleWidth", "ScaleHeight", "AutoRedraw"};
+constexpr const char *kProperties[] = {"DrawWidth",   "DrawStyle",  "DrawMode",       "FillStyle",
+                                       "FillColor",   "ForeColor",  "CurrentX",       "CurrentY",
+                                       "ScaleMode",   "ScaleLeft",  "ScaleTop",       "ScaleWidth",
+                                       "ScaleHeight", "AutoRedraw", "FontTransparent"};
 
 } // namespace
 
@@ -110,6 +111,8 @@ double Graphics::get(const std::string &p) const {
     return scale_.width;
   if (named(p, "ScaleHeight"))
     return scale_.height;
+  if (named(p, "FontTransparent"))
+    return fontTransparent_ ? -1 : 0;
   return autoRedraw_ ? -1 : 0;
 }
 
@@ -160,6 +163,8 @@ Status Graphics::set(const std::string &p, double value) {
     return size(scale_.width);
   if (named(p, "ScaleHeight"))
     return size(scale_.height);
+  if (named(p, "FontTransparent"))
+    return fontTransparent_ = value != 0, Status{};
   // AutoRedraw: the persistent image starts as a cleared form.
   autoRedraw_ = value != 0;
   if (autoRedraw_)

@@ -1,8 +1,9 @@
-// The graphics methods of a form: Cls, PSet, Line, Circle, Point and Scale,
-// with the drawing properties they read (DrawWidth, DrawStyle, DrawMode,
-// FillStyle, FillColor, ForeColor, CurrentX, CurrentY, the scale and
-// AutoRedraw), drawn with the system's GDI on the window or, with AutoRedraw,
-// on a persistent image the window paints from.
+// The graphics methods of a form: Cls, PSet, Line, Circle, Point, Scale and
+// the text methods (Print's pieces, TextWidth, TextHeight), with the drawing
+// properties they read (DrawWidth, DrawStyle, DrawMode, FillStyle, FillColor,
+// ForeColor, FontTransparent, CurrentX, CurrentY, the scale and AutoRedraw),
+// drawn with the system's GDI on the window or, with AutoRedraw, on a
+// persistent image the window paints from.
 #pragma once
 
 #include <optional>
@@ -21,6 +22,13 @@ public:
   struct Point {
     double x = 0, y = 0;
     bool step = false;
+  };
+
+  // The Font properties the text methods draw and measure with.
+  struct TextFont {
+    std::string name = "MS Sans Serif";
+    double size = 8.25;
+    bool bold = true, italic = false, underline = false, strikethru = false;
   };
 
   Graphics(HWND hwnd, int twipsPerPixel, COLORREF backColor);
@@ -49,6 +57,21 @@ public:
   // The colour at the point, or -1 outside the drawing area.
   long point(double x, double y) const;
 
+  // Print's pieces, from CurrentX and CurrentY in ForeColor and the font
+  // last given: text (CR, LF or CR LF inside starts a line), the next zone of
+  // 14 average characters, Tab(column), Spc(count), the end of a line (back
+  // to ScaleLeft, down by the font's line height).
+  void setTextFont(const TextFont &font) { font_ = font; }
+  void printText(const std::string &text);
+  void printZone();
+  void printTab(int column);
+  void printSpaces(int count);
+  void newLine();
+  // The text's width (its longest line) and height (a line's height for each
+  // line) in the current scale.
+  double textWidth(const std::string &text) const;
+  double textHeight(const std::string &text) const;
+
   // The window's paint: the persistent image, when there is one; false
   // when there is none (AutoRedraw off).
   bool paint(HDC dc) const;
@@ -68,6 +91,11 @@ private:
   void dropImage();
   HPEN makePen(COLORREF color) const;
   HBRUSH makeFill() const;
+  HFONT makeFont(HDC dc) const;
+  HDC measuringDC(HFONT &font, HGDIOBJ &old) const;
+  void endMeasuring(HDC dc, HFONT font, HGDIOBJ old) const;
+  double unitsAcross(double pixels) const;
+  double unitsDown(double pixels) const;
 
   HWND hwnd_;
   int twipsPerPixel_;
@@ -78,6 +106,8 @@ private:
   int scaleMode_ = 1;
   Scale scale_;
   bool autoRedraw_ = false;
+  bool fontTransparent_ = true;
+  TextFont font_;
   HDC imageDC_ = 0;
   HBITMAP image_ = 0;
   HGDIOBJ imageOld_ = 0;

@@ -86,8 +86,9 @@ Sub Form_Load ()
    Circle (200, 80), 20, , -0.5, -2.5
    Print Point(200, 70); Point(200, 90); Point(200, 80)
    Circle (200, 140), 15, RGB(255, 0, 0), 0, 3.14159
+   x = Form1.CurrentX: y = Form1.CurrentY
    Print Point(200, 125); Point(200, 155); Point(215, 140)
-   Print Form1.CurrentX; Form1.CurrentY
+   Print x; y
 End Sub
 )",
       &out);
@@ -143,7 +144,7 @@ TEST_F(GraphicsMethods, AutoRedrawKeepsAPictureAndPaintRedrawsWithoutIt) {
   EXPECT_EQ(painted.count(kRed), 100);
   EXPECT_EQ(out, "paint\n");
   const Image cleared = run(load + "   Form1.AutoRedraw = True\n" + box +
-                            "   Cls\n   Print Form1.CurrentX; Form1.CurrentY\nEnd Sub\n");
+                            "   Cls\n   Debug.Print Form1.CurrentX; Form1.CurrentY\nEnd Sub\n");
   EXPECT_EQ(cleared.count(kWhite), 240L * 160) << "Cls clears the persistent image";
 }
 

@@ -44,12 +44,12 @@ End
 Dim n As Integer
 
 Sub Slow_Timer ()
-   Print "slow"
+   Debug.Print "slow"
 End Sub
 
 Sub Fast_Timer ()
    n = n + 1
-   Print "fast"; n
+   Debug.Print "fast"; n
    If n = 3 Then Fast.Enabled = False
 End Sub
 
