@@ -286,6 +286,7 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define SB_HORZ 0
 #define SB_VERT 1
 #define SB_CTL 2
+#define SB_BOTH 3
 #define SBS_HORZ 0x0000L
 #define SBS_VERT 0x0001L
 

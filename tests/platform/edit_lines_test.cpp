@@ -78,6 +78,52 @@ TEST_F(EditLines, LinesWrapAndBreakAsMeasured) {
   EXPECT_EQ(starts(), "lines=1 starts=0 ") << "edit_multi_hscroll_nowrap";
 }
 
+// An unwrapped line shifts sideways to keep the caret in view, and the
+// horizontal bar shifts it back without moving the caret; the bar's strip
+// comes out of the client.
+TEST_F(EditLines, AnUnwrappedLineShiftsForTheCaretAndTheBar) {
+  make(WS_HSCROLL | ES_AUTOHSCROLL);
+  RECT client;
+  GetClientRect(edit_, &client);
+  EXPECT_EQ(client.bottom, 60 - 2 - GetSystemMetrics(SM_CYHSCROLL));
+  const char *const line = "abc and a long line running well past the edge W";
+  SetWindowText(edit_, line);
+  SetFocus(edit_);
+  auto inkLeft = [&] {
+    win16::pumpMessages();
+    auto shot = win16::captureClient(edit_);
+    for (int x = 0; x < client.right; ++x)
+      for (int y = 0; y < 20; ++y)
+        if (shot->pixel(x, y) == RGB(0, 0, 0))
+          return x;
+    return -1;
+  };
+  EXPECT_EQ(inkLeft(), 2) << "the caret at the line's start";
+  key(VK_END);
+  const DWORD end = static_cast<DWORD>(SendMessage(edit_, EM_GETSEL, 0, 0));
+  EXPECT_EQ(HIWORD(end), std::strlen(line));
+  EXPECT_EQ(GetScrollPos(edit_, SB_HORZ), 100) << "shifted as far as the line goes";
+  EXPECT_LT(inkLeft(), 3) << "the start scrolled out at the left";
+  win16::pumpMessages();
+  auto shot = win16::captureClient(edit_);
+  int rightInk = -1;
+  for (int x = 0; x < client.right; ++x)
+    for (int y = 0; y < 20; ++y)
+      if (shot->pixel(x, y) == RGB(0, 0, 0))
+        rightInk = x;
+  EXPECT_GE(rightInk, client.right - 14) << "the W at the end in view";
+  for (int i = 0; i < 10; ++i)
+    SendMessage(edit_, WM_HSCROLL, SB_PAGEUP, 0);
+  EXPECT_EQ(GetScrollPos(edit_, SB_HORZ), 0);
+  EXPECT_EQ(inkLeft(), 3) << "back to the start, the caret out of view";
+  EXPECT_EQ(static_cast<DWORD>(SendMessage(edit_, EM_GETSEL, 0, 0)), end) << "the caret stays";
+  SendMessage(edit_, WM_HSCROLL, SB_THUMBPOSITION, MAKELPARAM(100, 0));
+  EXPECT_EQ(GetScrollPos(edit_, SB_HORZ), 100);
+  key(VK_HOME);
+  EXPECT_EQ(GetScrollPos(edit_, SB_HORZ), 0) << "Home brings the start back";
+  EXPECT_EQ(inkLeft(), 2);
+}
+
 // Where the text's black pixels fall in each alignment (left, centred, right).
 TEST_F(EditLines, AlignmentPlacesTheLines) {
   const struct {

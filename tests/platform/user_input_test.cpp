@@ -214,6 +214,49 @@ TEST_F(UserScrollBar, AHiddenBarLeavesItsStripToTheClient) {
   EXPECT_EQ(received(WM_LBUTTONDOWN).size(), 1u);
 }
 
+// The horizontal bar of a window with both: x 1..81 at y 182..198 (the
+// corner beyond is neither bar's); each part sends its WM_HSCROLL code.
+TEST_F(UserInput, TheHorizontalBarSendsItsCodesAndTheCornerNone) {
+  HWND w = topLevel(WS_POPUP | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL, {0, 0, 100, 200});
+  SetScrollRange(w, SB_HORZ, 0, 10, FALSE);
+  SetScrollPos(w, SB_HORZ, 5, TRUE);
+  win16::pumpMessages();
+  // Track 18..64 after the 17-pixel left arrow, thumb 17 wide at 18 + 15.
+  struct Case {
+    int x, y;
+    std::vector<WPARAM> codes; // WM_HSCROLL codes, none for the corner
+  } const cases[] = {
+      {5, 190, {SB_LINEUP, SB_ENDSCROLL}},         {75, 190, {SB_LINEDOWN, SB_ENDSCROLL}},
+      {20, 190, {SB_PAGEUP, SB_ENDSCROLL}},        {60, 190, {SB_PAGEDOWN, SB_ENDSCROLL}},
+      {40, 190, {SB_THUMBPOSITION, SB_ENDSCROLL}}, {90, 190, {}},
+  };
+  for (const Case &c : cases) {
+    log_.clear();
+    win16::advanceTime(1000);
+    win16::mouseButton(c.x, c.y, true);
+    win16::mouseButton(c.x, c.y, false);
+    win16::pumpMessages();
+    std::vector<WPARAM> codes;
+    for (const Received &r : received(WM_HSCROLL))
+      codes.push_back(r.wParam);
+    EXPECT_EQ(codes, c.codes) << "x " << c.x;
+    EXPECT_TRUE(received(WM_VSCROLL).empty()) << "x " << c.x;
+    EXPECT_TRUE(received(WM_LBUTTONDOWN).empty()) << "x " << c.x;
+  }
+  // Dragging the thumb to the right end tracks to the last position.
+  log_.clear();
+  win16::advanceTime(1000);
+  win16::mouseButton(40, 190, true);
+  win16::mouseMove(80, 190);
+  win16::mouseButton(80, 190, false);
+  win16::pumpMessages();
+  const auto scrolls = received(WM_HSCROLL);
+  ASSERT_EQ(scrolls.size(), 3u);
+  EXPECT_EQ(scrolls[0].wParam, static_cast<WPARAM>(SB_THUMBTRACK));
+  EXPECT_EQ(LOWORD(scrolls[0].lParam), 10);
+  EXPECT_EQ(scrolls[1].wParam, static_cast<WPARAM>(SB_THUMBPOSITION));
+}
+
 TEST_F(UserInput, KeysGoToTheFocusOrElseTheActiveWindow) {
   HWND top = topLevel();
   HWND c = child(top, {0, 0, 10, 10});

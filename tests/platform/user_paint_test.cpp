@@ -443,4 +443,55 @@ TEST_F(UserPaint, AChildThatGoesAwayUncoversItsParent) {
   }
 }
 
+// As measured: a window with both bars keeps 81 x 181 of its 100 x 200 (a
+// border each side, 17 for each bar); the bars stop short of the corner
+// between them, and each one hides and shows on its own.
+TEST_F(UserPaint, BothBarsShareTheFrameAndLeaveTheCornerToNeither) {
+  HWND w = topLevel(WS_POPUP | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL, {0, 0, 100, 200});
+  struct Step {
+    const char *what;
+    std::function<void()> change;
+    int width, height;
+  } const steps[] = {
+      {"both, as created", [] {}, 81, 181},
+      {"the horizontal one hidden", [&] { SetScrollRange(w, SB_HORZ, 0, 0, TRUE); }, 81, 198},
+      {"shown again", [&] { SetScrollRange(w, SB_HORZ, 0, 10, TRUE); }, 81, 181},
+      {"both hidden", [&] { ShowScrollBar(w, SB_BOTH, FALSE); }, 98, 198},
+      {"both shown", [&] { ShowScrollBar(w, SB_BOTH, TRUE); }, 81, 181},
+  };
+  for (const Step &step : steps) {
+    step.change();
+    RECT r;
+    GetClientRect(w, &r);
+    EXPECT_EQ(r.right, step.width) << step.what;
+    EXPECT_EQ(r.bottom, step.height) << step.what;
+  }
+  int lo = -1, hi = -1;
+  GetScrollRange(w, SB_HORZ, &lo, &hi);
+  EXPECT_EQ(hi, 10);
+  EXPECT_EQ(SetScrollPos(w, SB_HORZ, 30, TRUE), 0);
+  EXPECT_EQ(GetScrollPos(w, SB_HORZ), 10) << "kept within the range";
+  EXPECT_EQ(GetScrollPos(w, SB_VERT), 0) << "each bar has its own position";
+  win16::pumpMessages();
+  auto pixels = win16::captureWindow(w);
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(at(pixels, 90, 190), GetSysColor(COLOR_BTNFACE)) << "the corner";
+  EXPECT_EQ(at(pixels, 1, 190), GetSysColor(COLOR_BTNHIGHLIGHT)) << "the left arrow box";
+  EXPECT_EQ(at(pixels, 40, 182), RGB(0, 0, 0)) << "the line above the bar";
+  EXPECT_EQ(at(pixels, 40, 190), GetSysColor(COLOR_SCROLLBAR)) << "the track";
+  // The thumb at 10 of 10 stands at the track's right end, before the arrow.
+  const int thumbRight = 82 - GetSystemMetrics(SM_CXHSCROLL);
+  EXPECT_EQ(at(pixels, thumbRight - 1, 190), RGB(0, 0, 0)) << "the thumb's right edge";
+  EXPECT_EQ(at(pixels, thumbRight - GetSystemMetrics(SM_CXHTHUMB), 190), RGB(0, 0, 0))
+      << "the thumb's left edge";
+  // The left arrow points left: four columns of 1, 3, 5 and 7 pixels of the
+  // text colour from its point, as the vertical arrows' rows.
+  for (int column = 0; column < 4; ++column) {
+    int ink = 0;
+    for (int y = 183; y < 198; ++y)
+      ink += at(pixels, 7 + column, y) == GetSysColor(COLOR_BTNTEXT);
+    EXPECT_EQ(ink, 2 * column + 1) << "the arrow's column " << column;
+  }
+}
+
 } // namespace

@@ -90,6 +90,43 @@ End Sub
   EXPECT_EQ(r.err.find("Fit.DataSource"), std::string::npos) << "told once:\n" << r.err;
 }
 
+// ScrollBars gives a multi-line text box the system's bars: each one's black
+// inner edge runs along the box (at 8, 8 and 120 x 60 pixels, a 1-pixel
+// border, 17-pixel bars).
+TEST_F(TextAndLabels, ScrollBarsDrawTheBarsTheyName) {
+  const std::string dir = command_test::testFolder();
+  const struct {
+    int bars;
+    bool horizontal, vertical;
+  } cases[] = {{0, false, false}, {1, true, false}, {2, false, true}, {3, true, true}};
+  for (const auto &c : cases) {
+    const std::string form = writeFile("bars.frm", R"(VERSION 2.00
+Begin Form Form1
+   ClientHeight    =   1200
+   ClientWidth     =   2400
+   Begin TextBox Notes
+      Height          =   900
+      Left            =   120
+      MultiLine       =   -1  'True
+      ScrollBars      =   )" + std::to_string(c.bars) + R"(
+      Text            =   "A line long enough to wrap in the box"
+      Top             =   120
+      Width           =   1800
+   End
+End
+)");
+    auto r = quindle({"run", form, "--screenshot", dir + "/bars.png"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    Image image;
+    ASSERT_TRUE(readPng(dir + "/bars.png", image));
+    const int bottomBarEdge = 8 + 60 - 1 - 17, rightBarEdge = 8 + 120 - 1 - 17;
+    EXPECT_EQ(image.count(0x000000u, 30, bottomBarEdge, 60, 1) == 60, c.horizontal)
+        << "ScrollBars " << c.bars;
+    EXPECT_EQ(image.count(0x000000u, rightBarEdge, 20, 1, 20) == 20, c.vertical)
+        << "ScrollBars " << c.bars;
+  }
+}
+
 // The sheet shows the new properties and a saved form keeps them.
 TEST_F(TextAndLabels, TheSheetShowsAndTheFormKeepsThem) {
   const std::string dir = command_test::testFolder();

@@ -100,6 +100,31 @@ static void doubleClickRows() {
   }
 }
 
+static void barRows() {
+  HWND h = CreateWindow("FidelityParent", "",
+                        WS_POPUP | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL, 0, 0, 100, 200,
+                        0, 0, 0x4242, nullptr);
+  RECT c;
+  GetClientRect(h, &c);
+  int vlo, vhi, hlo, hhi;
+  GetScrollRange(h, SB_VERT, &vlo, &vhi);
+  GetScrollRange(h, SB_HORZ, &hlo, &hhi);
+  printf("bars_both: client=%dx%d vert=%d..%d horz=%d..%d\n", c.right, c.bottom, vlo, vhi, hlo,
+         hhi);
+  SetScrollRange(h, SB_HORZ, 0, 0, TRUE);
+  GetClientRect(h, &c);
+  printf("bars_horz_hidden: client=%dx%d\n", c.right, c.bottom);
+  SetScrollRange(h, SB_HORZ, 0, 10, TRUE);
+  SetScrollPos(h, SB_HORZ, 30, TRUE);
+  GetClientRect(h, &c);
+  printf("bars_horz_shown_again: client=%dx%d pos=%d\n", c.right, c.bottom,
+         GetScrollPos(h, SB_HORZ));
+  ShowScrollBar(h, SB_BOTH, FALSE);
+  GetClientRect(h, &c);
+  printf("bars_both_hidden: client=%dx%d\n", c.right, c.bottom);
+  DestroyWindow(h);
+}
+
 static void classRows() {
   static const char *const names[] = {"BUTTON", "EDIT", "LISTBOX", "STATIC", "SCROLLBAR"};
   for (const char *name : names) {
@@ -411,6 +436,7 @@ int main(int argc, char **argv) {
   buttonRows();
   doubleClickRows();
   classRows();
+  barRows();
   integralRows();
   caretRows();
   keyRows();

@@ -79,6 +79,27 @@ static void doubleClickRows(void) {
     }
 }
 
+/* ---- a window's own scroll bars: the client they leave, their default ranges */
+static void barRows(void) {
+    HWND h = CreateWindowA("FidelityParent", "", WS_POPUP | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL,
+                           0, 0, 100, 200, NULL, NULL, GetModuleHandle(NULL), NULL);
+    RECT c; GetClientRect(h, &c);
+    int vlo, vhi, hlo, hhi;
+    GetScrollRange(h, SB_VERT, &vlo, &vhi); GetScrollRange(h, SB_HORZ, &hlo, &hhi);
+    printf("bars_both: client=%ldx%ld vert=%d..%d horz=%d..%d\n", c.right, c.bottom, vlo, vhi, hlo, hhi);
+    SetScrollRange(h, SB_HORZ, 0, 0, TRUE);
+    GetClientRect(h, &c);
+    printf("bars_horz_hidden: client=%ldx%ld\n", c.right, c.bottom);
+    SetScrollRange(h, SB_HORZ, 0, 10, TRUE);
+    SetScrollPos(h, SB_HORZ, 30, TRUE);
+    GetClientRect(h, &c);
+    printf("bars_horz_shown_again: client=%ldx%ld pos=%d\n", c.right, c.bottom, GetScrollPos(h, SB_HORZ));
+    ShowScrollBar(h, SB_BOTH, FALSE);
+    GetClientRect(h, &c);
+    printf("bars_both_hidden: client=%ldx%ld\n", c.right, c.bottom);
+    DestroyWindow(h);
+}
+
 /* ---- the system classes' styles that decide what they hear: double clicks, redraws */
 static void classRows(void) {
     static const char *const names[] = {"BUTTON", "EDIT", "LISTBOX", "STATIC", "SCROLLBAR"};
@@ -323,6 +344,7 @@ int main(void) {
     buttonRows();
     doubleClickRows();
     classRows();
+    barRows();
     integralRows();
     caretRows();
     keyRows();

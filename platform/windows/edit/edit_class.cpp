@@ -3,7 +3,7 @@
 // typed characters within the limit, Backspace and Delete, and EN_
 // notifications to the parent as WM_COMMAND. ES_MULTILINE: lines that wrap
 // (unless it scrolls sideways), aligned as ES_CENTER and ES_RIGHT say, Enter
-// and Ctrl+Enter breaking the line, Up and Down, and the vertical scroll bar.
+// and Ctrl+Enter breaking the line, Up and Down, and the scroll bars.
 #include <algorithm>
 #include <cstring>
 
@@ -24,6 +24,7 @@ struct Edit {
   HFONT font = 0;
   size_t first = 0;     // the first character in view
   size_t firstLine = 0; // multi-line: the first line in view
+  int shift = 0;        // multi-line, unwrapped: pixels scrolled out at the left
   bool focused = false;
   bool tracking = false; // the mouse is making a selection
   bool modified = false;
@@ -77,32 +78,36 @@ struct Page {
   std::vector<Line> lines;
   CharWidths widths{};
   int left = 0, right = 0, lineHeight = 1, rows = 1;
+  int shift = 0; // pixels scrolled out at the left
   LONG align = ES_LEFT;
   int width(const std::string &s, const Line &l) const {
     return widthOf(s, widths, l.start, l.end);
   }
-  // Where a line's text starts: as aligned in the room.
+  // Where a line's text starts: as aligned in the room, less the shift.
   int lineX(const std::string &s, const Line &l) const {
     const int w = width(s, l);
     if (align == ES_CENTER)
-      return left + (right - left - w) / 2;
-    return align == ES_RIGHT ? right - w : left;
+      return left + (right - left - w) / 2 - shift;
+    return (align == ES_RIGHT ? right - w : left) - shift;
   }
   int x(const std::string &s, const Line &l, size_t at) const {
     return lineX(s, l) + widthOf(s, widths, l.start, at);
   }
 };
 
-// The scroll bar stays in place, its range 0 to 100 whatever the text: its
-// thumb shows how far down the first line in view is.
+// The scroll bars stay in place, their range 0 to 100 whatever the text:
+// the vertical thumb shows how far down the first line in view is, the
+// horizontal one how far the lines are shifted.
 constexpr int kBarRange = 100;
 
 Page pageOf(HWND hwnd, const Edit &e) {
-  if (style(hwnd) & WS_VSCROLL) {
+  for (const int bar : {SB_VERT, SB_HORZ}) {
+    if (!(style(hwnd) & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL)))
+      continue;
     int low = 0, high = 0;
-    GetScrollRange(hwnd, SB_VERT, &low, &high);
+    GetScrollRange(hwnd, bar, &low, &high);
     if (high != kBarRange)
-      SetScrollRange(hwnd, SB_VERT, 0, kBarRange, TRUE);
+      SetScrollRange(hwnd, bar, 0, kBarRange, TRUE);
   }
   Page p;
   RECT r;
@@ -124,20 +129,34 @@ Page pageOf(HWND hwnd, const Edit &e) {
   p.rows = std::max<int>((r.bottom - kLinesTop) / p.lineHeight, 1);
   const bool wrap = !(style(hwnd) & (WS_HSCROLL | ES_AUTOHSCROLL));
   p.lines = layLines(e.text.text(), p.widths, p.right - p.left, wrap);
+  p.shift = wrap ? 0 : e.shift;
   return p;
+}
+
+// How far the lines can shift: until the widest one's end, and the caret
+// after it, are in view.
+int mostShift(const std::string &s, const Page &p) {
+  int widest = 0;
+  for (const Line &l : p.lines)
+    widest = std::max(widest, p.width(s, l));
+  return std::max(widest + 1 - (p.right - p.left), 0);
 }
 
 long lastFirstLine(const Page &p) {
   return std::max<long>(static_cast<long>(p.lines.size()) - p.rows, 0);
 }
+// A bar's position for a value that runs from 0 to most.
+void setBarPosition(HWND hwnd, int bar, long value, long most) {
+  SetScrollRange(hwnd, bar, 0, kBarRange, FALSE);
+  SetScrollPos(hwnd, bar,
+               most ? static_cast<int>(std::min<long>(value, most) * kBarRange / most) : 0, TRUE);
+}
+
 void updateLinesBar(HWND hwnd, const Edit &e, const Page &p) {
-  if (!(style(hwnd) & WS_VSCROLL))
-    return;
-  const long most = lastFirstLine(p);
-  SetScrollRange(hwnd, SB_VERT, 0, kBarRange, FALSE);
-  SetScrollPos(hwnd, SB_VERT,
-               most ? static_cast<int>(static_cast<long>(e.firstLine) * kBarRange / most) : 0,
-               TRUE);
+  if (style(hwnd) & WS_VSCROLL)
+    setBarPosition(hwnd, SB_VERT, static_cast<long>(e.firstLine), lastFirstLine(p));
+  if (style(hwnd) & WS_HSCROLL)
+    setBarPosition(hwnd, SB_HORZ, e.shift, mostShift(e.text.text(), p));
 }
 
 void showCaretLine(HWND hwnd, Edit &e) {
@@ -149,6 +168,14 @@ void showCaretLine(HWND hwnd, Edit &e) {
   else if (line >= e.firstLine + rows)
     e.firstLine = line - rows + 1;
   e.firstLine = std::min(e.firstLine, p.lines.size() - 1);
+  // Unwrapped lines shift as little as brings the caret into view.
+  if (style(hwnd) & (WS_HSCROLL | ES_AUTOHSCROLL)) {
+    const int x = p.x(e.text.text(), p.lines[line], e.text.caret());
+    if (x < p.left)
+      e.shift = std::max(e.shift - (p.left - x), 0);
+    else if (x >= p.right)
+      e.shift += x - p.right + 1;
+  }
   updateLinesBar(hwnd, e, p);
 }
 
@@ -428,6 +455,7 @@ LRESULT setText(HWND hwnd, Edit &e, LPARAM lParam) {
   }
   e.first = 0;
   e.firstLine = 0;
+  e.shift = 0;
   e.modified = false;
   if (multiLine(hwnd))
     showCaretLine(hwnd, e);
@@ -500,6 +528,30 @@ void scrollLines(HWND hwnd, Edit &e, WPARAM code, LPARAM lParam) {
   default: return;
   }
   e.firstLine = static_cast<size_t>(std::clamp<long>(first, 0, most));
+  updateLinesBar(hwnd, e, p);
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+// WM_HSCROLL: a character's width, the room and the thumb shift the lines in
+// view, not the caret.
+void scrollColumns(HWND hwnd, Edit &e, WPARAM code, LPARAM lParam) {
+  const Page p = pageOf(hwnd, e);
+  const int most = mostShift(e.text.text(), p);
+  const int step = std::max<int>(p.widths[static_cast<unsigned char>('x')], 1);
+  int shift = e.shift;
+  switch (code) {
+  case SB_LINEUP: shift -= step; break;
+  case SB_LINEDOWN: shift += step; break;
+  case SB_PAGEUP: shift -= p.right - p.left; break;
+  case SB_PAGEDOWN: shift += p.right - p.left; break;
+  case SB_THUMBPOSITION:
+  case SB_THUMBTRACK:
+    shift = static_cast<int>(static_cast<long>(static_cast<int16_t>(LOWORD(lParam))) * most /
+                             kBarRange);
+    break;
+  default: return;
+  }
+  e.shift = std::clamp(shift, 0, most);
   updateLinesBar(hwnd, e, p);
   InvalidateRect(hwnd, nullptr, FALSE);
 }
@@ -583,6 +635,10 @@ LRESULT editMessage(HWND hwnd, Edit &e, UINT msg, WPARAM wParam, LPARAM lParam) 
   case WM_VSCROLL:
     if (multiLine(hwnd))
       scrollLines(hwnd, e, wParam, lParam);
+    return 0;
+  case WM_HSCROLL:
+    if (multiLine(hwnd) && (style(hwnd) & (WS_HSCROLL | ES_AUTOHSCROLL)))
+      scrollColumns(hwnd, e, wParam, lParam);
     return 0;
   case EM_SETREADONLY: {
     const LONG s = style(hwnd);

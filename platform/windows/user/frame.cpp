@@ -135,7 +135,7 @@ void drawFrame(Window &w) {
     drawCaptionText(s, w.text, intersectRects(bar, clip), GetSysColor(COLOR_CAPTIONTEXT));
   }
   drawMenuBar(w, s, POINT{outer.left, outer.top}, clip);
-  drawScrollBar(w);
+  drawScrollBars(w);
 }
 
 } // namespace win16::user

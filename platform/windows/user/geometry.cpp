@@ -31,7 +31,7 @@ void invalidateUncovered(const Window &w) {
 
 // The frame: a border, a caption bar whose bottom line ends at SM_CYCAPTION
 // (its top line is the border's, or the inside of a modal frame), and the
-// vertical scroll bar's strip while it is shown.
+// scroll bars' strips while they are shown.
 RECT clientInsets(const Window &w) {
   const int b = borderWidth(w);
   RECT in{s16(b), s16(b), s16(b), s16(b)};
@@ -41,6 +41,8 @@ RECT clientInsets(const Window &w) {
   in.top = s16(in.top + menuBarHeight(w));
   if ((w.style & WS_VSCROLL) && w.vscroll.shown)
     in.right = s16(in.right + GetSystemMetrics(SM_CXVSCROLL));
+  if ((w.style & WS_HSCROLL) && w.hscroll.shown)
+    in.bottom = s16(in.bottom + GetSystemMetrics(SM_CYHSCROLL));
   return in;
 }
 
@@ -154,14 +156,20 @@ bool isShown(const Window &w) {
   return false;
 }
 
-RECT scrollBarRect(const Window &w) {
-  if (!(w.style & WS_VSCROLL) || !w.vscroll.shown)
+RECT scrollBarRect(const Window &w, int fnBar) {
+  const bool vertical = fnBar == SB_VERT;
+  if (!(w.style & (vertical ? WS_VSCROLL : WS_HSCROLL)) ||
+      !(vertical ? w.vscroll : w.hscroll).shown)
     return RECT{0, 0, 0, 0};
   const RECT in = clientInsets(w);
   const int width = w.rect.right - w.rect.left;
   const int height = w.rect.bottom - w.rect.top;
   const int b = borderWidth(w);
-  return RECT{s16(width - b - GetSystemMetrics(SM_CXVSCROLL)), in.top, s16(width - b),
+  // Each bar stops short of the other's strip: the corner is neither's.
+  if (vertical)
+    return RECT{s16(width - b - GetSystemMetrics(SM_CXVSCROLL)), in.top, s16(width - b),
+                s16(height - in.bottom)};
+  return RECT{s16(b), s16(height - b - GetSystemMetrics(SM_CYHSCROLL)), s16(width - in.right),
               s16(height - b)};
 }
 

@@ -19,7 +19,8 @@ struct LastDown {
 
 struct ThumbDrag {
   HWND hwnd = 0;
-  int grab = 0; // from the thumb's top to the point that holds it
+  int bar = SB_VERT;
+  int grab = 0; // from the thumb's start to the point that holds it, along the bar
   int pos = 0;
 };
 
@@ -30,6 +31,7 @@ struct InputState {
   HWND active = 0;
   HWND capture = 0;
   HWND scrolling = 0; // a window whose scroll bar holds the button
+  int scrollingBar = SB_VERT;
   ThumbDrag drag;
   LastDown last;
   std::array<bool, 256> keys{};     // as the hardware has them now
@@ -116,8 +118,9 @@ POINT windowPoint(HWND hwnd, POINT pt) {
   return POINT{static_cast<int16_t>(pt.x - r.left), static_cast<int16_t>(pt.y - r.top)};
 }
 
-void postScroll(HWND hwnd, int code, int pos, POINT pt) {
-  postInput({hwnd, WM_VSCROLL, static_cast<WPARAM>(code), MAKELPARAM(pos, 0), pt});
+void postScroll(HWND hwnd, int bar, int code, int pos, POINT pt) {
+  postInput({hwnd, static_cast<UINT>(bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL),
+             static_cast<WPARAM>(code), MAKELPARAM(pos, 0), pt});
 }
 
 // The system's double-click judgement: same window, same button, soon and near.
@@ -135,8 +138,8 @@ bool scrollBarButton(HWND hwnd, POINT pt, bool down) {
     if (s.scrolling == 0)
       return false;
     if (s.drag.hwnd)
-      postScroll(s.drag.hwnd, SB_THUMBPOSITION, s.drag.pos, pt);
-    postScroll(s.scrolling, SB_ENDSCROLL, 0, pt);
+      postScroll(s.drag.hwnd, s.drag.bar, SB_THUMBPOSITION, s.drag.pos, pt);
+    postScroll(s.scrolling, s.scrollingBar, SB_ENDSCROLL, 0, pt);
     s.scrolling = 0;
     s.drag = ThumbDrag{};
     return true;
@@ -145,14 +148,17 @@ bool scrollBarButton(HWND hwnd, POINT pt, bool down) {
   if (!w)
     return false;
   const POINT wp = windowPoint(hwnd, pt);
-  const int part = scrollBarPart(*w, wp);
-  if (part < 0)
+  const BarPart hit = scrollBarPart(*w, wp);
+  if (hit.part < 0)
     return false;
   s.scrolling = hwnd;
-  if (part == SB_THUMBTRACK)
-    s.drag = ThumbDrag{hwnd, wp.y - thumbTop(*w), w->vscroll.pos};
+  s.scrollingBar = hit.bar;
+  const bool vertical = hit.bar == SB_VERT;
+  if (hit.part == SB_THUMBTRACK)
+    s.drag = ThumbDrag{hwnd, hit.bar, (vertical ? wp.y : wp.x) - thumbStart(*w, hit.bar),
+                       (vertical ? w->vscroll : w->hscroll).pos};
   else
-    postScroll(hwnd, part, 0, pt);
+    postScroll(hwnd, hit.bar, hit.part, 0, pt);
   return true;
 }
 
@@ -229,9 +235,10 @@ void mouseMove(int screenX, int screenY) {
   s.cursor = pt;
   if (s.drag.hwnd) {
     if (Window *w = findWindow(s.drag.hwnd)) {
-      const int top = windowPoint(s.drag.hwnd, pt).y - s.drag.grab;
-      s.drag.pos = positionForThumbTop(*w, top);
-      postScroll(s.drag.hwnd, SB_THUMBTRACK, s.drag.pos, pt);
+      const POINT at = windowPoint(s.drag.hwnd, pt);
+      const int start = (s.drag.bar == SB_VERT ? at.y : at.x) - s.drag.grab;
+      s.drag.pos = positionForThumbStart(*w, s.drag.bar, start);
+      postScroll(s.drag.hwnd, s.drag.bar, SB_THUMBTRACK, s.drag.pos, pt);
     }
     return;
   }
@@ -290,8 +297,8 @@ void mouseWheel(int screenX, int screenY, int notches) {
   // anything.
   const int steps = std::min(3 * std::abs(notches), 0xFFFF);
   for (int i = 0; i < steps; ++i)
-    postScroll(target, notches > 0 ? SB_LINEDOWN : SB_LINEUP, 0, pt);
-  postScroll(target, SB_ENDSCROLL, 0, pt);
+    postScroll(target, SB_VERT, notches > 0 ? SB_LINEDOWN : SB_LINEUP, 0, pt);
+  postScroll(target, SB_VERT, SB_ENDSCROLL, 0, pt);
 }
 
 void keyEvent(UINT virtualKey, bool down) {

@@ -83,6 +83,7 @@ struct Window {
   unsigned long sequence = 0; // creation order, for stacking top-level windows
   RECT update{};              // bounding rectangle of the update region (client)
   ScrollBarState vscroll;
+  ScrollBarState hscroll;
   SurfacePlace place;
   std::shared_ptr<Pixmap> surface; // top-level windows own the pixels
 };
@@ -122,8 +123,9 @@ inline const SurfacePlace &placeOnSurface(Window &w) {
 }
 POINT clientOriginOnScreen(const Window &w);
 bool isShown(const Window &w); // visible, and every ancestor visible
-// The strip of the vertical scroll bar in window coordinates (empty if none).
-RECT scrollBarRect(const Window &w);
+// The strip of a window's scroll bar (SB_VERT or SB_HORZ) in window
+// coordinates (empty if it is not shown).
+RECT scrollBarRect(const Window &w, int fnBar);
 
 // ------------------------------------------------------------------- messages
 LRESULT send(Window &w, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -161,15 +163,24 @@ void paintNow(Window &w);
 LRESULT eraseBackground(Window &w, HDC hdc); // WM_ERASEBKGND by default
 
 // ---------------------------------------------------------------- scroll bars
-void drawScrollBar(Window &w);
-// The same when what it would draw differs from what the screen shows.
-void redrawScrollBar(Window &w);
-// What a point of the window (window coordinates) hits on the bar: an SB_
-// code (SB_THUMBTRACK for the thumb), or -1 when it is not on the bar.
-int scrollBarPart(const Window &w, POINT windowPoint);
-// The thumb: its top (window coordinates) and the position for a new top.
-int thumbTop(const Window &w);
-int positionForThumbTop(const Window &w, int top);
+// A window's bars (SB_VERT, SB_HORZ) and, when both show, the corner
+// between them.
+void drawScrollBars(Window &w);
+// One bar again when what it would draw differs from what the screen shows.
+void redrawScrollBar(Window &w, int fnBar);
+// What a point of the window (window coordinates) hits: the bar (SB_VERT or
+// SB_HORZ) and an SB_ code of the part (SB_THUMBTRACK for the thumb); part
+// -1 when it is on no bar.
+struct BarPart {
+  int bar = SB_VERT;
+  int part = -1;
+};
+BarPart scrollBarPart(const Window &w, POINT windowPoint);
+// The thumb along its bar: its start (window coordinates, the top of a
+// vertical one, the left of a horizontal one) and the position for a new
+// start.
+int thumbStart(const Window &w, int fnBar);
+int positionForThumbStart(const Window &w, int fnBar, int start);
 
 // --------------------------------------------------------- focus and the mouse
 // Focus, capture, activation and pending clicks move away from a window (and

@@ -101,6 +101,8 @@ HWND WINAPI CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwSt
   w->rect = {s16(x), s16(y), s16(x + std::max(0, nWidth)), s16(y + std::max(0, nHeight))};
   if (dwStyle & WS_VSCROLL)
     w->vscroll = ScrollBarState{0, 100, 0, true}; // the system's default range
+  if (dwStyle & WS_HSCROLL)
+    w->hscroll = ScrollBarState{0, 100, 0, true};
   w->sequence = ++creations;
   w->extra.assign(static_cast<size_t>(std::max(0, cls->wc.cbWndExtra)), 0);
   Window *raw = w.get();
