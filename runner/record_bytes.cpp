@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ast.h"
+
 namespace basic {
 
 namespace {
@@ -115,6 +117,77 @@ Value valueFromRecord(Type declared, bool random, int fixedLength, const Value &
   }
   default: raise(13);
   }
+}
+
+namespace {
+
+// Every field that is not itself a record, in the host's order: a record
+// within by its fields, an array field by its elements.
+template <class Visit> void eachField(const Value &record, const Visit &visit) {
+  const RecordType &type = *record.recordType();
+  std::vector<Value> &items = record.record()->items;
+  for (size_t i = 0; i < type.fields.size(); ++i) {
+    const RecordType::Field &f = type.fields[i];
+    auto one = [&](Value &v) {
+      if (f.record)
+        eachField(v, visit);
+      else
+        visit(f, v);
+    };
+    if (f.dims.empty())
+      one(items[i]);
+    else
+      for (Value &element : items[i].record()->items)
+        one(element);
+  }
+}
+
+void refuseHandles(const RecordType::Field &f) {
+  if ((f.type == Type::String && f.fixedLength == 0) || f.type == Type::Variant)
+    raise(13);
+}
+
+} // namespace
+
+std::string recordFileBytes(const Value &record) {
+  std::string bytes;
+  eachField(record, [&](const RecordType::Field &f, const Value &v) {
+    bytes += recordBytes(v, f.type, true, f.fixedLength);
+  });
+  return bytes;
+}
+
+Value recordFromFile(const Value &current, const std::function<std::string(size_t)> &take) {
+  Value fresh = current.copied();
+  eachField(fresh, [&](const RecordType::Field &f, Value &v) {
+    v = valueFromRecord(f.type, true, f.fixedLength, v, take);
+  });
+  return fresh;
+}
+
+std::string recordMemory(const Value &record) {
+  std::string bytes;
+  eachField(record, [&](const RecordType::Field &f, const Value &v) {
+    refuseHandles(f);
+    bytes += recordBytes(v, f.type, false, f.fixedLength);
+  });
+  return bytes;
+}
+
+Value recordWithMemory(const Value &current, const std::string &bytes) {
+  std::string image = recordMemory(current);
+  image.replace(0, std::min(bytes.size(), image.size()), bytes, 0, image.size());
+  Value fresh = current.copied();
+  size_t at = 0;
+  auto take = [&](size_t n) {
+    std::string part = image.substr(std::min(at, image.size()), n);
+    at += n;
+    return part;
+  };
+  eachField(fresh, [&](const RecordType::Field &f, Value &v) {
+    v = valueFromRecord(f.type, false, f.fixedLength, v, take);
+  });
+  return fresh;
 }
 
 } // namespace basic

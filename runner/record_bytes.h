@@ -21,4 +21,18 @@ std::string recordBytes(const Value &v, Type declared, bool random, int fixedLen
 Value valueFromRecord(Type declared, bool random, int fixedLength, const Value &current,
                       const std::function<std::string(size_t)> &take);
 
+// A record as Get and Put store it: its fields in order without padding, each
+// as in a Random record (a String field leads with its length in a Binary
+// file too), records and array fields within taken field by field.
+std::string recordFileBytes(const Value &record);
+// A copy of current with its fields read in that order.
+Value recordFromFile(const Value &current, const std::function<std::string(size_t)> &take);
+
+// A record as the host holds it in memory, for LSet and As Any: each field's
+// bytes at its place, as many as the host lays out. A variable-length String
+// or a Variant is a handle there, which no byte copy may carry: error 13.
+std::string recordMemory(const Value &record);
+// A copy of current whose first bytes.size() bytes of memory are bytes.
+Value recordWithMemory(const Value &current, const std::string &bytes);
+
 } // namespace basic

@@ -110,13 +110,24 @@ long recordPosition(Evaluator &ev, const Stmt &s) {
   return position;
 }
 
+// What Get reads into a variable: a record field by field, any other value by its type.
+Value readValue(const Slot &slot, const Value &current, bool random,
+                const std::function<std::string(size_t)> &take) {
+  if (current.type() == Type::Record)
+    return recordFromFile(current, take);
+  return valueFromRecord(slot.type, random, slot.fixedLength, current, take);
+}
+
 void runPut(Evaluator &ev, const Stmt &s) {
   int number = fileNumber(ev, *s.exprs[0]);
   long position = recordPosition(ev, s);
   Value *place = nullptr;
   Slot &slot = ev.variable(*s.exprs[2], place);
   bool random = ev.files().mode(number) == FileMode::Random;
-  ev.files().write(number, position, recordBytes(*place, slot.type, random, slot.fixedLength));
+  ev.files().write(number, position,
+                   place->type() == Type::Record
+                       ? recordFileBytes(*place)
+                       : recordBytes(*place, slot.type, random, slot.fixedLength));
 }
 
 void runGet(Evaluator &ev, const Stmt &s) {
@@ -132,7 +143,7 @@ void runGet(Evaluator &ev, const Stmt &s) {
       first = false;
       return bytes;
     };
-    ev.assign(slot, *place, valueFromRecord(slot.type, false, slot.fixedLength, *place, take));
+    ev.assign(slot, *place, readValue(slot, *place, false, take));
     return;
   }
   std::string record = files.read(number, position, files.recordLength(number));
@@ -144,7 +155,7 @@ void runGet(Evaluator &ev, const Stmt &s) {
     at += n;
     return bytes;
   };
-  ev.assign(slot, *place, valueFromRecord(slot.type, true, slot.fixedLength, *place, take));
+  ev.assign(slot, *place, readValue(slot, *place, true, take));
 }
 
 void runSeek(Evaluator &ev, const Stmt &s) {

@@ -232,6 +232,43 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"RmDir \"DATA\"", 75}, Failing{"ChDir \"NOPE\"", 76}),
     CASE_NAMES(statement));
 
+// A record goes to a file field by field, each as a Random record holds it
+// (a variable text with its 2-byte length even in a Binary file), and comes
+// back the same way.
+TEST_F(DriveFixture, RecordsArePutAndGotFieldByField) {
+  auto r = basic_test::runMain(R"(Type Entry
+  Count As Integer
+  Code As String * 3
+  Total As Long
+  Note As String
+  Marks(1 To 2) As Integer
+End Type
+Sub Main ()
+  Dim e As Entry, f As Entry, g As Entry
+  e.Count = 258: e.Code = "ab": e.Total = -2: e.Note = "hi": e.Marks(2) = 7
+  Open "R.DAT" For Random As 1 Len = 20
+  Put 1, 2, e
+  Get 1, 2, f
+  Print f.Count; "["; f.Code; "]"; f.Total; f.Note; f.Marks(1); f.Marks(2); LOF(1)
+  Close
+  Open "B.DAT" For Binary As 1
+  Put 1, , e: Put 1, , e
+  Get 1, 18, g
+  Print g.Count; g.Note; g.Marks(2); LOF(1)
+  Close
+End Sub
+)",
+                               nullptr, 0, &drives_);
+  EXPECT_FALSE(r.outcome.failed) << r.outcome.error.number << " " << r.outcome.error.message;
+  EXPECT_EQ(r.output, " 258 [ab ]-2 hi 0  7  40 \n 258 hi 7  34 \n");
+  const std::string record("\x02\x01"
+                           "ab \xFE\xFF\xFF\xFF\x02\x00hi\x00\x00\x07\x00",
+                           17);
+  EXPECT_EQ(readBytes(root_ / "C" / "R.DAT"),
+            std::string(20, '\0') + record + std::string(3, '\0'));
+  EXPECT_EQ(readBytes(root_ / "C" / "B.DAT"), record + record);
+}
+
 // A program that stops with files open leaves them closed and written.
 TEST_F(DriveFixture, FilesLeftOpenAreWrittenAndClosedWhenTheProgramEnds) {
   auto r = run("Open \"LEFT.TXT\" For Output As 1: Print #1, \"kept\";: Error 5");

@@ -27,6 +27,19 @@ Type Person
   Big As Long
   D As Double
 End Type
+Type Pair
+  A As Integer
+  B As Integer
+End Type
+Type Both
+  L As Long
+End Type
+Type Small
+  A As Integer
+End Type
+Type Code
+  Text As String * 6
+End Type
 Dim Staff(2) As Person
 Sub Birthday (who As Person)
   who.Age = who.Age + 1
@@ -68,6 +81,26 @@ TEST_F(Records, ARecordOrItsElementPassedByRefTakesTheChange) {
   EXPECT_EQ(run.output, " 31  6 \n");
 }
 
+// LSet copies a record's bytes as the host holds them, as many as the
+// shorter record has; the rest of a longer one is left as it was.
+TEST_F(Records, LSetCopiesTheBytesOfOneRecordIntoAnother) {
+  auto run = runWithTypes(R"(Dim pr As Pair, b As Both, sm As Small, lb As Code
+pr.A = 1: pr.B = 2
+LSet b = pr
+Print b.L
+sm.A = -1: LSet pr = sm
+Print pr.A; pr.B
+LSet sm = b
+Print sm.A
+lb.Text = "abcdef": LSet lb = pr
+Print Asc(Left$(lb.Text, 1)); Asc(Mid$(lb.Text, 2)); Asc(Mid$(lb.Text, 3)); Mid$(lb.Text, 5)
+LSet pr = lb
+Print pr.A; pr.B)");
+  EXPECT_FALSE(run.outcome.failed) << run.outcome.error.number << " " << run.outcome.error.message;
+  // 1 and 2 as two little-endian Integers are the Long 1 + 2 * 65536.
+  EXPECT_EQ(run.output, " 131073 \n-1  2 \n 1 \n 255  255  2 ef\n-1  2 \n");
+}
+
 class RecordErrors : public AccountedTest, public ::testing::WithParamInterface<Failing> {};
 
 TEST_P(RecordErrors, StopWithTheHostsNumber) {
@@ -80,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Failing{"x = p", 13}, Failing{"p.Where = 1", 13},
                       Failing{"p.Scores(4) = 1", 9}, Failing{"p.Scores = 1", 13},
                       Failing{"p.Age(1) = 1", 9}, Failing{"p.Missing = 1", 438},
-                      Failing{"p.Age = 40000", 6}, Failing{"Staff(3).Age = 1", 9}),
+                      Failing{"p.Age = 40000", 6}, Failing{"Staff(3).Age = 1", 9},
+                      // LSet takes records whose bytes are all their own: a variable text
+                      // or a Variant is a handle in the host's memory.
+                      Failing{"LSet q = p", 13}, Failing{"LSet o = \"ab\"", 13},
+                      Failing{"s$ = \"abcd\": LSet s$ = o", 13}, Failing{"RSet o = o", 13}),
     CASE_NAMES(statement));
 
 } // namespace
