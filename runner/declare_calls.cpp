@@ -8,6 +8,7 @@
 
 #include "declare_calls.h"
 #include "declare_exports.h"
+#include "record_bytes.h"
 
 namespace basic {
 
@@ -22,6 +23,11 @@ struct Shared {
   Type type = Type::String;
   size_t length = 0; // a text's length, kept whatever the export wrote
 };
+
+// A far pointer reaches at most a segment past itself, so a text or a record
+// goes in a buffer of a whole segment: whatever an export writes through the
+// pointer stays inside it.
+constexpr size_t kSegmentBytes = 65536;
 
 template <class T> std::string bytesOf(T v) {
   std::string s(sizeof v, '\0');
@@ -86,7 +92,8 @@ Value callDeclared(Evaluator &ev, const Procedure &proc, const std::vector<ExprP
     Slot *slot = ev.existingVariable(*a, place);
     Value v = place ? *place : ev.evaluate(*a);
     bool text = p.type == Type::String || (p.asAny && v.isString());
-    if (!text && byVal) {
+    bool record = v.type() == Type::Record;
+    if (!text && !record && byVal) {
       Type t = p.asAny ? Type::Long : p.type;
       words[i] = t == Type::Integer ? static_cast<uint16_t>(v.toInteger()) : v.toLong();
       continue;
@@ -99,7 +106,14 @@ Value callDeclared(Evaluator &ev, const Procedure &proc, const std::vector<ExprP
     if (text) {
       s->bytes = v.toString();
       s->length = s->bytes.size();
-      s->bytes.push_back('\0');
+      s->bytes.resize(kSegmentBytes, '\0');
+    } else if (record) {
+      if (!p.asAny && p.type != Type::Record)
+        raise(13);
+      s->type = Type::Record; // its bytes as the host holds them
+      s->bytes = recordMemory(v);
+      s->length = s->bytes.size();
+      s->bytes.resize(kSegmentBytes, '\0');
     } else {
       s->type = p.asAny ? storedType(v, slot) : p.type;
       s->bytes = numberBytes(v, s->type);
@@ -115,7 +129,9 @@ Value callDeclared(Evaluator &ev, const Procedure &proc, const std::vector<ExprP
     if (!s->slot || s->slot->isConst)
       continue;
     Value back = s->type == Type::String ? Value::string(s->bytes.substr(0, s->length))
-                                         : numberFrom(s->bytes, s->type);
+                 : s->type == Type::Record
+                     ? recordWithMemory(*s->place, s->bytes.substr(0, s->length))
+                     : numberFrom(s->bytes, s->type);
     ev.assign(*s->slot, *s->place, back);
   }
   if (!proc.isFunction)

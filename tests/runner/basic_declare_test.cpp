@@ -39,6 +39,16 @@ Declare Function NoSuchThing Lib "User" () As Integer
 Declare Function sndPlaySound Lib "MMSYSTEM" (ByVal f As String, ByVal n As Integer) As Integer
 Declare Function Nowhere Lib "" () As Integer
 Declare Function Squeeze Lib "Kernel" Alias "lstrlen" (ByVal n As Integer) As Integer
+Declare Function lstrcpy Lib "Kernel" (ByVal d As String, ByVal s As String) As Long
+Declare Function CopyInto Lib "Kernel" Alias "lstrcpy" (d As Any, ByVal s As Any) As Long
+Declare Function LengthOf Lib "Kernel" Alias "lstrlen" (r As Any) As Integer
+Type Buffer
+  Size As Integer
+  Text As String * 8
+End Type
+Type Named
+  Text As String
+End Type
 Declare Function Wide Lib "User" Alias "GetSystemMetrics" (ByVal a1%, ByVal a2%, ByVal a3%, ByVal a4%, ByVal a5%, ByVal a6%, ByVal a7%, ByVal a8%, ByVal a9%, ByVal a10%, ByVal a11%, ByVal a12%, ByVal a13%, ByVal a14%, ByVal a15%, ByVal a16%, ByVal a17%, ByVal a18%, ByVal a19%, ByVal a20%, ByVal a21%, ByVal a22%, ByVal a23%, ByVal a24%, ByVal a25%, ByVal a26%, ByVal a27%, ByVal a28%, ByVal a29%, ByVal a30%, ByVal a31%, ByVal a32%, ByVal a33%, ByVal a34%, ByVal a35%, ByVal a36%, ByVal a37%, ByVal a38%, ByVal a39%, ByVal a40%) As Integer
 )";
 
@@ -107,7 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"s = String$(9, 0): n = GetProfileString(\"Windows\", \"beep\", \"\", s, 9): Print "
               "Left$(s, n); GetPrivateProfileString(\"a\", \"b\", \"none\", s, 9, \"NOPE.INI\")",
               "yes 4 \n"},
-        Shown{"Print lstrlen(\"hello\"); lstrlen(\"\"); lstrlen(12)", " 5  0  2 \n"}),
+        Shown{"Print lstrlen(\"hello\"); lstrlen(\"\"); lstrlen(12)", " 5  0  2 \n"},
+        // As Any takes a record as the bytes the host holds, and gives back what
+        // the export wrote there: "xyz" and its NUL over the Integer and the text.
+        Shown{"Dim b As Buffer: b.Size = &H4241: n = LengthOf(b): x = CopyInto(b, \"xyz\")\n"
+              "Print n; b.Size; Left$(b.Text, 1); Asc(Mid$(b.Text, 2)); Len(b.Text)",
+              " 10  31096 z 0  8 \n"},
+        // A text longer than the variable is written only as far as its length.
+        Shown{"s = \"ab\": x = lstrcpy(s, String$(300, \"x\")): Print s; Len(s)", "xx 2 \n"}),
     CASE_NAMES(statement));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, "
                               "35, 36, 37, 38, 39, 40)",
                               49},
-                      Failing{"n = Squeeze(\"abc\")", 13}, Failing{"n = Squeeze(70000)", 6}),
+                      Failing{"n = Squeeze(\"abc\")", 13}, Failing{"n = Squeeze(70000)", 6},
+                      Failing{"Dim r As Named: n = LengthOf(r)", 13}),
     CASE_NAMES(statement));
 
 TEST_F(DeclareFixture, ProfilesAreWrittenInTheWindowsFolderOfTheDriveAndNowhereElse) {
