@@ -281,9 +281,18 @@ Value fnErl(const Args &, BuiltinContext &ctx) {
 Value fnCommand(const Args &, BuiltinContext &ctx) {
   return Value::string(ctx.commandText);
 }
-// A program runs no other program here: as if the file were not there.
-Value fnShell(const Args &, BuiltinContext &) {
+// A program runs no other program here: as if the file were not there. The
+// window style is checked first, as the host checks its arguments.
+Value fnShell(const Args &a, BuiltinContext &) {
+  if (a.size() > 1 && (a[1].toInteger() < 1 || a[1].toInteger() > 9))
+    raise(5);
   raise(53);
+}
+// AppActivate title: error 5 when no window shows that title.
+Value fnAppActivate(const Args &a, BuiltinContext &ctx) {
+  if (!ctx.objects.activateWindow(a[0].toString()))
+    raise(5);
+  return Value();
 }
 // Environ$: the program's environment is the one the era's Windows gave,
 // the same on every machine, and none of this system's own variables.
@@ -308,10 +317,10 @@ Value fnEnviron(const Args &a, BuiltinContext &) {
   }
   return Value::string("");
 }
-// SendKeys text[, wait]: the keys go to the focused control and are
-// processed before the program goes on, whatever wait says.
+// SendKeys text[, wait]: the keys go to the focused control, processed
+// before the program goes on when wait is True, else when it next yields.
 Value fnSendKeys(const Args &a, BuiltinContext &ctx) {
-  ctx.objects.sendKeys(parseSendKeys(a[0].toString()));
+  ctx.objects.sendKeys(parseSendKeys(a[0].toString()), a.size() > 1 && a[1].toBool());
   return Value();
 }
 // MsgBox message[, buttons[, title]]: the message printed, as the box would
@@ -454,6 +463,7 @@ constexpr Builtin kBuiltins[] = {
     {"SHELL", 1, 2, fnShell},
     {"ENVIRON", 1, 1, fnEnviron},
     {"SENDKEYS", 1, 2, fnSendKeys},
+    {"APPACTIVATE", 1, 1, fnAppActivate},
     {"ERROR", 0, 1, fnError},
     {"MSGBOX", 1, 3, fnMsgBox},
     {"DOEVENTS", 0, 0, fnDoEvents},

@@ -91,6 +91,12 @@ Clock::Clock() : made_(std::chrono::steady_clock::now()) {
   fixed_ = text && readClock(text, start_);
 }
 
+void Clock::set(double serial) {
+  fixed_ = true;
+  start_ = serial;
+  made_ = std::chrono::steady_clock::now();
+}
+
 double Clock::now() const {
   // The host's clock has whole seconds; the day's fraction of one is not kept.
   const double serial = precise();

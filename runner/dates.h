@@ -25,8 +25,9 @@ double serialFromCivil(int year, int month, int day, int hour = 0, int minute = 
 class Clock {
 public:
   Clock();
-  double now() const;   // as a serial, in whole seconds
-  double timer() const; // seconds since midnight, with their fraction
+  double now() const;      // as a serial, in whole seconds
+  double timer() const;    // seconds since midnight, with their fraction
+  void set(double serial); // reads serial from now on, moving on from there
 private:
   double precise() const;
   bool fixed_ = false;

@@ -107,6 +107,7 @@ public:
   void afterCall() { afterHost(); }
   FileTable &files() { return files_; }
   Drives &drives() { return drives_; }
+  Clock &clock() { return clock_; } // the run's own, which Date and Time set
   // Stops the program at the statement, as Stop does: no handler takes it.
   [[noreturn]] void stopAt(const Stmt &s);
   // Stores v where target names (a variable, an element, a property), as `target = v` does.

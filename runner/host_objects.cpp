@@ -426,13 +426,15 @@ void HostObjects::doEvents() {
 }
 
 // Each key through the system's input queue to the focused control, with
-// Ctrl, Alt and Shift down around it, and processed before the next, as
-// typed input is; a character without a key of its own goes as a character.
-void HostObjects::sendKeys(const std::vector<basic::SentKey> &keys) {
-  auto event = [this](unsigned key, bool down) {
+// Ctrl, Alt and Shift down around it, and (when waiting) processed before
+// the next, as typed input is; a character without a key of its own goes as
+// a character.
+void HostObjects::sendKeys(const std::vector<basic::SentKey> &keys, bool wait) {
+  auto event = [this, wait](unsigned key, bool down) {
     win16::keyEvent(key, down);
     win16::advanceTime(10);
-    doEvents();
+    if (wait)
+      doEvents();
   };
   for (const basic::SentKey &k : keys) {
     UINT key = k.key;
@@ -444,7 +446,8 @@ void HostObjects::sendKeys(const std::vector<basic::SentKey> &keys) {
       shift = shift || layoutShift;
     if (!key) {
       win16::characterEvent(k.character);
-      doEvents();
+      if (wait)
+        doEvents();
       continue;
     }
     const UINT held[] = {static_cast<UINT>(k.ctrl ? VK_CONTROL : 0),
@@ -459,6 +462,24 @@ void HostObjects::sendKeys(const std::vector<basic::SentKey> &keys) {
       if (held[i])
         event(held[i], false);
   }
+}
+
+bool HostObjects::activateWindow(const std::string &title) {
+  auto titleOf = [](const FormInstance *f) {
+    char text[256] = "";
+    GetWindowText(f->form->hwnd(), text, sizeof text);
+    return std::string(text);
+  };
+  for (const bool whole : {true, false})
+    for (FormInstance *f : session_.visible()) {
+      const std::string shown = titleOf(f);
+      if (whole ? strcasecmp(shown.c_str(), title.c_str()) == 0
+                : strncasecmp(shown.c_str(), title.c_str(), title.size()) == 0) {
+        session_.bringToFront(*f);
+        return true;
+      }
+    }
+  return false;
 }
 
 std::string HostObjects::errorMessage(int number) const {

@@ -50,7 +50,8 @@ public:
   basic::Value textExtent(const std::string &object, bool height, const std::string &text) override;
   basic::Value loadPicture(const std::string &path) override;
   void doEvents() override;
-  void sendKeys(const std::vector<basic::SentKey> &keys) override;
+  void sendKeys(const std::vector<basic::SentKey> &keys, bool wait) override;
+  bool activateWindow(const std::string &title) override;
   std::string errorMessage(int number) const override;
 
 private:

@@ -140,7 +140,15 @@ public:
   virtual Value loadPicture(const std::string &path) = 0;
   virtual void doEvents() = 0;
   // SendKeys: the keys to the control that has the focus, each processed in turn.
-  virtual void sendKeys(const std::vector<SentKey> &keys) { (void)keys; }
+  // wait: each key is processed before the next and before the call returns;
+  // else they wait in the input queue until the program yields.
+  virtual void sendKeys(const std::vector<SentKey> &keys, bool wait) { (void)keys, (void)wait; }
+  // AppActivate: the shown window of that title (any case; else the first
+  // whose title begins with it) comes to the front; false when none has it.
+  virtual bool activateWindow(const std::string &title) {
+    (void)title;
+    return false;
+  }
   // The host's message for an error number ("" when it has none).
   virtual std::string errorMessage(int number) const = 0;
 };

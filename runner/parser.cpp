@@ -1202,6 +1202,8 @@ const StatementWord Parser::kWords[] = {
     {"LSet", parseLSetOrRSet, kInProcedures, nullptr},
     {"RSet", parseLSetOrRSet, kInProcedures, nullptr},
     {"Erase", parseErase, kInProcedures, nullptr},
+    {"Date", parseDateOrTime, kInProcedures | kTakesDollar, nullptr},
+    {"Time", parseDateOrTime, kInProcedures | kTakesDollar, nullptr},
     {"Type", own<&Parser::typeStatement>, kInDeclarations, nullptr},
     {"DefInt", own<&Parser::defStatement>, kInDeclarations, nullptr},
     {"DefLng", own<&Parser::defStatement>, kInDeclarations, nullptr},

@@ -47,6 +47,7 @@ std::unique_ptr<Stmt> parseStop(StatementParser &p);       // statement_stop.cpp
 std::unique_ptr<Stmt> parseMid(StatementParser &p);        // statement_mid.cpp
 std::unique_ptr<Stmt> parseLSetOrRSet(StatementParser &p); // statement_lset.cpp
 std::unique_ptr<Stmt> parseErase(StatementParser &p);      // statement_erase.cpp
+std::unique_ptr<Stmt> parseDateOrTime(StatementParser &p); // statement_clock.cpp
 // Cls, PSet, Line, Circle and Scale, alone or after an object and a dot
 // (statement_graphics.cpp); the second form is asked of every statement
 // that begins with a name and a dot.

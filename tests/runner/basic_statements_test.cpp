@@ -69,7 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Environ$ sees the era's Windows environment, not this system's.
         Shown{"Print Environ$(\"windir\"); \"|\"; Environ(\"NOTSET\"); \"|\"; Environ$(1)",
               "C:\\WINDOWS||COMSPEC=C:\\COMMAND.COM\n"},
-        Shown{"Print \"[\"; Command$; \"]\"", "[]\n"}),
+        Shown{"Print \"[\"; Command$; \"]\"", "[]\n"},
+        // Date and Time set the run's own clock, which moves on from there; the
+        // other half of the clock is kept.
+        Shown{"Date$ = \"01-02-1993\": Time$ = \"10:20:30\": Print Date$; \" \"; Left$(Time$, 5)\n"
+              "Date = \"12/31/2099\": Print Date$; \" \"; Left$(Time$, 5); Year(Now)\n"
+              "Time = TimeSerial(23, 59, 0): Date = DateSerial(1980, 1, 1): Print Now < "
+              "DateSerial(1980, 1, 2); Hour(Now); Day(Now)",
+              "01-02-1993 10:20\n12-31-2099 10:20 2099 \n-1  23  1 \n"}),
     CASE_NAMES(statement));
 
 class StatementErrors : public AccountedTest, public ::testing::WithParamInterface<Failing> {};
@@ -87,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Failing{"s = \"abc\": Mid$(s, 4) = \"a\"", 5},
                       Failing{"Dim d(): ReDim d(3): Erase d: Print UBound(d)", 9},
                       Failing{"x = 1: Erase x", 13}, Failing{"Print Environ$(\"\")", 5},
-                      Failing{"Print Environ$(0)", 5}),
+                      Failing{"Print Environ$(0)", 5}, Failing{"x = Shell(\"a.exe\", 10)", 5},
+                      Failing{"x = Shell(\"a.exe\", 0)", 5}, Failing{"Date$ = \"13-40-1993\"", 5},
+                      Failing{"Date = \"12/31/1979\"", 5},
+                      Failing{"Date = DateSerial(2100, 1, 1)", 5}, Failing{"Time$ = \"noon\"", 5},
+                      Failing{"Date = Null", 94}, Failing{"AppActivate \"Nowhere\"", 5}),
     CASE_NAMES(statement));
 
 class DefTypes : public AccountedTest {};

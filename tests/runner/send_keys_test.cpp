@@ -29,6 +29,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SendKeysInput : public AccountedTest {};
 
+// A form with Text1 and Command1, whose code is given.
+std::string keysForm(const std::string &code) {
+  return command_test::writeFile("keys.frm", "VERSION 2.00\n"
+                                             "Begin Form Form1\n"
+                                             "   ClientHeight = 3600\n"
+                                             "   ClientWidth = 4800\n"
+                                             "   Begin TextBox Text1\n"
+                                             "      Left = 120\n"
+                                             "      Top = 120\n"
+                                             "      Width = 2000\n"
+                                             "      Height = 300\n"
+                                             "   End\n"
+                                             "   Begin CommandButton Command1\n"
+                                             "      Left = 120\n"
+                                             "      Top = 800\n"
+                                             "      Width = 1200\n"
+                                             "      Height = 400\n"
+                                             "   End\n"
+                                             "End\n" +
+                                                 code);
+}
+
 TEST_F(SendKeysInput, ReachesTheFocusedControlAsTypedKeysDo) {
   const std::string code = "Sub Command1_Click ()\n"
                            "  Text1.Text = \"\"\n"
@@ -39,28 +61,42 @@ TEST_F(SendKeysInput, ReachesTheFocusedControlAsTypedKeysDo) {
                            "Sub Text1_KeyPress (KeyAscii As Integer)\n"
                            "  Print KeyAscii;\n"
                            "End Sub\n";
-  std::string form = command_test::writeFile("keys.frm", "VERSION 2.00\n"
-                                                         "Begin Form Form1\n"
-                                                         "   ClientHeight = 3600\n"
-                                                         "   ClientWidth = 4800\n"
-                                                         "   Begin TextBox Text1\n"
-                                                         "      Left = 120\n"
-                                                         "      Top = 120\n"
-                                                         "      Width = 2000\n"
-                                                         "      Height = 300\n"
-                                                         "   End\n"
-                                                         "   Begin CommandButton Command1\n"
-                                                         "      Left = 120\n"
-                                                         "      Top = 800\n"
-                                                         "      Width = 1200\n"
-                                                         "      Height = 400\n"
-                                                         "   End\n"
-                                                         "End\n" +
-                                                             code);
-  auto r = command_test::quindle({"run", form, "--input", "click Command1"});
+  auto r = command_test::quindle({"run", keysForm(code), "--input", "click Command1"});
   EXPECT_EQ(r.status, 0) << r.err;
   // a b C, Backspace (8) removes the b before the caret, + (43), Enter (13).
   EXPECT_EQ(r.out, " 97  98  67  8  43  13 |a+C\n");
+}
+
+// Without wait the keys wait in the input queue until the procedure returns
+// and the program yields.
+TEST_F(SendKeysInput, WithoutWaitAreProcessedWhenTheProgramYields) {
+  const std::string code = "Sub Command1_Click ()\n"
+                           "  Text1.Text = \"\"\n"
+                           "  Text1.SetFocus\n"
+                           "  SendKeys \"xy\"\n"
+                           "  Print \"|\"; Text1.Text; \"|\"\n"
+                           "End Sub\n"
+                           "Sub Text1_KeyPress (KeyAscii As Integer)\n"
+                           "  Print KeyAscii;\n"
+                           "End Sub\n";
+  auto r = command_test::quindle({"run", keysForm(code), "--input", "click Command1", "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find("Text1 text")), "||\n 120  121 \n");
+  EXPECT_NE(r.out.find("Text1 text=\"xy\""), std::string::npos) << r.out;
+}
+
+// AppActivate brings the shown window of that title to the front, any case,
+// or the first whose title begins with it; no such window is error 5.
+TEST_F(SendKeysInput, AppActivateFindsAShownWindowByItsTitle) {
+  const std::string code = "Sub Command1_Click ()\n"
+                           "  On Error Resume Next\n"
+                           "  AppActivate \"form1\": Print Err;\n"
+                           "  AppActivate \"Fo\": Print Err;\n"
+                           "  AppActivate \"Form2\": Print Err\n"
+                           "End Sub\n";
+  auto r = command_test::quindle({"run", keysForm(code), "--input", "click Command1"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, " 0  0  5 \n");
 }
 
 } // namespace
