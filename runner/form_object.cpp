@@ -175,10 +175,11 @@ Value formProperty(FormSession &session, FormInstance &form, const std::string &
   basic::raise(438);
 }
 
-void applyStoredGraphics(FormInstance &form) {
+void applyStoredValues(FormInstance &form) {
   for (const char *name : vbhost::Graphics::names())
     if (const StoredProperty *p = stored(name))
       form.form->graphics().set(name, form.values[basic::canonicalName(p->name)].toDouble());
+  form.form->setKeyPreview(form.values[basic::canonicalName("KeyPreview")].toBool());
 }
 
 void applyFormFont(FormInstance &form) {
@@ -214,6 +215,8 @@ void setFormProperty(FormSession &session, FormInstance &form, const std::string
     } else {
       place = place.isString() ? Value::string(value.toString()) : Value::longInt(value.toLong());
     }
+    if (sameName(p->name, "KeyPreview"))
+      form.form->setKeyPreview(place.toBool());
     return;
   }
   const RECT r = windowRect(form);

@@ -20,8 +20,9 @@ bool isStoredFormProperty(const std::string &name);
 
 // The values a new instance starts with, from the form file's lines.
 FormValues initialFormValues(const FormFile &file);
-// Gives the form's graphics the drawing properties among them (ForeColor, AutoRedraw).
-void applyStoredGraphics(FormInstance &form);
+// Gives the form's window what it does with them: the drawing properties
+// to its graphics (ForeColor, AutoRedraw), KeyPreview.
+void applyStoredValues(FormInstance &form);
 // Gives the form's graphics its Font properties, for the text methods.
 void applyFormFont(FormInstance &form);
 

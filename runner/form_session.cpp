@@ -52,6 +52,11 @@ const FormEvents kFormEvents = {
     {"MouseDown", 4, "Button As Integer, Shift As Integer, X As Single, Y As Single"},
     {"MouseUp", 4, "Button As Integer, Shift As Integer, X As Single, Y As Single"},
     {"MouseMove", 4, "Button As Integer, Shift As Integer, X As Single, Y As Single"},
+    {"KeyDown", 2, "KeyCode As Integer, Shift As Integer"},
+    {"KeyUp", 2, "KeyCode As Integer, Shift As Integer"},
+    {"KeyPress", 1, "KeyAscii As Integer"},
+    {"GotFocus", 0, ""},
+    {"LostFocus", 0, ""},
 };
 
 // The events the session raises itself, checked as the host's are.
@@ -168,7 +173,7 @@ bool FormSession::load(FormInstance &instance) {
   }
   instance.unloaded = false;
   instance.values = initialFormValues(instance.source->form);
-  applyStoredGraphics(instance);
+  applyStoredValues(instance);
   bindEvents(instance);
   evaluator_->formLoaded(instance.key, instance.source->program);
   std::vector<basic::SlotPtr> none;
@@ -195,8 +200,10 @@ void FormSession::show(FormInstance &instance, bool modal) {
     runEvent(instance, "Form_Resize", none);
   if (!modal) {
     if (!shown)
-      instance.form->show();
+      instance.form->showWindow();
     activate(&instance);
+    if (!shown)
+      focusWithin(instance);
     return;
   }
   std::vector<HWND> disabled;
@@ -206,8 +213,9 @@ void FormSession::show(FormInstance &instance, bool modal) {
       disabled.push_back(other->form->hwnd());
     }
   instance.modal = true;
-  instance.form->show();
+  instance.form->showWindow();
   activate(&instance);
+  focusWithin(instance);
   auto waiting = [&] {
     return instance.form && !instance.unloaded && IsWindowVisible(instance.form->hwnd()) &&
            !evaluator_->stopped();
@@ -247,6 +255,18 @@ void FormSession::bringToFront(FormInstance &instance) {
   if (instance.form && !instance.unloaded && IsWindowVisible(instance.form->hwnd()) &&
       IsWindowEnabled(instance.form->hwnd()))
     activate(&instance);
+}
+
+// After Activate, unless its code put the focus on one of its controls, the
+// focus goes to the form's first control (or the form itself).
+void FormSession::focusWithin(FormInstance &instance) {
+  if (!instance.form || instance.unloaded || evaluator_->stopped() || active() != &instance)
+    return;
+  const HWND form = instance.form->hwnd();
+  for (HWND h = GetFocus(); h; h = GetParent(h))
+    if (h == form)
+      return;
+  instance.form->focusFirstControl();
 }
 
 void FormSession::sendToBack(FormInstance &instance) {

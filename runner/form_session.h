@@ -98,6 +98,7 @@ private:
   void runEvent(FormInstance &instance, const std::string &procedure,
                 std::vector<basic::SlotPtr> &args);
   void activate(FormInstance *instance);
+  void focusWithin(FormInstance &instance);
   void destroy(FormInstance &instance);
 
   LoadedProject &project_;

@@ -5,23 +5,12 @@
 #include "error_messages.h"
 #include "host_form.h"
 #include "host_strings.h"
+#include "key_events.h"
 #include "mouse_events.h"
 #include "unaligned.h"
 
 namespace vbhost {
 namespace {
-
-// Basic's Shift argument: 1 Shift, 2 Ctrl, 4 Alt.
-int16_t shiftState() {
-  int16_t shift = 0;
-  if (GetKeyState(VK_SHIFT) < 0)
-    shift |= 1;
-  if (GetKeyState(VK_CONTROL) < 0)
-    shift |= 2;
-  if (GetKeyState(VK_MENU) < 0)
-    shift |= 4;
-  return shift;
-}
 
 int16_t asShort(const Value &v) {
   if (auto i = std::get_if<int64_t>(&v))
@@ -133,28 +122,22 @@ LRESULT ControlInstance::defaultWindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     return r;
   }
   case WM_KEYDOWN:
-  case WM_KEYUP: {
+  case WM_KEYUP:
+  case WM_CHAR: {
     if (msg == WM_KEYDOWN && wp == VK_TAB && host().mode() == Mode::Run &&
         !(passOn(WM_GETDLGCODE, 0, 0) & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
       form_.moveFocus(this, GetKeyState(VK_SHIFT) < 0);
       return 0;
     }
-    EventArgs args{{static_cast<int64_t>(wp), static_cast<int64_t>(shiftState())}};
-    if (raiseStandard(msg == WM_KEYDOWN ? stdevent::KeyDown : stdevent::KeyUp, args)) {
-      const int16_t key = asShort(args.params[0]);
-      if (key == 0)
+    // The form first when it previews the keys; either may take the key.
+    KeyEvent event;
+    keyEvent(msg, wp, event);
+    if (!form_.previewKey(event))
+      return 0;
+    if (raiseStandard(event.number, event.args)) {
+      if (event.key() == 0)
         return 0; // the handler took the key
-      wp = static_cast<WPARAM>(key);
-    }
-    return passOn(msg, wp, lp);
-  }
-  case WM_CHAR: {
-    EventArgs args{{static_cast<int64_t>(wp)}};
-    if (raiseStandard(stdevent::KeyPress, args)) {
-      const int16_t ascii = asShort(args.params[0]);
-      if (ascii == 0)
-        return 0;
-      wp = static_cast<WPARAM>(ascii);
+      wp = event.key();
     }
     return passOn(msg, wp, lp);
   }

@@ -167,6 +167,12 @@ public:
   // Shows and activates the form; in run mode the first control in tab order
   // gets the focus. Nothing is painted until the messages are pumped.
   virtual void show() = 0;
+  // The two halves of show, for a caller that runs Activate between them:
+  // shown and activated, the focus left where it is; then (run mode) the
+  // focus to the first control in tab order that can take it, or else to
+  // the form itself (its GotFocus).
+  virtual void showWindow() = 0;
+  virtual void focusFirstControl() = 0;
   // Unloads the form: every control is destroyed.
   virtual void unload() = 0;
   virtual void setCaption(const std::string &caption) = 0;
@@ -183,6 +189,9 @@ public:
   virtual void setBackColor(COLORREF color) = 0;
   // Its graphics methods and their properties (Line, Circle, DrawWidth, ...).
   virtual Graphics &graphics() = 0;
+  // KeyPreview: the form hears KeyDown, KeyPress and KeyUp before the
+  // control that has the focus, and setting the key to 0 keeps it from it.
+  virtual void setKeyPreview(bool preview) = 0;
 };
 
 // What a form's block of a registered class is made with before its

@@ -247,15 +247,32 @@ bool HostForm::nameTaken(const std::string &name, const ControlInstance *except,
 // before anything is painted: the first paint comes from the queue, at the
 // caller's next pump.
 void HostForm::show() {
+  showWindow();
+  focusFirstControl();
+}
+
+void HostForm::showWindow() {
   ShowWindow(hwnd_, SW_SHOW);
   SetActiveWindow(hwnd_);
+}
+
+// A form none of whose controls can take the focus takes it itself.
+void HostForm::focusFirstControl() {
   if (host_.mode() != Mode::Run)
     return;
   for (ControlInstance *c : tabOrder_)
     if (c->canTakeFocus()) {
       SetFocus(c->hwnd());
-      break;
+      return;
     }
+  SetFocus(hwnd_);
+}
+
+bool HostForm::previewKey(KeyEvent &event) {
+  if (!keyPreview_ || host_.mode() != Mode::Run)
+    return true;
+  raise(event.name, event.args);
+  return event.key() != 0;
 }
 
 void HostForm::unload() {
@@ -466,6 +483,20 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     EventArgs none;
     raise("DblClick", none);
     doubleClicked_ = true;
+    return 0;
+  }
+  case WM_SETFOCUS:
+  case WM_KILLFOCUS: {
+    EventArgs none;
+    raise(msg == WM_SETFOCUS ? "GotFocus" : "LostFocus", none);
+    return 0;
+  }
+  case WM_KEYDOWN:
+  case WM_KEYUP:
+  case WM_CHAR: { // the form has the focus itself
+    KeyEvent event;
+    keyEvent(msg, wp, event);
+    raise(event.name, event.args);
     return 0;
   }
   case WM_CLOSE: return 0; // a form is unloaded by its program, not by its frame

@@ -12,6 +12,7 @@
 #include "environment.h"
 #include "event_handlers.h"
 #include "graphics.h"
+#include "key_events.h"
 
 namespace vbhost {
 
@@ -33,6 +34,8 @@ public:
   Control *loadMember(Control &lowest, int index, Status &status) override;
   Status unloadMember(Control &member) override;
   void show() override;
+  void showWindow() override;
+  void focusFirstControl() override;
   void unload() override;
   void setCaption(const std::string &caption) override;
   void setClientSize(int widthTwips, int heightTwips) override;
@@ -43,6 +46,10 @@ public:
   COLORREF backColor() const override { return backColor_; }
   void setBackColor(COLORREF color) override;
   Graphics &graphics() override { return *graphics_; }
+  void setKeyPreview(bool preview) override { keyPreview_ = preview; }
+  // A key for one of its controls, raised first on the form when it previews
+  // keys; false when the form's handler took it (set it to 0).
+  bool previewKey(KeyEvent &event);
   // The live form whose window this is, or null.
   static HostForm *ofWindow(HWND hwnd);
 
@@ -95,6 +102,7 @@ private:
   EventHandlers handlers_;
   COLORREF backColor_ = 0x80000005; // the window colour
   bool doubleClicked_ = false;      // the button's next release ends a double click
+  bool keyPreview_ = false;
   std::unique_ptr<Graphics> graphics_;
 };
 
