@@ -21,6 +21,7 @@ struct FileTable::Entry {
   bool pastEnd = false; // the last Get could not read its whole record
   std::ostringstream pending;
   Printer printer{pending, PrintTarget::File};
+  FileIdentity identity() const { return {device, inode}; }
   ~Entry() {
     if (file)
       std::fclose(file);
@@ -162,6 +163,7 @@ void FileTable::close(int number) {
   if (number < 1 || number > kMaxFiles || !files_[number - 1])
     return;
   flush(number);
+  locks_.release(number);
   files_[number - 1].reset();
 }
 
@@ -194,12 +196,44 @@ Printer &FileTable::printer(int number) {
   return e.printer;
 }
 
+void FileTable::setWidth(int number, long width) {
+  Entry &e = entry(number);
+  if (width < 0 || width > 255)
+    raise(5);
+  e.printer.setWidth(static_cast<size_t>(width));
+}
+
+void FileTable::lock(int number, long first, long last, bool locking) {
+  Entry &e = entry(number);
+  ByteRange range{0, ByteRange::kWholeFile};
+  if (first > 0 && !sequential(e.mode)) {
+    const long size = e.mode == FileMode::Random ? e.recordLength : 1;
+    range = {(first - 1) * size, last * size - 1};
+  }
+  if (locking)
+    locks_.lock(e.identity(), number, range);
+  else
+    locks_.unlock(e.identity(), number, range);
+}
+
+void FileTable::checkUnlocked(int number, size_t bytes) {
+  Entry &e = entry(number);
+  ByteRange range{0, ByteRange::kWholeFile};
+  if (!sequential(e.mode)) {
+    const long at = std::ftell(e.file);
+    range = {at, at + static_cast<long>(bytes) - 1};
+  }
+  if (bytes)
+    locks_.check(e.identity(), number, range);
+}
+
 void FileTable::flush(int number) {
   Entry &e = entry(number);
   std::string bytes = e.pending.str();
   if (bytes.empty())
     return;
-  e.pending.str("");
+  e.pending.str(""); // a statement refused by a lock writes nothing, now or later
+  checkUnlocked(number, bytes.size());
   errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), e.file) != bytes.size() ||
       std::fflush(e.file) != 0)
@@ -210,6 +244,7 @@ std::string FileTable::readLine(int number) {
   Entry &e = entry(number);
   if (e.mode != FileMode::Input)
     raise(54);
+  checkUnlocked(number, 1);
   int c = std::fgetc(e.file);
   if (c == EOF)
     raise(62);
@@ -228,6 +263,7 @@ std::string FileTable::readField(int number, bool &quoted) {
   Entry &e = entry(number);
   if (e.mode != FileMode::Input)
     raise(54);
+  checkUnlocked(number, 1);
   int c = std::fgetc(e.file);
   while (c == ' ' || c == '\t' || c == '\r' || c == '\n')
     c = std::fgetc(e.file);
@@ -266,6 +302,7 @@ std::string FileTable::readChars(int number, long count) {
     raise(54);
   if (count < 0 || count > 65535)
     raise(5);
+  checkUnlocked(number, static_cast<size_t>(count));
   std::string s(static_cast<size_t>(count), '\0');
   size_t got = std::fread(s.data(), 1, s.size(), e.file);
   if (got < s.size())
@@ -289,6 +326,7 @@ std::string FileTable::read(int number, long position, size_t bytes) {
   if (sequential(e.mode))
     raise(54);
   moveTo(e, position);
+  checkUnlocked(number, bytes);
   std::string s(bytes, '\0');
   std::fflush(e.file);
   size_t got = std::fread(s.data(), 1, bytes, e.file);
@@ -318,6 +356,7 @@ void FileTable::write(int number, long position, const std::string &bytes) {
   std::string record = bytes;
   if (e.mode == FileMode::Random)
     record.resize(static_cast<size_t>(e.recordLength), '\0');
+  checkUnlocked(number, record.size());
   errno = 0;
   if (std::fwrite(record.data(), 1, record.size(), e.file) != record.size() ||
       std::fflush(e.file) != 0)

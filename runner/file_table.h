@@ -10,6 +10,7 @@
 #include <string>
 
 #include "drives.h"
+#include "file_locks.h"
 #include "printer.h"
 
 namespace basic {
@@ -42,7 +43,8 @@ public:
   // Print # and Write # format into this printer; written by flush().
   Printer &printer(int number);
   void flush(int number);
-  std::string readLine(int number); // Line Input #: 62 at the end
+  void setWidth(int number, long width); // Width #: 0 to 255 (0: no limit), else 5
+  std::string readLine(int number);      // Line Input #: 62 at the end
   // Input #: one field, its quotes removed (quoted says it had them).
   std::string readField(int number, bool &quoted);
   std::string readChars(int number, long count); // Input$
@@ -61,13 +63,21 @@ public:
   long nextPosition(int number); // Seek(n): the next record or byte, from 1
   void seek(int number, long position);
 
+  // ------------------------------------------------------------ locks
+  // Lock (locking) or Unlock records (Random) or bytes (Binary) first to
+  // last, from 1; first 0, or a text file, is the whole file.
+  void lock(int number, long first, long last, bool locking);
+
 private:
   struct Entry;
   Entry &entry(int number) const;       // 52 unless open
   void moveTo(Entry &e, long position); // a record or byte number; 0 stays
+  // 70 when another number locked part of the bytes at the file's place.
+  void checkUnlocked(int number, size_t bytes);
 
   const Drives &drives_;
   std::unique_ptr<Entry> files_[kMaxFiles];
+  FileLocks locks_;
 };
 
 } // namespace basic

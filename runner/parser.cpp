@@ -1253,8 +1253,9 @@ const StatementWord Parser::kWords[] = {
     // Declare is read where the declarations stand (Parser::declareStatement).
     {"Declare", nullptr, kInDeclarations, nullptr},
     {"With", nullptr, kRefused, nullptr},
-    {"Lock", nullptr, kRefused, nullptr},
-    {"Unlock", nullptr, kRefused, nullptr},
+    {"Lock", parseLockOrUnlock, kInProcedures, nullptr},
+    {"Unlock", parseLockOrUnlock, kInProcedures, nullptr},
+    {"Width", parseWidth, kInProcedures, nullptr},
 };
 
 } // namespace

@@ -19,6 +19,18 @@ std::string Printer::show(const Value &v) {
 }
 
 void Printer::text(const std::string &s) {
+  if (!width_) {
+    write(s);
+    return;
+  }
+  for (char c : s) {
+    if (column_ >= width_ && c != '\r' && c != '\n')
+      endLine();
+    write(std::string(1, c));
+  }
+}
+
+void Printer::write(const std::string &s) {
   if (target_ == PrintTarget::File)
     out_ << s;
   else

@@ -24,6 +24,8 @@ public:
   void endLine();                  // a Print without a trailing separator
   void text(const std::string &s); // raw text (MsgBox)
   void finish();                   // closes an open line at the end
+  // Width #: a line reaching width characters goes on on a new one (0: no limit).
+  void setWidth(size_t width) { width_ = width; }
 
   static constexpr int kZoneWidth = 14;
   static std::string show(const Value &v);
@@ -32,6 +34,8 @@ private:
   std::ostream &out_;
   PrintTarget target_;
   size_t column_ = 0;
+  size_t width_ = 0;
+  void write(const std::string &s);
 };
 
 } // namespace basic

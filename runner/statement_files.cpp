@@ -7,12 +7,6 @@
 
 namespace basic {
 
-namespace {
-
-const char *const kOpenModes[] = {"Input", "Output", "Random", "Append", "Binary"};
-const FileMode kModes[] = {FileMode::Input, FileMode::Output, FileMode::Random, FileMode::Append,
-                           FileMode::Binary};
-
 int fileNumber(Evaluator &ev, const Expr &e) {
   long n = ev.evaluate(e).toLong();
   if (n < 1 || n > FileTable::kMaxFiles)
@@ -20,11 +14,16 @@ int fileNumber(Evaluator &ev, const Expr &e) {
   return static_cast<int>(n);
 }
 
-// A file number, with or without its '#'.
-ExprPtr numberOperand(StatementParser &p) {
+ExprPtr fileNumberOperand(StatementParser &p) {
   p.accept("#");
   return p.expression();
 }
+
+namespace {
+
+const char *const kOpenModes[] = {"Input", "Output", "Random", "Append", "Binary"};
+const FileMode kModes[] = {FileMode::Input, FileMode::Output, FileMode::Random, FileMode::Append,
+                           FileMode::Binary};
 
 std::unique_ptr<Stmt> runStatement(StatementParser &p, RunRoutine run) {
   auto s = p.make(Stmt::Kind::Run, p.advance().line);
@@ -201,7 +200,7 @@ std::unique_ptr<Stmt> parseOpen(StatementParser &p) {
     p.accept("Write");
   }
   p.expect("As");
-  s->exprs.push_back(numberOperand(p));
+  s->exprs.push_back(fileNumberOperand(p));
   if (p.accept("Len")) {
     p.expect("=");
     s->exprs.push_back(p.expression());
@@ -212,7 +211,7 @@ std::unique_ptr<Stmt> parseOpen(StatementParser &p) {
 std::unique_ptr<Stmt> parseClose(StatementParser &p) {
   auto s = runStatement(p, runClose);
   while (!p.atSeparator()) {
-    s->exprs.push_back(numberOperand(p));
+    s->exprs.push_back(fileNumberOperand(p));
     if (!p.accept(","))
       break;
   }
@@ -258,7 +257,7 @@ std::unique_ptr<Stmt> parseLineInput(StatementParser &p) {
 
 std::unique_ptr<Stmt> parseGetOrPut(StatementParser &p) {
   auto s = runStatement(p, p.peek().is("Get") ? runGet : runPut);
-  s->exprs.push_back(numberOperand(p));
+  s->exprs.push_back(fileNumberOperand(p));
   p.expect(",");
   s->exprs.push_back(p.peek().is(",") ? nullptr : p.expression());
   p.expect(",");
@@ -268,7 +267,7 @@ std::unique_ptr<Stmt> parseGetOrPut(StatementParser &p) {
 
 std::unique_ptr<Stmt> parseSeek(StatementParser &p) {
   auto s = runStatement(p, runSeek);
-  s->exprs.push_back(numberOperand(p));
+  s->exprs.push_back(fileNumberOperand(p));
   p.expect(",");
   s->exprs.push_back(p.expression());
   return s;

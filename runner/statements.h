@@ -65,6 +65,10 @@ std::unique_ptr<Stmt> parseLineInput(StatementParser &p); // Line Input #, else 
 std::unique_ptr<Stmt> parseGetOrPut(StatementParser &p);
 std::unique_ptr<Stmt> parseSeek(StatementParser &p);
 void runPrintToFile(Evaluator &ev, const Stmt &s); // Print #: its file in target
+int fileNumber(Evaluator &ev, const Expr &e);      // 1 to 255, else 52
+ExprPtr fileNumberOperand(StatementParser &p);     // a file number, with or without its '#'
+std::unique_ptr<Stmt> parseLockOrUnlock(StatementParser &p); // statement_lock.cpp
+std::unique_ptr<Stmt> parseWidth(StatementParser &p);        // statement_width.cpp: or Width = n
 
 // statement_names.cpp: the statements on the drives' names.
 std::unique_ptr<Stmt> parseKill(StatementParser &p);

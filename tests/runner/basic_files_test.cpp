@@ -137,6 +137,39 @@ INSTANTIATE_TEST_SUITE_P(
     CASE_NAMES(statement));
 
 INSTANTIATE_TEST_SUITE_P(
+    WidthAndLocks, FileStatements,
+    ::testing::Values(
+        // Width # starts a new line when one reaches the width; 0 is no limit.
+        Shown{"Open \"W.TXT\" For Output As 1: Width #1, 5: Print #1, \"abcdefghijkl\": Print #1, "
+              "\"ab\"; \"cd\"; \"efg\": Print #1, \"12345\": Width #1, 0: Print #1, "
+              "\"abcdefghijkl\": Close\n"
+              "Open \"W.TXT\" For Input As 1: Do Until EOF(1): Line Input #1, s$: Print \"[\" & "
+              "s$ & \"]\";: Loop: Close",
+              "[abcde][fghij][kl][abcde][fg][12345][abcdefghijkl]\n"},
+        // A record locked through one number is refused through another (70),
+        // not through its own; Unlock takes exactly what was locked; Close lets go.
+        Shown{"Open \"L.DAT\" For Random As 1 Len = 4: Open \"L.DAT\" For Random As 2 Len = 4\n"
+              "x% = 7: Put 1, 1, x%: Put 1, 2, x%: Put 1, 3, x%: Lock #1, 2\n"
+              "Get 2, 1, a%: Get 2, 3, b%: Print a%; b%;\n"
+              "On Error Resume Next\n"
+              "Get 2, 2, c%: Print Err;: Err = 0: Put 1, 2, x%: Print Err;\n"
+              "Lock 2, 1 To 2: Print Err;: Err = 0: Unlock 1, 1 To 2: Print Err;: Err = 0\n"
+              "Unlock #1, 2: Get 2, 2, c%: Print Err; c%;\n"
+              "Lock 1: Lock 2, 5: Print Err;: Err = 0: Unlock 1: Lock 2, To 3: Put 1, 3, x%: "
+              "Print Err;: Err = 0\n"
+              "Close 2: Put 1, 3, x%: Print Err",
+              " 7  7  70  0  70  70  0  7  70  70  0 \n"},
+        // In a Binary file the range is bytes; in a text file it is the whole file.
+        Shown{"Open \"B.DAT\" For Binary As 1: Open \"B.DAT\" For Binary As 2: t$ = "
+              "\"abcdef\": Put 1, , t$: Lock 1, 3 To 4\n"
+              "On Error Resume Next\n"
+              "Get 2, 1, i%: Print Err;: Get 2, 2, i%: Print Err;: Err = 0: Close\n"
+              "Open \"LIST.TXT\" For Input As 1: Open \"LIST.TXT\" For Input As 2: Lock 1, 5 To 6\n"
+              "Line Input #2, s$: Print Err: Close",
+              " 0  70  70 \n"}),
+    CASE_NAMES(statement));
+
+INSTANTIATE_TEST_SUITE_P(
     Names, FileStatements,
     ::testing::Values(
         Shown{"s = Dir$(\"*.*\", 16): Do While s <> \"\": Print s; \" \";: s = Dir$: Loop: Print\n"
@@ -229,7 +262,12 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"Open \"LIST.TXT\" For Input As 1: Kill \"LIST.TXT\"", 55},
         Failing{"Kill \"NOPE.*\"", 53}, Failing{"Name \"LIST.TXT\" As \"DATA\\NOTE.TXT\"", 58},
         Failing{"Name \"NOPE.TXT\" As \"X.TXT\"", 53}, Failing{"MkDir \"DATA\"", 75},
-        Failing{"RmDir \"DATA\"", 75}, Failing{"ChDir \"NOPE\"", 76}),
+        Failing{"RmDir \"DATA\"", 75}, Failing{"ChDir \"NOPE\"", 76},
+        Failing{"Open \"W.TXT\" For Output As 1: Width #1, 256", 5},
+        Failing{"Open \"W.TXT\" For Output As 1: Width #1, -1", 5}, Failing{"Width #3, 5", 52},
+        Failing{"Open \"R.DAT\" For Random As 1: Lock 1, 0", 63},
+        Failing{"Open \"R.DAT\" For Random As 1: Lock 1, 3 To 2", 5},
+        Failing{"Open \"R.DAT\" For Random As 1: Unlock 1", 70}, Failing{"Lock 9", 52}),
     CASE_NAMES(statement));
 
 // A record goes to a file field by field, each as a Random record holds it
