@@ -141,6 +141,60 @@ static void printSelection(const char *name, HWND lb) {
     printf(" selchange=%d\n", nSelChange);
 }
 
+#ifdef LBS_MULTICOLUMN
+/* A multi-column list of twelve items, two rows a column, two whole columns
+   in view: its window, its bar, the top index, the keys and the bar's codes. */
+static void columnState(const char *name, HWND lb) {
+    int lo = -1, hi = -1;
+    GetScrollRange(lb, SB_HORZ, &lo, &hi);
+    printf("%s: top=%d cursel=%d caret=%d hbar=%d..%d@%d\n", name, (int)SendMessage(lb, LB_GETTOPINDEX, 0, 0),
+           (int)SendMessage(lb, LB_GETCURSEL, 0, 0), (int)SendMessage(lb, LB_GETCARETINDEX, 0, 0), lo, hi,
+           GetScrollPos(lb, SB_HORZ));
+}
+
+static void multiColumnRows(HWND lb) {
+    static const struct { const char *name; WPARAM vk; } keys[] = {
+        {"lb_columns_key_right", VK_RIGHT}, {"lb_columns_key_right2", VK_RIGHT}, {"lb_columns_key_down", VK_DOWN},
+        {"lb_columns_key_right3", VK_RIGHT}, {"lb_columns_key_right4", VK_RIGHT}, {"lb_columns_key_left", VK_LEFT},
+        {"lb_columns_key_up", VK_UP}, {"lb_columns_key_next", VK_NEXT}, {"lb_columns_key_prior", VK_PRIOR},
+        {"lb_columns_key_end", VK_END}, {"lb_columns_key_home", VK_HOME},
+    };
+    static const struct { const char *name; WPARAM code; int pos; } bars[] = {
+        {"lb_columns_bar_linedown", SB_LINEDOWN, 0}, {"lb_columns_bar_pagedown", SB_PAGEDOWN, 0},
+        {"lb_columns_bar_lineup", SB_LINEUP, 0}, {"lb_columns_bar_thumb1", SB_THUMBPOSITION, 1},
+        {"lb_columns_bar_top", SB_TOP, 0}, {"lb_columns_bar_bottom", SB_BOTTOM, 0},
+    };
+    RECT w;
+    unsigned i;
+    GetWindowRect(lb, &w);
+    printf("lb_columns_window: %dx%d\n", (int)(w.right - w.left), (int)(w.bottom - w.top));
+    columnState("lb_columns_start", lb);
+    SendMessage(lb, LB_SETTOPINDEX, 5, 0);
+    columnState("lb_columns_settop_5", lb);
+    SendMessage(lb, LB_SETTOPINDEX, 0, 0);
+    SetFocus(lb);
+    SendMessage(lb, LB_SETCURSEL, 0, 0);
+    for (i = 0; i < sizeof keys / sizeof keys[0]; i++) {
+        key(lb, keys[i].vk);
+        columnState(keys[i].name, lb);
+    }
+    SendMessage(lb, LB_SETTOPINDEX, 0, 0);
+    for (i = 0; i < sizeof bars / sizeof bars[0]; i++) {
+#ifdef _WIN32
+        SendMessage(lb, WM_HSCROLL, MAKEWPARAM(bars[i].code, bars[i].pos), 0);
+#else
+        SendMessage(lb, WM_HSCROLL, bars[i].code, MAKELPARAM(bars[i].pos, 0));
+#endif
+        columnState(bars[i].name, lb);
+    }
+    SendMessage(lb, LB_SETTOPINDEX, 0, 0);
+    click(lb, 60, 18, 0);
+    columnState("lb_columns_click_col1_row1", lb);
+    SendMessage(lb, LB_SETCURSEL, 11, 0);
+    columnState("lb_columns_setcursel_11", lb);
+}
+#endif
+
 static void listRows(void) {
     static const char *const words[] = {"banana", "Apple", "cherry", "apple", "_under", "10", "9", "Zed", "a b", "ab", "a-c", "ac"};
     HWND lb = child("LISTBOX", LBS_SORT | LBS_HASSTRINGS | LBS_NOTIFY | WS_BORDER | WS_VSCROLL, 120, 10, 150, 100, 20);
@@ -217,7 +271,20 @@ static void listRows(void) {
         GetClientRect(lb, &r);
         printf("lb_columns_client: %dx%d\n", (int)r.right, (int)r.bottom);
     }
+    multiColumnRows(lb);
     DestroyWindow(lb);
+    {
+        /* the width a column has before LB_SETCOLUMNWIDTH, and a list whose
+           height is kept as given */
+        RECT r, c;
+        lb = child("LISTBOX", LBS_MULTICOLUMN | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_HSCROLL, 120, 10, 150, 60, 24);
+        SendMessage(lb, WM_SETFONT, (WPARAM)font, 0);
+        for (i = 0; i < 12; i++) SendMessage(lb, LB_ADDSTRING, 0, (LPARAM)words[i]);
+        SendMessage(lb, LB_GETITEMRECT, 3, (LPARAM)&r);
+        GetClientRect(lb, &c);
+        printf("lb_columns_default: 3=(%d,%d,%d,%d) client=%dx%d\n", (int)r.left, (int)r.top, (int)r.right, (int)r.bottom, (int)c.right, (int)c.bottom);
+        DestroyWindow(lb);
+    }
 #endif
     DeleteObject(font);
     pump();

@@ -1,5 +1,6 @@
 // The system list box "LISTBOX": single, multiple or extended selection,
-// sorted or in the caller's order, items of variable height, drawn by the
+// sorted or in the caller's order, in one column or in many side by side
+// (LBS_MULTICOLUMN), items of variable height, drawn by the
 // list box itself or by its parent (owner draw). One ListBox
 // descriptor per window; the window procedure in listbox_proc.cpp hands each
 // message to one of its routines.
@@ -105,6 +106,10 @@ public:
   void fitWholeItems();
   LRESULT onVScroll(WPARAM code, LPARAM position);
 
+  // ---- multi-column lists (listbox_columns.cpp)
+  LRESULT setColumnWidth(WPARAM width);
+  LRESULT onHScroll(WPARAM code, LPARAM position);
+
   // ---- selection and input (listbox_input.cpp)
   LRESULT setCurSel(WPARAM position);
   LRESULT getCurSel() const { return selectsMany() ? caret_ : selected_; }
@@ -158,11 +163,23 @@ private:
   int itemTop(int index) const; // relative to the client area
   RECT itemRect(int index) const;
   bool isVisible(int index) const;
-  int itemAt(int y) const; // the item under a client y, or -1
+  int itemAt(int x, int y) const; // the item under a client point, or -1
   void setTop(int top);
   void makeVisible(int index);
   void updateScrollBar();
   void invalidateAll();
+
+  // Multi-column layout: every item one row high, a column as many rows as
+  // the client holds, scrolled a column at a time.
+  bool multiColumn() const { return (style() & LBS_MULTICOLUMN) != 0; }
+  int rowHeight() const;
+  int rowsPerColumn() const;
+  int columnCount() const;
+  int wholeColumns() const; // columns that show whole
+  int columnOf(int index) const { return index / rowsPerColumn(); }
+  RECT columnItemRect(int index) const;
+  int columnItemAt(int x, int y) const;
+  bool updateColumnBar(); // true when the bar was shown or hidden
 
   // Selection.
   bool selectsMany() const { return (style() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
@@ -200,6 +217,7 @@ private:
   int caret_ = 0;           // the item with the focus frame
   HFONT font_ = 0;          // WM_SETFONT's font, 0 for the system font
   int fixedHeight_ = 0;     // owner draw fixed: the item height at creation
+  int columnWidth_ = 0;     // multi-column: pixels, the window's width until set
   bool focused_ = false;    // has the keyboard focus
   bool tracking_ = false;   // the mouse is captured after a button down
   bool inLayout_ = false;   // guards against WM_SIZE sent while laying out

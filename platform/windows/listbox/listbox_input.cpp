@@ -96,7 +96,7 @@ LRESULT ListBox::setCaretIndex(WPARAM position) {
 }
 
 int ListBox::pointedItem(LPARAM point) const {
-  return itemAt(static_cast<int16_t>(HIWORD(point)));
+  return itemAt(static_cast<int16_t>(LOWORD(point)), static_cast<int16_t>(HIWORD(point)));
 }
 
 // A button down selects the item under the mouse and captures the mouse, so
@@ -177,10 +177,11 @@ LRESULT ListBox::onKeyDown(WPARAM key) {
   bool none = !selectsMany() && selected_ == LB_ERR;
   int target;
   switch (key) {
-  case VK_UP:
-  case VK_LEFT: target = none ? caret_ : caret_ - 1; break;
-  case VK_DOWN:
-  case VK_RIGHT: target = none ? caret_ : caret_ + 1; break;
+  case VK_UP: target = none ? caret_ : caret_ - 1; break;
+  case VK_DOWN: target = none ? caret_ : caret_ + 1; break;
+  // Across the columns of a multi-column list, down a single one.
+  case VK_LEFT: target = none ? caret_ : caret_ - (multiColumn() ? rowsPerColumn() : 1); break;
+  case VK_RIGHT: target = none ? caret_ : caret_ + (multiColumn() ? rowsPerColumn() : 1); break;
   case VK_HOME: target = 0; break;
   case VK_END: target = count - 1; break;
   case VK_PRIOR: target = caret_ - pageStep(); break;

@@ -18,8 +18,13 @@ int ListBox::clientWidth() const {
   return rc.right > rc.left ? rc.right - rc.left : 0;
 }
 
-// How many whole items, from `first` on, fit in the client height.
+// How many whole items, from `first` on, fit in the client height (in the
+// whole columns of a multi-column list).
 int ListBox::fitsFrom(int first) const {
+  if (multiColumn()) {
+    const int page = rowsPerColumn() * wholeColumns();
+    return std::min(page, std::max(itemCount() - first, 0));
+  }
   int limit = clientHeight();
   int used = 0;
   int n = 0;
@@ -35,6 +40,8 @@ int ListBox::fitsFrom(int first) const {
 // index from which the items up to `last` all fit (`last` itself when even it
 // does not fit).
 int ListBox::firstOfPageEndingAt(int last) const {
+  if (multiColumn())
+    return std::max(columnOf(last) - wholeColumns() + 1, 0) * rowsPerColumn();
   int limit = clientHeight();
   int used = items_[last].height;
   int first = last;
@@ -59,6 +66,8 @@ int ListBox::itemTop(int index) const {
 }
 
 RECT ListBox::itemRect(int index) const {
+  if (multiColumn())
+    return columnItemRect(index);
   RECT rc{};
   int top = itemTop(index);
   rc.left = 0;
@@ -72,10 +81,14 @@ RECT ListBox::itemRect(int index) const {
 bool ListBox::isVisible(int index) const {
   if (!valid(index) || index < top_ || items_[index].height == 0)
     return false;
+  if (multiColumn())
+    return columnItemRect(index).left < clientWidth();
   return itemTop(index) < clientHeight();
 }
 
-int ListBox::itemAt(int y) const {
+int ListBox::itemAt(int x, int y) const {
+  if (multiColumn())
+    return columnItemAt(x, y);
   if (y < 0)
     return LB_ERR;
   int limit = clientHeight();
@@ -94,10 +107,14 @@ int ListBox::itemAt(int y) const {
 void ListBox::setTop(int top) {
   int last = lastTop();
   top = top < 0 ? 0 : (top > last ? last : top);
+  if (multiColumn())
+    top = columnOf(top) * rowsPerColumn(); // a column's first item
   if (top == top_)
     return;
   top_ = top;
-  if (style_ & WS_VSCROLL)
+  if (multiColumn())
+    SetScrollPos(hwnd_, SB_HORZ, columnOf(top_), TRUE);
+  else if (style_ & WS_VSCROLL)
     SetScrollPos(hwnd_, SB_VERT, top_, TRUE);
   invalidateAll();
 }
@@ -108,7 +125,8 @@ void ListBox::makeVisible(int index) {
     return;
   if (index < top_)
     setTop(index);
-  else if (itemTop(index) + items_[index].height > clientHeight())
+  else if (multiColumn() ? columnOf(index) >= columnOf(top_) + wholeColumns()
+                         : itemTop(index) + items_[index].height > clientHeight())
     setTop(firstOfPageEndingAt(index));
 }
 
@@ -116,6 +134,13 @@ void ListBox::makeVisible(int index) {
 // not all fit, and hides it otherwise. Must be called whenever the items,
 // their heights or the client size change.
 void ListBox::updateScrollBar() {
+  if (multiColumn() && !inLayout_) {
+    // A bar that comes or goes changes the client's height: the list fits
+    // its whole rows to the new height.
+    if (updateColumnBar())
+      fitWholeItems();
+    return;
+  }
   if (!(style_ & WS_VSCROLL) || inLayout_)
     return;
   inLayout_ = true;

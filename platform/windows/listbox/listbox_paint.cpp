@@ -129,7 +129,15 @@ LRESULT ListBox::onPaint() {
     return 0;
   }
   HGDIOBJ old = font_ ? SelectObject(hdc, font_) : 0;
-  int limit = clientHeight();
+  if (multiColumn()) {
+    for (int i = top_; alive_ && isVisible(i); ++i) {
+      const RECT r = itemRect(i);
+      if (r.top < ps.rcPaint.bottom && r.bottom > ps.rcPaint.top && r.left < ps.rcPaint.right &&
+          r.right > ps.rcPaint.left)
+        drawItem(hdc, i, ODA_DRAWENTIRE, itemState(i));
+    }
+  }
+  int limit = multiColumn() ? 0 : clientHeight();
   int y = 0;
   for (int i = top_; alive_ && i < itemCount() && y < limit; ++i) {
     int height = items_[i].height;

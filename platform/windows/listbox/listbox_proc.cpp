@@ -11,7 +11,8 @@
 namespace win16::listbox {
 
 ListBox::ListBox(HWND hwnd, const CREATESTRUCT &cs)
-    : hwnd_(hwnd), parent_(cs.hwndParent), id_(cs.hMenu), style_(static_cast<DWORD>(cs.style)) {}
+    : hwnd_(hwnd), parent_(cs.hwndParent), id_(cs.hMenu), style_(static_cast<DWORD>(cs.style)),
+      columnWidth_(cs.cx) {}
 
 namespace {
 
@@ -99,6 +100,8 @@ private:
 
   case WM_SIZE: return lb.onSize();
   case WM_VSCROLL: return lb.onVScroll(wParam, lParam);
+  case WM_HSCROLL: return lb.onHScroll(wParam, lParam);
+  case LB_SETCOLUMNWIDTH: return lb.setColumnWidth(wParam);
   case WM_PAINT: return lb.onPaint();
   case WM_ERASEBKGND: return lb.onEraseBackground(wParam);
   case WM_SETFONT: return lb.onSetFont(wParam, lParam);
