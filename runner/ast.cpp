@@ -5,10 +5,20 @@
 namespace basic {
 
 std::string canonicalName(const std::string &name) {
-  std::string out;
-  for (char c : name)
-    if (std::string("$%&!#@").find(c) == std::string::npos)
-      out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::string out(name.size(), ' ');
+  size_t n = 0;
+  for (char c : name) {
+    switch (c) {
+    case '$':
+    case '%':
+    case '&':
+    case '!':
+    case '#':
+    case '@': continue;
+    default: out[n++] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+  }
+  out.resize(n);
   return out;
 }
 
@@ -67,7 +77,11 @@ bool Program::add(std::unique_ptr<Procedure> procedure) {
 }
 
 const Procedure *Program::find(const std::string &name) const {
-  auto it = byName_.find(canonicalName(name));
+  return findCanonical(canonicalName(name));
+}
+
+const Procedure *Program::findCanonical(const std::string &key) const {
+  auto it = byName_.find(key);
   return it == byName_.end() ? nullptr : it->second;
 }
 

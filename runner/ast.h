@@ -1,6 +1,7 @@
 // The tree the parser builds: expressions, statements and procedures.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -9,6 +10,41 @@
 #include "value.h"
 
 namespace basic {
+
+// An operator, decided when the program is read so that running it compares no words.
+enum class Op : uint8_t {
+  None,
+  Imp,
+  Eqv,
+  Xor,
+  Or,
+  And,
+  Not,
+  Eq,
+  Ne,
+  Lt,
+  Gt,
+  Le,
+  Ge,
+  Is,
+  Like,
+  Concat,
+  Add,
+  Subtract,
+  Mod,
+  IntDivide,
+  Multiply,
+  Divide,
+  Power,
+  Negate,
+  ByVal,
+};
+// = <> < > <= >=: the operators Option Compare Text applies to.
+constexpr bool isComparison(Op op) {
+  return op >= Op::Eq && op <= Op::Ge;
+}
+// The operator a word names (None for no operator); a lone "-" is Subtract.
+Op operatorCode(const std::string &word);
 
 struct Expr;
 using ExprPtr = std::unique_ptr<Expr>;
@@ -28,9 +64,14 @@ struct Expr {
   int line = 0;
   Value value;
   std::string name; // Name/Member: the name; Unary/Binary: the operator
+  Op op = Op::None; // Unary/Binary: the operator name gives
   ExprPtr object;   // Member: the object expression
   std::vector<ExprPtr> args;
   bool hasParens = false;
+  // Name: what the name alone decides, found the first time it is run.
+  mutable bool resolved = false;
+  mutable std::string key; // canonical: upper case, no suffix
+  mutable int builtin = 0; // the built-in of that name (see builtins.h)
 };
 
 struct Stmt;
@@ -88,7 +129,7 @@ struct CaseClause {
   // Each test is one of: value, lo To hi, Is op value.
   struct Test {
     ExprPtr value, upper;
-    std::string isOp;
+    Op isOp = Op::None;
   };
   std::vector<Test> tests; // empty: Case Else
   Block body;
@@ -180,6 +221,7 @@ struct Program {
   // Appends a procedure; false (and nothing added) when its name is taken.
   bool add(std::unique_ptr<Procedure> procedure);
   const Procedure *find(const std::string &name) const; // case-insensitive
+  const Procedure *findCanonical(const std::string &key) const;
 
 private:
   std::unordered_map<std::string, const Procedure *> byName_; // by canonical name

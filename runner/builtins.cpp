@@ -520,22 +520,35 @@ const Builtin kDateTextBuiltins[] = {
     {"TIME", 0, 0, fnTimeText},
 };
 
-const Builtin *findBuiltin(const std::string &name) {
-  std::string key = canonicalName(name);
-  for (const auto &b : kBuiltins)
-    if (key == b.name)
-      return &b;
-  bool text = !name.empty() && name.back() == '$';
-  for (const auto &b : text ? kDateTextBuiltins : kDateBuiltins)
-    if (key == b.name)
-      return &b;
-  return nullptr;
+constexpr int kTableSize = static_cast<int>(std::size(kBuiltins));
+constexpr int kDateSize = static_cast<int>(std::size(kDateBuiltins));
+
+const Builtin *builtinAt(int code) {
+  if (code < 0)
+    return nullptr;
+  if (code < kTableSize)
+    return &kBuiltins[code];
+  if (code < kTableSize + kDateSize)
+    return &kDateBuiltins[code - kTableSize];
+  return &kDateTextBuiltins[code - kTableSize - kDateSize];
 }
 
 } // namespace
 
+int builtinCode(const std::string &name) {
+  std::string key = canonicalName(name);
+  for (int i = 0; i < kTableSize; ++i)
+    if (key == kBuiltins[i].name)
+      return i;
+  bool text = !name.empty() && name.back() == '$';
+  for (int i = 0; i < kDateSize; ++i)
+    if (key == kDateBuiltins[i].name)
+      return kTableSize + i + (text ? kDateSize : 0);
+  return kNoBuiltin;
+}
+
 bool isBuiltin(const std::string &name, size_t *minArgs, size_t *maxArgs) {
-  const Builtin *b = findBuiltin(name);
+  const Builtin *b = builtinAt(builtinCode(name));
   if (b && minArgs)
     *minArgs = b->minArgs;
   if (b && maxArgs)
@@ -543,13 +556,14 @@ bool isBuiltin(const std::string &name, size_t *minArgs, size_t *maxArgs) {
   return b != nullptr;
 }
 
-bool isArrayBound(const std::string &name) {
-  const Builtin *b = findBuiltin(name);
+bool isArrayBound(int code) {
+  const Builtin *b = builtinAt(code);
   return b && !b->fn;
 }
 
-Value callBuiltin(const std::string &name, const std::vector<Value> &args, BuiltinContext &ctx) {
-  const Builtin *b = findBuiltin(name);
+Value callBuiltin(int code, const std::string &name, const std::vector<Value> &args,
+                  BuiltinContext &ctx) {
+  const Builtin *b = builtinAt(code);
   if (!b || !b->fn)
     raise(35);
   if (b->nullGivesNull &&

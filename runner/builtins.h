@@ -46,11 +46,16 @@ struct BuiltinContext {
 // True when name (any case, with or without $) is a built-in; min and max
 // receive the number of arguments it takes.
 bool isBuiltin(const std::string &name, size_t *minArgs = nullptr, size_t *maxArgs = nullptr);
+// A built-in's code, found once for a name (any case, with or without $);
+// kNoBuiltin for none.
+constexpr int kNoBuiltin = -1;
+int builtinCode(const std::string &name);
 // LBound and UBound: built-ins the evaluator runs itself, as they take the
 // array rather than a value.
-bool isArrayBound(const std::string &name);
-// Calls a built-in; the argument count has been checked.
-Value callBuiltin(const std::string &name, const std::vector<Value> &args, BuiltinContext &ctx);
+bool isArrayBound(int code);
+// Calls the built-in of a code, written as name; the argument count has been checked.
+Value callBuiltin(int code, const std::string &name, const std::vector<Value> &args,
+                  BuiltinContext &ctx);
 
 // The longest string Basic holds.
 constexpr size_t kMaxStringLength = 65535;

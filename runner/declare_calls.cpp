@@ -84,7 +84,7 @@ Value callDeclared(Evaluator &ev, const Procedure &proc, const std::vector<ExprP
     const Parameter &p = proc.params[i];
     const Expr *a = args[i].get();
     bool byVal = p.byVal;
-    if (a->kind == Expr::Kind::Unary && a->name == "ByVal") {
+    if (a->kind == Expr::Kind::Unary && a->op == Op::ByVal) {
       byVal = true;
       a = a->args[0].get();
     }

@@ -33,6 +33,16 @@ struct StopSignal {
   std::string file;
 };
 
+// A name's canonical key and built-in, found the first time it runs.
+const Expr &named(const Expr &e) {
+  if (!e.resolved) {
+    e.key = canonicalName(e.name);
+    e.builtin = builtinCode(e.name);
+    e.resolved = true;
+  }
+  return e;
+}
+
 size_t labelIndex(const Block &body, const std::string &label) {
   for (size_t i = 0; i < body.size(); ++i)
     if (body[i]->kind == Stmt::Kind::Label && canonicalName(body[i]->name) == canonicalName(label))
@@ -140,13 +150,14 @@ bool Evaluator::hasModuleProcedure(const std::string &name) const {
 }
 
 // A name calls the running code's own procedure first, then a module's.
-Evaluator::Callee Evaluator::findProcedure(const std::string &name) const {
+Evaluator::Callee Evaluator::findProcedure(const Expr &name) const {
+  const std::string &key = named(name).key;
   if (!frames_.empty())
-    if (const Procedure *p = frames_.back()->program->find(name))
+    if (const Procedure *p = frames_.back()->program->findCanonical(key))
       return {p, frames_.back()->program, frames_.back()->instance};
   for (const CodeModule &m : modules_)
     if (!m.isForm)
-      if (const Procedure *p = m.program->find(name))
+      if (const Procedure *p = m.program->findCanonical(key))
         return {p, m.program, ""};
   return {};
 }
@@ -439,7 +450,7 @@ void Evaluator::mapDrives(const Drives &drives) {
 
 Slot *Evaluator::existingVariable(const Expr &e, Value *&place) {
   place = nullptr;
-  SlotPtr slot = e.kind == Expr::Kind::Name ? lookup(e.name, false) : nullptr;
+  SlotPtr slot = e.kind == Expr::Kind::Name ? lookup(e, false) : nullptr;
   if (!slot || slot->isArray != !e.args.empty() || (e.hasParens && !slot->isArray))
     return nullptr;
   place = slot->isArray ? &element(*slot, e.args) : &slot->value;
@@ -449,7 +460,7 @@ Slot *Evaluator::existingVariable(const Expr &e, Value *&place) {
 Slot &Evaluator::variable(const Expr &target, Value *&place) {
   if (target.kind != Expr::Kind::Name)
     raise(13);
-  SlotPtr slot = lookup(target.name, true);
+  SlotPtr slot = lookup(target, true);
   if (slot->isConst)
     raise(5, "Cannot assign to a constant");
   if (slot->isArray)
@@ -561,7 +572,7 @@ void Evaluator::dimension(Slot &slot, const Declaration &d, bool preserve) {
 
 Value Evaluator::arrayBound(const Expr &e) {
   const Expr &a = *e.args[0];
-  SlotPtr slot = a.kind == Expr::Kind::Name && a.args.empty() ? lookup(a.name, false) : nullptr;
+  SlotPtr slot = a.kind == Expr::Kind::Name && a.args.empty() ? lookup(a, false) : nullptr;
   if (!slot || !slot->isArray)
     raise(13);
   long dimension = e.args.size() > 1 ? eval(*e.args[1]).toLong() : 1;
@@ -620,7 +631,7 @@ void Evaluator::assign(const Expr &t, const std::function<Value()> &value) {
   }
   if (t.kind != Expr::Kind::Name)
     raise(5, "Invalid assignment target");
-  if (canonicalName(t.name) == "ERR" && !lookup(t.name, false)) {
+  if (named(t).key == "ERR" && !lookup(t, false)) {
     long n = value().toLong();
     if (n < 0 || n > 65535)
       raise(5);
@@ -629,7 +640,7 @@ void Evaluator::assign(const Expr &t, const std::function<Value()> &value) {
     return;
   }
   // A control's name, or a Control variable, set alone sets its value property.
-  SlotPtr known = lookup(t.name, false);
+  SlotPtr known = lookup(t, false);
   if (!known) {
     if (std::string own = formProperty(t.name); !own.empty()) {
       Value v = value();
@@ -647,7 +658,7 @@ void Evaluator::assign(const Expr &t, const std::function<Value()> &value) {
     setValueProperty(known->value.text(), value);
     return;
   }
-  SlotPtr slot = lookup(t.name, true);
+  SlotPtr slot = lookup(t, true);
   if (slot->isArray) {
     if (t.args.empty())
       raise(13);
@@ -675,12 +686,12 @@ void Evaluator::setValueProperty(const std::string &object, const std::function<
 void Evaluator::execSet(const Stmt &s) {
   const Expr &t = *s.target;
   if (t.kind != Expr::Kind::Name || !t.args.empty() ||
-      (!objectKey(t.name).empty() && !lookup(t.name, false)))
+      (!objectKey(t.name).empty() && !lookup(t, false)))
     raise(5, "Invalid assignment target");
   Value v = evalReference(*s.exprs[0]);
   if (v.type() != Type::Object)
     raise(424);
-  SlotPtr slot = lookup(t.name, true);
+  SlotPtr slot = lookup(t, true);
   if (slot->isArray || slot->isConst || (slot->type != Type::Object && slot->type != Type::Variant))
     raise(13);
   if (!v.text().empty() && !ofClass(v.text(), slot->objectClass))
@@ -715,7 +726,7 @@ void Evaluator::execCall(const Expr &target) {
     afterHost();
     return;
   }
-  if (Callee callee = findProcedure(target.name)) {
+  if (Callee callee = findProcedure(target)) {
     if (callee.proc->isDeclared) {
       callDeclared(*this, *callee.proc, target.args);
       return;
@@ -732,7 +743,7 @@ void Evaluator::execCall(const Expr &target) {
     afterHost();
     return;
   }
-  if (isBuiltin(target.name)) {
+  if ((named(target).builtin != kNoBuiltin)) {
     (void)evalName(target);
     return;
   }
@@ -808,11 +819,11 @@ void Evaluator::execFor(const Stmt &s) {
   bool up = step.toDouble() >= 0;
   try {
     for (;;) {
-      int c = applyBinary(up ? ">" : "<", counter->value, end).toBool();
+      int c = applyBinary(up ? Op::Gt : Op::Lt, counter->value, end).toBool();
       if (c)
         break;
       execBlock(s.blocks[0], 0);
-      assignTo(*counter, counter->value, applyBinary("+", counter->value, step));
+      assignTo(*counter, counter->value, applyBinary(Op::Add, counter->value, step));
     }
   } catch (const ExitSignal &e) {
     if (e.kind != "For")
@@ -843,13 +854,13 @@ void Evaluator::execSelect(const Stmt &s) {
       if (match)
         break;
       Value v = eval(*test.value);
-      if (!test.isOp.empty())
+      if (test.isOp != Op::None)
         match = binary(test.isOp, subject, v).toBool();
       else if (test.upper)
-        match =
-            binary(">=", subject, v).toBool() && binary("<=", subject, eval(*test.upper)).toBool();
+        match = binary(Op::Ge, subject, v).toBool() &&
+                binary(Op::Le, subject, eval(*test.upper)).toBool();
       else
-        match = binary("=", subject, v).toBool();
+        match = binary(Op::Eq, subject, v).toBool();
     }
     if (match) {
       execBlock(clause.body, 0);
@@ -864,13 +875,13 @@ Value Evaluator::eval(const Expr &e) {
   switch (e.kind) {
   case Expr::Kind::Literal: return e.value;
   case Expr::Kind::Paren: return eval(*e.args[0]);
-  case Expr::Kind::Unary: return applyUnary(e.name, eval(*e.args[0]));
+  case Expr::Kind::Unary: return applyUnary(e.op, eval(*e.args[0]));
   case Expr::Kind::Binary: {
-    if (e.name == "Is")
+    if (e.op == Op::Is)
       return evalIs(e);
     Value a = eval(*e.args[0]);
     Value b = eval(*e.args[1]);
-    return binary(e.name, a, b);
+    return binary(e.op, a, b);
   }
   case Expr::Kind::Name: return evalName(e);
   case Expr::Kind::Member: return evalMember(e);
@@ -881,13 +892,13 @@ Value Evaluator::eval(const Expr &e) {
 }
 
 // An operator of the program's code: comparisons and Like follow Option Compare.
-Value Evaluator::binary(const std::string &op, const Value &a, const Value &b) {
-  if (op == "Like") {
+Value Evaluator::binary(Op op, const Value &a, const Value &b) {
+  if (op == Op::Like) {
     if (a.isNull() || b.isNull())
       return Value::null();
     return Value::boolean(matchesLike(a.toString(), b.toString(), code().compareText));
   }
-  bool comparison = op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=";
+  bool comparison = isComparison(op);
   auto text = [](const Value &v) { return v.isString() || v.isEmpty(); };
   if (comparison && code().compareText && text(a) && text(b))
     return applyBinary(op, Value::string(upperCase(a.toString())),
@@ -913,7 +924,7 @@ Value Evaluator::evalTypeOf(const Expr &e) {
 }
 
 Value Evaluator::evalName(const Expr &e) {
-  if (SlotPtr slot = lookup(e.name, false)) {
+  if (SlotPtr slot = lookup(e, false)) {
     if (slot->isArray) {
       if (e.args.empty())
         raise(13);
@@ -922,7 +933,7 @@ Value Evaluator::evalName(const Expr &e) {
     if (e.args.empty())
       return valueOf(slot->value);
   }
-  if (Callee callee = findProcedure(e.name)) {
+  if (Callee callee = findProcedure(e)) {
     if (!callee.proc->isFunction)
       raise(5, "A Sub gives no value: " + callee.proc->name);
     return evalCallOf(callee, e.args);
@@ -932,15 +943,15 @@ Value Evaluator::evalName(const Expr &e) {
     afterHost();
     return v;
   }
-  if (isArrayBound(e.name))
+  if (isArrayBound(named(e).builtin))
     return arrayBound(e);
-  if (isBuiltin(e.name)) {
+  if (named(e).builtin != kNoBuiltin) {
     std::vector<Value> args = evalArgs(e.args);
     const std::string form = frames_.empty() ? "" : frames_.back()->instance;
     BuiltinContext ctx{objects_, errNumber_, errMessage_,        messageFor, printer_,
                        random_,  clock_,     code().compareText, errLine_,   commandText_,
                        files_,   drives_,    dirSearch_,         form};
-    Value v = callBuiltin(e.name, args, ctx);
+    Value v = callBuiltin(e.builtin, e.name, args, ctx);
     afterHost();
     return v;
   }
@@ -950,7 +961,7 @@ Value Evaluator::evalName(const Expr &e) {
     return valueOf(Value::object(member));
   if (!e.args.empty())
     raise(35);
-  return lookup(e.name, true)->value;
+  return lookup(e, true)->value;
 }
 
 // A control used as a value is its value property's value (Len(Text1));
@@ -976,7 +987,7 @@ Value Evaluator::evalReference(const Expr &e) {
       return Value::object(key); // FORM.CONTROL
   if (e.kind != Expr::Kind::Name || !e.args.empty() || e.hasParens)
     return eval(e);
-  if (SlotPtr slot = lookup(e.name, false); slot && !slot->isArray)
+  if (SlotPtr slot = lookup(e, false); slot && !slot->isArray)
     return slot->value;
   if (std::string key = objectKey(e.name); !key.empty())
     return Value::object(key);
@@ -1017,7 +1028,7 @@ bool Evaluator::arrayElement(const Expr &e, std::string &array, int &index) {
   if (e.args.size() != 1)
     return false;
   if (e.kind == Expr::Kind::Name) {
-    if (lookup(e.name, false) || findProcedure(e.name).proc || isBuiltin(e.name))
+    if (lookup(e, false) || findProcedure(e).proc || (named(e).builtin != kNoBuiltin))
       return false;
     array = objectKey(e.name);
   } else if (e.kind == Expr::Kind::Member && e.object->kind == Expr::Kind::Name &&
@@ -1025,7 +1036,7 @@ bool Evaluator::arrayElement(const Expr &e, std::string &array, int &index) {
     // FORM.CTL(i), or through a variable that refers to the form; a record's
     // field (r.Items(3)) is none.
     std::string form;
-    if (SlotPtr slot = lookup(e.object->name, false)) {
+    if (SlotPtr slot = lookup(*e.object, false)) {
       if (slot->isArray || slot->value.type() != Type::Object)
         return false;
       form = slot->value.text();
@@ -1088,7 +1099,7 @@ std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
     const Expr &a = *args[i];
     if (p.isArray) {
       // a() or a: the caller's array itself.
-      SlotPtr var = a.kind == Expr::Kind::Name && a.args.empty() ? lookup(a.name, false) : nullptr;
+      SlotPtr var = a.kind == Expr::Kind::Name && a.args.empty() ? lookup(a, false) : nullptr;
       if (!var || !var->isArray || (p.type != Type::Variant && p.type != var->type))
         raise(13);
       slots.push_back(var);
@@ -1096,7 +1107,7 @@ std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
     }
     if (!p.byVal && a.kind == Expr::Kind::Name && !a.args.empty()) {
       // An element passed ByRef: a copy that goes back to the element.
-      SlotPtr var = lookup(a.name, false);
+      SlotPtr var = lookup(a, false);
       if (var && var->isArray && (p.type == Type::Variant || p.type == var->type)) {
         auto slot = std::make_shared<Slot>();
         slot->type = var->type;
@@ -1110,8 +1121,8 @@ std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
       }
     }
     if (!p.byVal && a.kind == Expr::Kind::Name && a.args.empty() && !a.hasParens &&
-        !findProcedure(a.name) && !(!objectKey(a.name).empty() && !lookup(a.name, false))) {
-      SlotPtr var = lookup(a.name, !isBuiltin(a.name));
+        !findProcedure(a) && !(!objectKey(a.name).empty() && !lookup(a, false))) {
+      SlotPtr var = lookup(a, !(named(a).builtin != kNoBuiltin));
       if (var && !var->isArray && !var->isConst &&
           (p.type == Type::Variant || p.type == var->type)) {
         slots.push_back(var);
@@ -1131,7 +1142,7 @@ std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
 // its place and its declaration; no place when e names no record's field.
 Evaluator::FieldPlace Evaluator::fieldPlace(const Expr &e) {
   if (e.kind == Expr::Kind::Name) {
-    SlotPtr slot = lookup(e.name, false);
+    SlotPtr slot = lookup(e, false);
     if (!slot || !slot->record || slot->isArray != !e.args.empty())
       return {};
     return {slot->isArray ? &element(*slot, e.args) : &slot->value, nullptr};
@@ -1218,7 +1229,7 @@ std::string Evaluator::objectName(const Expr &object) {
   }
   if (object.kind != Expr::Kind::Name || !object.args.empty())
     raise(424);
-  if (SlotPtr slot = lookup(object.name, false); slot && !slot->isArray) {
+  if (SlotPtr slot = lookup(object, false); slot && !slot->isArray) {
     if (slot->value.type() == Type::Object)
       return referredObject(slot->value);
     if (slot->type == Type::Object)
@@ -1230,7 +1241,15 @@ std::string Evaluator::objectName(const Expr &object) {
 }
 
 SlotPtr Evaluator::lookup(const std::string &name, bool create) {
-  std::string key = canonicalName(name);
+  return lookup(canonicalName(name), name, create);
+}
+
+SlotPtr Evaluator::lookup(const Expr &name, bool create) {
+  return lookup(named(name).key, name.name, create);
+}
+
+// The variable of a canonical key where the code runs: a local, the file's, a Global.
+SlotPtr Evaluator::lookup(const std::string &key, const std::string &name, bool create) {
   if (!frames_.empty()) {
     for (Variables *scope : {&frames_.back()->locals, frames_.back()->shared})
       if (auto it = scope->find(key); it != scope->end())

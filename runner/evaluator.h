@@ -127,7 +127,7 @@ private:
     explicit operator bool() const { return proc != nullptr; }
   };
 
-  Callee findProcedure(const std::string &name) const;
+  Callee findProcedure(const Expr &name) const;
   void runCallee(const Callee &callee, std::vector<SlotPtr> &args);
   Variables &sharedVariables(const Program *program, const std::string &instance);
   void callProcedure(const Callee &callee, std::vector<SlotPtr> &args, Value *result);
@@ -165,6 +165,8 @@ private:
   bool formStatement(const Expr &target); // Load, Unload
   std::vector<Value> evalArgs(const std::vector<ExprPtr> &args);
   SlotPtr lookup(const std::string &name, bool create);
+  SlotPtr lookup(const Expr &name, bool create);
+  SlotPtr lookup(const std::string &key, const std::string &name, bool create);
   Value &element(Slot &slot, const std::vector<ExprPtr> &args);
   std::vector<long> subscripts(const std::vector<ExprPtr> &args);
   std::optional<int> propertyIndex(const std::vector<ExprPtr> &args);
@@ -178,7 +180,7 @@ private:
   void setValueProperty(const std::string &object, const std::function<Value()> &value);
   bool arrayElement(const Expr &e, std::string &array, int &index);
   std::string arrayMember(const Expr &e);
-  Value binary(const std::string &op, const Value &a, const Value &b);
+  Value binary(Op op, const Value &a, const Value &b);
   const Program &code() const;
   Value evalTypeOf(const Expr &e);
   void execSet(const Stmt &s);
@@ -211,8 +213,8 @@ private:
 };
 
 // Values of a Binary or Unary operator as Basic computes them.
-Value applyBinary(const std::string &op, const Value &a, const Value &b);
-Value applyUnary(const std::string &op, const Value &a);
+Value applyBinary(Op op, const Value &a, const Value &b);
+Value applyUnary(Op op, const Value &a);
 // The message for an error number: Basic's, else the host's, else generic.
 std::string messageFor(const ObjectModel &objects, int number);
 

@@ -119,113 +119,160 @@ bool bothShort(const Value &a, const Value &b) {
 
 // And, Or and the others with Null: Null unless the other operand decides
 // the result alone (False And Null is False, True Or Null is True).
-Value logicalWithNull(const std::string &op, const Value &a, const Value &b) {
+Value logicalWithNull(Op op, const Value &a, const Value &b) {
   const Value &other = a.isNull() ? b : a;
   if (!other.isNull()) {
     int32_t x = other.toLong();
-    if (op == "And" && x == 0)
+    if (op == Op::And && x == 0)
       return other.type() == Type::Long ? Value::longInt(0) : Value::integer(0);
-    if (op == "Or" && x == -1)
+    if (op == Op::Or && x == -1)
       return other.type() == Type::Long ? Value::longInt(-1) : Value::integer(-1);
-    if (op == "Imp" && a.isNull() && x == -1)
+    if (op == Op::Imp && a.isNull() && x == -1)
       return Value::integer(-1);
-    if (op == "Imp" && b.isNull() && x == 0)
+    if (op == Op::Imp && b.isNull() && x == 0)
       return Value::integer(-1);
   }
   return Value::null();
 }
 
-Value logical(const std::string &op, const Value &a, const Value &b) {
+Value logical(Op op, const Value &a, const Value &b) {
   if (a.isNull() || b.isNull())
     return logicalWithNull(op, a, b);
   int32_t x = a.toLong(), y = b.toLong();
-  int32_t r = op == "And"   ? (x & y)
-              : op == "Or"  ? (x | y)
-              : op == "Xor" ? (x ^ y)
-              : op == "Eqv" ? ~(x ^ y)
-                            : (~x | y);
+  int32_t r = op == Op::And   ? (x & y)
+              : op == Op::Or  ? (x | y)
+              : op == Op::Xor ? (x ^ y)
+              : op == Op::Eqv ? ~(x ^ y)
+                              : (~x | y);
   if (bothShort(a, b))
     return Value::integer(static_cast<int16_t>(r));
   return Value::longInt(r);
 }
 
-Value integerDivision(const std::string &op, const Value &a, const Value &b) {
+Value integerDivision(Op op, const Value &a, const Value &b) {
   int64_t x = a.toLong(), y = b.toLong();
   if (y == 0)
     raise(11);
-  int64_t r = op == "Mod" ? x % y : x / y;
+  int64_t r = op == Op::Mod ? x % y : x / y;
   return result(a, b, bothShort(a, b) ? 0 : 1, static_cast<double>(r));
 }
 
+bool isLogical(Op op) {
+  return op >= Op::Imp && op <= Op::And;
+}
+
+// Integer and Long operands, neither a Variant: + - * and the comparisons in
+// whole numbers, with the same results and overflows as through Double.
+bool exactIntegers(const Value &a, const Value &b) {
+  auto whole = [](const Value &v) {
+    return (v.type() == Type::Integer || v.type() == Type::Long) && !v.isVariant();
+  };
+  return whole(a) && whole(b);
+}
+
+Value integerArithmetic(Op op, const Value &a, const Value &b) {
+  const int64_t x = a.wholeNumber(), y = b.wholeNumber();
+  const int64_t r = op == Op::Add ? x + y : op == Op::Subtract ? x - y : x * y;
+  return bothShort(a, b) ? Value::integer(static_cast<long>(r)) : Value::longInt(r);
+}
+
+bool compared(Op op, int c) {
+  switch (op) {
+  case Op::Eq: return c == 0;
+  case Op::Ne: return c != 0;
+  case Op::Lt: return c < 0;
+  case Op::Gt: return c > 0;
+  case Op::Le: return c <= 0;
+  default: return c >= 0;
+  }
+}
+
+struct OperatorWord {
+  const char *word;
+  Op op;
+};
+constexpr OperatorWord kOperatorWords[] = {
+    {"Imp", Op::Imp},    {"Eqv", Op::Eqv},   {"Xor", Op::Xor},      {"Or", Op::Or},
+    {"And", Op::And},    {"Not", Op::Not},   {"=", Op::Eq},         {"<>", Op::Ne},
+    {"<", Op::Lt},       {">", Op::Gt},      {"<=", Op::Le},        {">=", Op::Ge},
+    {"Is", Op::Is},      {"Like", Op::Like}, {"&", Op::Concat},     {"+", Op::Add},
+    {"-", Op::Subtract}, {"Mod", Op::Mod},   {"\\", Op::IntDivide}, {"*", Op::Multiply},
+    {"/", Op::Divide},   {"^", Op::Power},   {"ByVal", Op::ByVal},
+};
+
 } // namespace
 
-Value applyBinary(const std::string &op, const Value &a, const Value &b) {
+Op operatorCode(const std::string &word) {
+  for (const OperatorWord &w : kOperatorWords)
+    if (word == w.word)
+      return w.op;
+  return Op::None;
+}
+
+Value applyBinary(Op op, const Value &a, const Value &b) {
+  if (exactIntegers(a, b)) {
+    if (op == Op::Add || op == Op::Subtract || op == Op::Multiply)
+      return integerArithmetic(op, a, b);
+    if (isComparison(op)) {
+      const int64_t x = a.wholeNumber(), y = b.wholeNumber();
+      return Value::boolean(compared(op, x < y ? -1 : x > y));
+    }
+  }
   if (a.type() == Type::Object || b.type() == Type::Object)
     raise(13);
-  if (op == "&") {
+  if (op == Op::Concat) {
     // Null joins as nothing; two Nulls make Null.
     if (a.isNull() && b.isNull())
       return Value::null();
     return checkedString((a.isNull() ? "" : a.toString()) + (b.isNull() ? "" : b.toString()));
   }
-  bool logicalOp = op == "And" || op == "Or" || op == "Xor" || op == "Eqv" || op == "Imp";
+  bool logicalOp = isLogical(op);
   if ((a.isNull() || b.isNull()) && !logicalOp)
     return Value::null(); // Null spreads through arithmetic and comparisons
   // + joins two texts, or a text and Empty.
-  if (op == "+" && (a.isString() || a.isEmpty()) && (b.isString() || b.isEmpty()) &&
+  if (op == Op::Add && (a.isString() || a.isEmpty()) && (b.isString() || b.isEmpty()) &&
       (a.isString() || b.isString()))
     return checkedString(a.toString() + b.toString());
-  if (op == "=" || op == "<>" || op == "<" || op == ">" || op == "<=" || op == ">=") {
-    int c = compare(a, b);
-    bool r = op == "="    ? c == 0
-             : op == "<>" ? c != 0
-             : op == "<"  ? c < 0
-             : op == ">"  ? c > 0
-             : op == "<=" ? c <= 0
-                          : c >= 0;
-    return Value::boolean(r);
-  }
+  if (isComparison(op))
+    return Value::boolean(compared(op, compare(a, b)));
   if (logicalOp)
     return logical(op, a, b);
-  if (op == "\\" || op == "Mod")
+  if (op == Op::IntDivide || op == Op::Mod)
     return integerDivision(op, a, b);
   int r = resultRank(a, b);
-  if (r == kCurrency && (op == "+" || op == "-" || op == "*"))
-    return currencyResult(op[0], a, b);
+  if (r == kCurrency && (op == Op::Add || op == Op::Subtract || op == Op::Multiply))
+    return currencyResult(op == Op::Add ? '+' : op == Op::Subtract ? '-' : '*', a, b);
   double x = a.toDouble(), y = b.toDouble();
   // A date moved by a number of days is a date; two dates differ by a number.
   bool dateA = a.type() == Type::Date, dateB = b.type() == Type::Date;
-  if ((op == "+" && dateA != dateB) || (op == "-" && dateA && !dateB))
-    return Value::date(op == "+" ? x + y : x - y);
-  if (op == "+")
-    return result(a, b, r, x + y);
-  if (op == "-")
-    return result(a, b, r, x - y);
-  if (op == "*")
-    return result(a, b, r, x * y);
-  if (op == "/") {
+  if ((op == Op::Add && dateA != dateB) || (op == Op::Subtract && dateA && !dateB))
+    return Value::date(op == Op::Add ? x + y : x - y);
+  switch (op) {
+  case Op::Add: return result(a, b, r, x + y);
+  case Op::Subtract: return result(a, b, r, x - y);
+  case Op::Multiply: return result(a, b, r, x * y);
+  case Op::Divide:
     if (y == 0)
       raise(x == 0 ? 6 : 11);
     if (r == kCurrency) // a Double, from the exact ten-thousandths
       return result(a, b, kDouble, currencyQuotient(unitsOf(a), unitsOf(b)));
     return result(a, b, r == kInteger || r == kSingle ? kSingle : kDouble, x / y);
-  }
-  if (op == "^") {
+  case Op::Power:
     if (x == 0 && y < 0)
       raise(5);
     if (x < 0 && y != std::floor(y))
       raise(5);
     return Value::dbl(std::pow(x, y));
+  default: raise(5);
   }
-  raise(5);
 }
 
-Value applyUnary(const std::string &op, const Value &a) {
-  if (op == "ByVal")
+Value applyUnary(Op op, const Value &a) {
+  if (op == Op::ByVal)
     return a; // what the argument passes, not its value, is what ByVal changes
   if (a.isNull())
     return a;
-  if (op == "Not") {
+  if (op == Op::Not) {
     int32_t x = a.toLong();
     if (a.type() == Type::Integer || a.type() == Type::Empty)
       return Value::integer(static_cast<int16_t>(~x));

@@ -827,14 +827,14 @@ private:
           if (accept("Is")) {
             for (const char *op : {"=", "<>", "<=", ">=", "<", ">"})
               if (peek().is(op)) {
-                test.isOp = advance().text;
+                test.isOp = operatorCode(advance().text);
                 break;
               }
-            if (test.isOp.empty())
+            if (test.isOp == Op::None)
               fail(peek().line, "expected a comparison after Is");
           }
           test.value = expression();
-          if (test.isOp.empty() && accept("To"))
+          if (test.isOp == Op::None && accept("To"))
             test.upper = expression();
           clause.tests.push_back(std::move(test));
         } while (accept(","));
@@ -903,6 +903,7 @@ private:
     auto e = std::make_unique<Expr>();
     e->kind = Expr::Kind::Binary;
     e->line = line;
+    e->op = operatorCode(op);
     e->name = std::move(op);
     e->args.push_back(std::move(a));
     e->args.push_back(std::move(b));
@@ -912,6 +913,7 @@ private:
     auto e = std::make_unique<Expr>();
     e->kind = Expr::Kind::Unary;
     e->line = line;
+    e->op = op == "-" ? Op::Negate : operatorCode(op);
     e->name = std::move(op);
     e->args.push_back(std::move(a));
     return e;

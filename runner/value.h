@@ -81,6 +81,7 @@ public:
   bool isString() const { return type_ == Type::String; }
   bool isNull() const { return type_ == Type::Null; }
   int64_t currencyUnits() const { return integer_; } // Currency: ten-thousandths
+  int64_t wholeNumber() const { return integer_; }   // Integer and Long: the number
   Record *record() const { return record_.get(); }   // Record: its fields
   const RecordType *recordType() const { return record_ ? record_->type : nullptr; }
   Value copied() const; // a record with fields of its own; any other value as it is
