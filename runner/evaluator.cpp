@@ -743,7 +743,7 @@ void Evaluator::execCall(const Expr &target) {
     afterHost();
     return;
   }
-  if ((named(target).builtin != kNoBuiltin)) {
+  if (named(target).builtin != kNoBuiltin) {
     (void)evalName(target);
     return;
   }
