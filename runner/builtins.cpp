@@ -55,20 +55,32 @@ std::string padded(const Value &v) {
   return v.toDouble() < 0 ? s : " " + s;
 }
 
+// A text argument read where it lies; any other value as CStr gives it, in spare.
+const std::string &textOf(const Value &v, std::string &spare) {
+  if (v.isString())
+    return v.text();
+  spare = v.toString();
+  return spare;
+}
+
 Value fnLen(const Args &a, BuiltinContext &) {
-  return Value::longInt(a[0].toString().size());
+  std::string spare;
+  return Value::longInt(textOf(a[0], spare).size());
 }
 Value fnLeft(const Args &a, BuiltinContext &) {
-  std::string s = a[0].toString();
+  std::string spare;
+  const std::string &s = textOf(a[0], spare);
   return Value::string(s.substr(0, std::min<size_t>(count(a[1]), s.size())));
 }
 Value fnRight(const Args &a, BuiltinContext &) {
-  std::string s = a[0].toString();
+  std::string spare;
+  const std::string &s = textOf(a[0], spare);
   size_t n = std::min<size_t>(count(a[1]), s.size());
   return Value::string(s.substr(s.size() - n));
 }
 Value fnMid(const Args &a, BuiltinContext &) {
-  std::string s = a[0].toString();
+  std::string spare;
+  const std::string &s = textOf(a[0], spare);
   long start = a[1].toLong();
   if (start < 1)
     raise(5);
@@ -88,14 +100,17 @@ Value fnInStr(const Args &a, BuiltinContext &ctx) {
     hay = &a[1];
     needle = &a[2];
   }
-  std::string h = hay->toString(), n = needle->toString();
+  std::string spareHay, spareNeedle;
+  const std::string *h = &textOf(*hay, spareHay), *n = &textOf(*needle, spareNeedle);
   if (ctx.compareText) {
-    h = upperCase(h);
-    n = upperCase(n);
+    spareHay = upperCase(*h);
+    spareNeedle = upperCase(*n);
+    h = &spareHay;
+    n = &spareNeedle;
   }
-  if (first > h.size())
+  if (first > h->size())
     return Value::longInt(0);
-  size_t at = h.find(n, first);
+  size_t at = h->find(*n, first);
   return Value::longInt(at == std::string::npos ? 0 : static_cast<int64_t>(at + 1));
 }
 Value fnUCase(const Args &a, BuiltinContext &) {
@@ -129,7 +144,8 @@ Value fnChr(const Args &a, BuiltinContext &) {
   return Value::string(std::string(1, static_cast<char>(c)));
 }
 Value fnAsc(const Args &a, BuiltinContext &) {
-  std::string s = a[0].toString();
+  std::string spare;
+  const std::string &s = textOf(a[0], spare);
   if (s.empty())
     raise(5);
   return Value::integer(static_cast<unsigned char>(s[0]));

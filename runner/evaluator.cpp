@@ -604,7 +604,44 @@ void Evaluator::execAssign(const Stmt &s) {
     execSet(s);
     return;
   }
+  if (SlotPtr slot = appendTarget(s)) {
+    append(*slot, *s.exprs[0]->args[1]);
+    return;
+  }
   assign(*s.target, [&] { return eval(*s.exprs[0]); });
+}
+
+// s = s & x, s a variable holding a text of any length: its slot, else null.
+SlotPtr Evaluator::appendTarget(const Stmt &s) {
+  const Expr &t = *s.target, &e = *s.exprs[0];
+  if (t.kind != Expr::Kind::Name || !t.args.empty() || e.kind != Expr::Kind::Binary ||
+      e.op != Op::Concat)
+    return nullptr;
+  const Expr &left = *e.args[0];
+  if (left.kind != Expr::Kind::Name || !left.args.empty() || left.hasParens ||
+      named(left).key != named(t).key)
+    return nullptr;
+  SlotPtr slot = lookup(t, false);
+  if (!slot || slot->isArray || slot->isConst || slot->fixedLength || !slot->value.isString())
+    return nullptr;
+  return slot;
+}
+
+// The text appended where it lies when nothing else holds it, so that building
+// a string is linear; otherwise joined as & joins, with the same operands.
+void Evaluator::append(Slot &slot, const Expr &tailExpr) {
+  Value joined = slot.value; // the left operand, read first
+  Value tail = eval(tailExpr);
+  if (tail.isString()) {
+    if (joined.text().size() + tail.text().size() > kMaxStringLength)
+      raise(14);
+    slot.value = Value(); // joined alone holds the text now, unless another variable does
+    if (joined.appendInPlace(tail.text())) {
+      slot.value = std::move(joined);
+      return;
+    }
+  }
+  assignTo(slot, slot.value, binary(Op::Concat, joined, tail));
 }
 
 void Evaluator::store(const Expr &target, const Value &v) {
@@ -1202,6 +1239,7 @@ Value Evaluator::evalMember(const Expr &e) {
 
 std::vector<Value> Evaluator::evalArgs(const std::vector<ExprPtr> &args) {
   std::vector<Value> values;
+  values.reserve(args.size());
   for (const auto &a : args)
     values.push_back(eval(*a));
   return values;

@@ -135,6 +135,8 @@ private:
   void execBlock(const Block &body, size_t from);
   void exec(const Stmt &s);
   void execAssign(const Stmt &s);
+  SlotPtr appendTarget(const Stmt &s);
+  void append(Slot &slot, const Expr &tailExpr);
   void execCall(const Expr &target);
   void execPrint(const Stmt &s);
   void execIf(const Stmt &s);

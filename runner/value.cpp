@@ -227,15 +227,29 @@ int Value::varType() const {
 Value Value::string(std::string s) {
   Value r;
   r.type_ = Type::String;
-  r.text_ = std::move(s);
+  if (!s.empty())
+    r.text_ = std::make_shared<std::string>(std::move(s));
   return r;
 }
 
 Value Value::object(std::string name) {
   Value r;
   r.type_ = Type::Object;
-  r.text_ = std::move(name);
+  if (!name.empty())
+    r.text_ = std::make_shared<std::string>(std::move(name));
   return r;
+}
+
+const std::string &Value::noText() {
+  static const std::string none;
+  return none;
+}
+
+bool Value::appendInPlace(const std::string &tail) {
+  if (type_ != Type::String || !text_ || text_.use_count() != 1)
+    return false;
+  text_->append(tail);
+  return true;
 }
 
 Value Value::picture(int handle, std::shared_ptr<void> keep) {
@@ -273,7 +287,7 @@ double Value::toDouble() const {
   case Type::Null: raise(94);
   case Type::String: {
     double d = 0;
-    if (!parseNumeric(text_, d))
+    if (!parseNumeric(text(), d))
       raise(13);
     return d;
   }
@@ -298,7 +312,7 @@ int32_t Value::toLong() const {
 std::string Value::toString() const {
   switch (type_) {
   case Type::Empty: return "";
-  case Type::String: return text_;
+  case Type::String: return text();
   case Type::Object:
   case Type::Record: raise(13);
   case Type::Null: raise(94);
@@ -318,6 +332,13 @@ Value Value::convertTo(Type t) const {
     raise(94);
   if (type_ == Type::Record || t == Type::Record) // a record goes only to its own type
     raise(13);
+  // A value of the type already: itself, out of its Variant (a text still shared).
+  if (type_ == t && (t == Type::String || t == Type::Integer || t == Type::Long ||
+                     t == Type::Single || t == Type::Double || t == Type::Currency)) {
+    Value r = *this;
+    r.variant_ = false;
+    return r;
+  }
   switch (t) {
   case Type::Variant: return asVariant();
   case Type::Currency: return currencyUnits(unitsOf(*this));

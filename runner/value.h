@@ -85,7 +85,10 @@ public:
   Record *record() const { return record_.get(); }   // Record: its fields
   const RecordType *recordType() const { return record_ ? record_->type : nullptr; }
   Value copied() const; // a record with fields of its own; any other value as it is
-  const std::string &text() const { return text_; } // String and Object names
+  const std::string &text() const { return text_ ? *text_ : noText(); } // String and Object names
+  // Appends to a string's text where it lies when no other value holds it;
+  // false, and nothing changed, when another does.
+  bool appendInPlace(const std::string &tail);
   int pictureHandle() const { return static_cast<int>(integer_); }
 
   // Conversions as Basic makes them.
@@ -101,7 +104,9 @@ private:
   Type type_ = Type::Empty;
   int64_t integer_ = 0;
   double real_ = 0;
-  std::string text_;
+  // Copies share the text; a text is written only where one value holds it.
+  std::shared_ptr<std::string> text_;
+  static const std::string &noText();
   std::shared_ptr<void> keep_;
   std::shared_ptr<Record> record_;
   bool variant_ = false;
