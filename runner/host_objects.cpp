@@ -129,6 +129,8 @@ FormInstance &HostObjects::loadedForm(const std::string &key) const {
 
 std::string HostObjects::memberKey(const std::string &form, const std::string &member) const {
   if (SystemObjects::isKey(form)) { // Screen.ActiveForm.Caption
+    if (SystemObjects::isPropertyArray(form, member))
+      return "";
     const basic::Value v = system_.get(form, member, std::nullopt);
     return v.type() == basic::Type::Object ? v.text() : "";
   }

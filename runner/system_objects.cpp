@@ -34,6 +34,28 @@ Value activeControl(SystemObjects &objects) {
   basic::raise(91);
 }
 
+// The faces the display lists, in the system's order.
+std::vector<std::string> screenFonts() {
+  std::vector<std::string> names;
+  HDC dc = GetDC(0);
+  EnumFonts(
+      dc, nullptr,
+      [](const LOGFONT FAR *lf, const TEXTMETRIC FAR *, int, LPARAM names) {
+        reinterpret_cast<std::vector<std::string> *>(names)->push_back(lf->lfFaceName);
+        return 1;
+      },
+      reinterpret_cast<LPARAM>(&names));
+  ReleaseDC(0, dc);
+  return names;
+}
+
+Value screenFont(SystemObjects &, int index) {
+  const std::vector<std::string> names = screenFonts();
+  if (index < 0 || static_cast<size_t>(index) >= names.size())
+    basic::raise(381);
+  return Value::string(names[static_cast<size_t>(index)]);
+}
+
 long range(const Value &value, long lo, long hi) {
   const long n = value.toLong();
   if (n < lo || n > hi)
@@ -44,8 +66,9 @@ long range(const Value &value, long lo, long hi) {
 struct Property {
   const char *object;
   const char *name;
-  Value (*get)(SystemObjects &);
+  Value (*get)(SystemObjects &);               // null: a property array
   void (*set)(SystemObjects &, const Value &); // null: read only
+  Value (*item)(SystemObjects &, int index) = nullptr;
 };
 
 const Property kProperties[] = {
@@ -59,6 +82,10 @@ const Property kProperties[] = {
      [](SystemObjects &o, const Value &v) { o.mousePointer = range(v, 0, 12); }},
     {"Screen", "ActiveForm", activeForm, nullptr},
     {"Screen", "ActiveControl", activeControl, nullptr},
+    {"Screen", "FontCount",
+     [](SystemObjects &) { return Value::integer(static_cast<long>(screenFonts().size())); },
+     nullptr},
+    {"Screen", "Fonts", nullptr, nullptr, screenFont},
     {"App", "Path", [](SystemObjects &o) { return Value::string(o.place().path); }, nullptr},
     {"App", "EXEName", [](SystemObjects &o) { return Value::string(o.place().exeName); }, nullptr},
     {"App", "Title", [](SystemObjects &o) { return Value::string(o.title); },
@@ -68,10 +95,16 @@ const Property kProperties[] = {
     {"App", "PrevInstance", [](SystemObjects &) { return Value::boolean(false); }, nullptr},
 };
 
-const Property &property(const std::string &object, const std::string &name) {
+const Property *find(const std::string &object, const std::string &name) {
   for (const Property &p : kProperties)
     if (sameName(p.object, object) && sameName(p.name, name))
-      return p;
+      return &p;
+  return nullptr;
+}
+
+const Property &property(const std::string &object, const std::string &name) {
+  if (const Property *p = find(object, name))
+    return *p;
   basic::raise(438);
 }
 
@@ -93,6 +126,11 @@ std::string SystemObjects::keyOf(const std::string &name) {
   return "";
 }
 
+bool SystemObjects::isPropertyArray(const std::string &object, const std::string &name) {
+  const Property *p = find(object, name);
+  return p && p->item;
+}
+
 bool SystemObjects::isKey(const std::string &key) {
   return key == "Screen" || key == "App";
 }
@@ -100,8 +138,10 @@ bool SystemObjects::isKey(const std::string &key) {
 Value SystemObjects::get(const std::string &object, const std::string &name,
                          std::optional<int> index) {
   const Property &p = property(object, name);
-  if (index)
-    basic::raise(438);
+  if (p.item && index)
+    return p.item(*this, *index);
+  if (p.item || index)
+    basic::raise(p.item ? 450 : 438);
   return p.get(*this);
 }
 

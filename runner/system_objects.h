@@ -25,6 +25,8 @@ public:
   // "Screen" or "App" for a name of one of them, in any case; "" otherwise.
   static std::string keyOf(const std::string &name);
   static bool isKey(const std::string &key);
+  // True for a property that takes an index (Screen.Fonts).
+  static bool isPropertyArray(const std::string &object, const std::string &property);
 
   // 438 for what the object lacks, 383 for what a program may only read.
   basic::Value get(const std::string &object, const std::string &property,

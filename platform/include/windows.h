@@ -942,6 +942,13 @@ BOOL WINAPI Polyline(HDC hdc, const POINT FAR *lpPoints, int cPoints);
 BOOL WINAPI TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cbString);
 DWORD WINAPI GetTextExtent(HDC hdc, LPCSTR lpszString, int cbString); // cx low, cy high
 BOOL WINAPI GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm);
+// The faces the device has (lpszFace null), or that face's: the callback's
+// last answer, or 0 from it to stop.
+#define RASTER_FONTTYPE 0x0001
+#define DEVICE_FONTTYPE 0x0002
+#define TRUETYPE_FONTTYPE 0x0004
+typedef int(CALLBACK *FONTENUMPROC)(const LOGFONT FAR *, const TEXTMETRIC FAR *, int, LPARAM);
+int WINAPI EnumFonts(HDC hdc, LPCSTR lpszFace, FONTENUMPROC lpFontFunc, LPARAM lParam);
 int WINAPI GetDeviceCaps(HDC hdc, int iCapability);
 int WINAPI IntersectClipRect(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect);
 DWORD WINAPI SetWindowOrg(HDC hdc, int nXOrigin, int nYOrigin);

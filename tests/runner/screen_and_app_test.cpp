@@ -78,7 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
              " Print f.Caption; \"|\"; Screen.ActiveControl.Caption; \"|\";\n"
              " Print TypeOf Screen.ActiveControl Is CommandButton\nEnd Sub\n",
              {"--input", "click Go"},
-             "Shopping|Go|-1 \n"}),
+             "Shopping|Go|-1 \n"},
+        // The system's faces, not the names that only stand for one (Helv for
+        // MS Sans Serif, Tms Rmn for Times New Roman), each a FontName to draw with.
+        Case{"the display's fonts",
+             "Sub Form_Load ()\n Print Screen.FontCount\n For i = 0 To Screen.FontCount - 1\n"
+             "  FontName = Screen.Fonts(i)\n  Print Screen.Fonts(i); TextHeight(\"A\") > 0\n"
+             " Next\nEnd Sub\n",
+             {},
+             " 7 \nMS Sans Serif-1 \nSystem-1 \nCourier-1 \nSmall Fonts-1 \nArial-1 \n"
+             "Times New Roman-1 \nCourier New-1 \n"}),
     CASE_NAMES(name));
 
 struct Fault {
@@ -111,6 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "Run-time error '383': Property is read-only"},
                       Fault{"a mouse pointer out of range", "Screen.MousePointer = 13",
                             "Run-time error '380': Invalid property value"},
+                      Fault{"a font before the first", "Print Screen.Fonts(-1)",
+                            "Run-time error '381': Invalid property array index"},
+                      Fault{"a font past the last", "Print Screen.Fonts(Screen.FontCount)",
+                            "Run-time error '381': Invalid property array index"},
+                      Fault{"the fonts without an index", "Print Screen.Fonts",
+                            "Run-time error '450': Wrong number of arguments"},
+                      Fault{"the number of fonts cannot be set", "Screen.FontCount = 1",
+                            "Run-time error '383': Property is read-only"},
                       Fault{"no active form before the first is shown",
                             "Print Screen.ActiveForm.Caption",
                             "Run-time error '91': Object variable not set"}),

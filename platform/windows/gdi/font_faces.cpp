@@ -1,5 +1,6 @@
 #include "font_faces.h"
 
+#include <iterator>
 #include <strings.h>
 
 namespace win16::gdi {
@@ -32,13 +33,13 @@ const OutlineFace kDejaVuSans{kDejaVu,
 // dpi their nearest strike is the 96 dpi one.
 const FaceEntry kFaces[] = {
     {"MS Sans Serif", "sserife.fon", "sseriff.fon", &kLiberationSans},
-    {"Helv", "sserife.fon", "sseriff.fon", &kLiberationSans},
+    {"Helv", "sserife.fon", "sseriff.fon", &kLiberationSans, true},
     {"System", "vgasys.fon", "vgasys.fon", &kLiberationSans},
     {"Courier", "coure.fon", "coure.fon", &kLiberationMono},
     {"Small Fonts", "smalle.fon", "smalle.fon", &kLiberationSans},
     {"Arial", nullptr, nullptr, &kLiberationSans},
     {"Times New Roman", nullptr, nullptr, &kLiberationSerif},
-    {"Tms Rmn", nullptr, nullptr, &kLiberationSerif},
+    {"Tms Rmn", nullptr, nullptr, &kLiberationSerif, true},
     {"Courier New", nullptr, nullptr, &kLiberationMono},
 };
 
@@ -50,6 +51,11 @@ const FaceEntry *faceEntry(const char *name) {
     if (strcasecmp(e.name, wanted) == 0)
       return &e;
   return nullptr;
+}
+
+const FaceEntry *faceEntries(size_t &count) {
+  count = std::size(kFaces);
+  return kFaces;
 }
 
 const OutlineFace &lastResortFace() {

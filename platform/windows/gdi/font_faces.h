@@ -23,11 +23,16 @@ struct FaceEntry {
   // The outline face itself, or the one a raster face falls back to when its
   // file cannot be read.
   const OutlineFace *outline;
+  // A name that only stands for another face (Helv, Tms Rmn): the mapper
+  // takes it, but the device's faces do not list it.
+  bool substitute = false;
 };
 
 // The entry for a face name, ignoring case; null for a name not in the table.
 // An empty name is MS Sans Serif's, the mapper's face for no name.
 const FaceEntry *faceEntry(const char *name);
+// Every entry of the table, in its order, and how many there are.
+const FaceEntry *faceEntries(size_t &count);
 
 // The face for names the table does not know, and the last one tried.
 const OutlineFace &lastResortFace();
