@@ -129,7 +129,7 @@ FormInstance &HostObjects::loadedForm(const std::string &key) const {
 
 std::string HostObjects::memberKey(const std::string &form, const std::string &member) const {
   if (SystemObjects::isKey(form)) { // Screen.ActiveForm.Caption
-    if (SystemObjects::isPropertyArray(form, member))
+    if (form == "Clipboard" || SystemObjects::isPropertyArray(form, member))
       return "";
     const basic::Value v = system_.get(form, member, std::nullopt);
     return v.type() == basic::Type::Object ? v.text() : "";
@@ -291,7 +291,11 @@ void HostObjects::callMethod(const std::string &object, const std::string &metho
     callFormMethod(session_, form, method, args);
     return;
   }
-  if (SystemObjects::isKey(object) || isCollectionKey(object))
+  if (SystemObjects::isKey(object)) {
+    system_.call(object, method, args);
+    return;
+  }
+  if (isCollectionKey(object))
     basic::raise(438);
   vbhost::Control &c = control(object);
   std::vector<vbhost::Value> hostArgs;

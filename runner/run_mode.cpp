@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include "clipboard_object.h"
 #include "code_page.h"
 #include "evaluator.h"
 #include "form_report.h"
@@ -63,12 +64,14 @@ bool splitFormName(const std::string &name, std::string &form, std::string &cont
 }
 
 // Every loaded form's controls; each line names its form when the program
-// has more than one.
+// has more than one. Then the clipboard's text, when it holds some.
 void listForms(const LoadedProject &project, FormSession &session, std::ostream &out) {
   const std::vector<FormInstance *> forms = session.loaded();
   const bool named = project.forms.size() > 1 || forms.size() > 1;
   for (FormInstance *f : forms)
     listItems(session.environment(), *f->form, out, named ? f->key + "." : "");
+  if (std::string text; clipboardHoldsText(text))
+    out << "Clipboard text=\"" << escapedForList(text) << "\"\n";
 }
 
 // The form in front (or the first still loaded, when none is shown).
@@ -117,6 +120,7 @@ bool mapDrives(const std::vector<DriveMapping> &given, const std::string &folder
 
 int runProgram(const CommandLine &command, LoadedProject &project, FormSession &session,
                std::ostream &out, std::ostream &err, LiveWindow *window) {
+  const RunClipboard clipboard;
   HostObjects objects(session, project.folder);
   basic::Evaluator evaluator(codeOf(project), objects, out);
   evaluator.limitSteps(command.stepLimit);

@@ -1,5 +1,6 @@
 #include "system_objects.h"
 
+#include "clipboard_object.h"
 #include "form_object.h"
 #include "names.h"
 #include "windows.h"
@@ -120,7 +121,7 @@ void SystemObjects::setPlace(ProgramPlace place) {
 }
 
 std::string SystemObjects::keyOf(const std::string &name) {
-  for (const char *key : {"Screen", "App"})
+  for (const char *key : {"Screen", "App", "Clipboard"})
     if (sameName(key, name))
       return key;
   return "";
@@ -132,11 +133,13 @@ bool SystemObjects::isPropertyArray(const std::string &object, const std::string
 }
 
 bool SystemObjects::isKey(const std::string &key) {
-  return key == "Screen" || key == "App";
+  return key == "Screen" || key == "App" || key == "Clipboard";
 }
 
 Value SystemObjects::get(const std::string &object, const std::string &name,
                          std::optional<int> index) {
+  if (object == "Clipboard")
+    return clipboardFunction(name, index);
   const Property &p = property(object, name);
   if (p.item && index)
     return p.item(*this, *index);
@@ -145,8 +148,17 @@ Value SystemObjects::get(const std::string &object, const std::string &name,
   return p.get(*this);
 }
 
+void SystemObjects::call(const std::string &object, const std::string &method,
+                         const std::vector<Value> &args) {
+  if (object != "Clipboard")
+    basic::raise(438);
+  clipboardMethod(method, args);
+}
+
 void SystemObjects::set(const std::string &object, const std::string &name,
                         std::optional<int> index, const Value &value) {
+  if (object == "Clipboard")
+    basic::raise(438);
   const Property &p = property(object, name);
   if (index)
     basic::raise(438);

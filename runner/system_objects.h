@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "form_session.h"
 #include "value.h"
@@ -22,7 +23,7 @@ class SystemObjects {
 public:
   SystemObjects(FormSession &session, ProgramPlace place);
 
-  // "Screen" or "App" for a name of one of them, in any case; "" otherwise.
+  // "Screen", "App" or "Clipboard" for a name of one of them, in any case; "" otherwise.
   static std::string keyOf(const std::string &name);
   static bool isKey(const std::string &key);
   // True for a property that takes an index (Screen.Fonts).
@@ -33,6 +34,9 @@ public:
                    std::optional<int> index);
   void set(const std::string &object, const std::string &property, std::optional<int> index,
            const basic::Value &value);
+  // A method (Clipboard.SetText); 438 for what the object lacks.
+  void call(const std::string &object, const std::string &method,
+            const std::vector<basic::Value> &args);
 
   FormSession &session() { return session_; }
   const ProgramPlace &place() const { return place_; }

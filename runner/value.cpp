@@ -67,7 +67,9 @@ constexpr ErrorText kErrorTexts[] = {
     {449, "Argument not optional"},
     {450, "Wrong number of arguments"},
     {453, "Specified DLL function not found"},
+    {461, "Specified format doesn't match format of data"},
     {481, "Invalid picture"},
+    {521, "Can't open Clipboard"},
 };
 
 bool fitsInteger(double v) {

@@ -207,6 +207,10 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
 #define WM_CHAR 0x0102
+#define WM_CUT 0x0300
+#define WM_COPY 0x0301
+#define WM_PASTE 0x0302
+#define WM_CLEAR 0x0303
 #define WM_SYSKEYDOWN 0x0104
 #define WM_SYSKEYUP 0x0105
 #define WM_INITDIALOG 0x0110
@@ -572,6 +576,24 @@ HWND WINAPI CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwSt
                          LPVOID lpvParam);
 BOOL WINAPI DestroyWindow(HWND hwnd);
 BOOL WINAPI IsWindow(HWND hwnd);
+
+// The clipboard: one for the whole system, opened by one window at a time. What
+// SetClipboardData is given the clipboard owns from then on (a global block
+// for CF_TEXT, a bitmap for CF_BITMAP), freed when it is emptied or replaced.
+#define CF_TEXT 1
+#define CF_BITMAP 2
+#define CF_METAFILEPICT 3
+#define CF_DIB 8
+#define CF_PALETTE 9
+#define GMEM_DDESHARE 0x2000
+BOOL WINAPI OpenClipboard(HWND hwnd);
+BOOL WINAPI CloseClipboard(void);
+BOOL WINAPI EmptyClipboard(void);
+HANDLE WINAPI SetClipboardData(UINT uFormat, HANDLE hData);
+HANDLE WINAPI GetClipboardData(UINT uFormat);
+BOOL WINAPI IsClipboardFormatAvailable(UINT uFormat);
+int WINAPI CountClipboardFormats(void);
+UINT WINAPI EnumClipboardFormats(UINT uFormat); // the next after uFormat, 0 after the last
 BOOL WINAPI IsWindowVisible(HWND hwnd);
 BOOL WINAPI IsWindowEnabled(HWND hwnd);
 BOOL WINAPI EnableWindow(HWND hwnd, BOOL fEnable);

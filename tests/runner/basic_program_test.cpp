@@ -219,8 +219,6 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"Sub A ()\nFor i = 1 To 2\n20 Print i\nNext\nGoTo 20\nEnd Sub\n", 14,
                    "label not defined: 20"},
         SourceCase{"Sub A ()\nInput a\nEnd Sub\n", 11, "Input without # is not supported here"},
-        SourceCase{"Sub A ()\nPrint Clipboard.GetText()\nEnd Sub\n", 11,
-                   "Clipboard is not supported here"},
         SourceCase{"Sub A ()\nSendKeys\nEnd Sub\n", 11, "wrong number of arguments to SendKeys"},
         SourceCase{"Sub A ()\nx = Tab(3)\nEnd Sub\n", 11, "Tab is only allowed in Print"},
         SourceCase{"Sub A ()\nLen = 3\nEnd Sub\n", 11, "cannot assign to Len"},

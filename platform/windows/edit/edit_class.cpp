@@ -9,6 +9,7 @@
 
 #include "dialog/controls.h"
 #include "dialog/window_state.h"
+#include "edit_clipboard.h"
 #include "edit_lines.h"
 #include "edit_text.h"
 #include "system_classes.h"
@@ -381,7 +382,38 @@ void takeLineBreak(HWND hwnd, Edit &e, bool forward) {
     e.text.select(caret, forward ? caret + 2 : caret - 2);
 }
 
+// WM_COPY, WM_CUT, WM_CLEAR and WM_PASTE: the selection to the clipboard,
+// and the clipboard's text in place of the selection (a single line takes
+// it up to its first line break). A read-only edit only copies.
+void clipboardMessage(HWND hwnd, Edit &e, UINT msg) {
+  const size_t start = e.text.selectionStart(), end = e.text.selectionEnd();
+  if ((msg == WM_COPY || msg == WM_CUT) && end > start)
+    putTextOnClipboard(hwnd, std::string_view(e.text.text()).substr(start, end - start));
+  if (msg == WM_COPY || readOnly(hwnd))
+    return;
+  std::string text;
+  if (msg == WM_PASTE) {
+    text = clipboardText(hwnd);
+    if (!multiLine(hwnd))
+      text = text.substr(0, text.find_first_of("\r\n"));
+    if (text.empty())
+      return;
+  } else if (end == start) {
+    return;
+  }
+  if (e.text.replaceSelection(text) < text.size())
+    dialog::notifyParent(hwnd, EN_MAXTEXT);
+  changed(hwnd, e);
+}
+
+// Ctrl+C, Ctrl+X and Ctrl+V come as their control characters.
+constexpr unsigned char kCopyChar = 3, kPasteChar = 22, kCutChar = 24;
+
 void typeCharacter(HWND hwnd, Edit &e, unsigned char ch) {
+  if (ch == kCopyChar || ch == kPasteChar || ch == kCutChar) {
+    clipboardMessage(hwnd, e, ch == kCopyChar ? WM_COPY : ch == kCutChar ? WM_CUT : WM_PASTE);
+    return;
+  }
   if (readOnly(hwnd))
     return;
   if (ch == VK_BACK) {
@@ -434,7 +466,15 @@ void keyDown(HWND hwnd, Edit &e, WPARAM key) {
     }
     moveInLines(hwnd, e, key, shift);
     break;
+  case VK_INSERT: // Shift+Ins pastes, Ctrl+Ins copies
+    if (shift || GetKeyState(VK_CONTROL) < 0)
+      clipboardMessage(hwnd, e, shift ? WM_PASTE : WM_COPY);
+    return;
   case VK_DELETE:
+    if (shift) { // Shift+Del cuts
+      clipboardMessage(hwnd, e, WM_CUT);
+      return;
+    }
     if (readOnly(hwnd))
       return;
     takeLineBreak(hwnd, e, true);
@@ -588,6 +628,10 @@ LRESULT editMessage(HWND hwnd, Edit &e, UINT msg, WPARAM wParam, LPARAM lParam) 
     return 0;
   case WM_CHAR: typeCharacter(hwnd, e, static_cast<unsigned char>(wParam)); return 0;
   case WM_KEYDOWN: keyDown(hwnd, e, wParam); return 0;
+  case WM_COPY:
+  case WM_CUT:
+  case WM_CLEAR:
+  case WM_PASTE: clipboardMessage(hwnd, e, msg); return 0;
   case WM_LBUTTONDOWN: mouseDown(hwnd, lParam); return 0;
   case WM_MOUSEMOVE:
     if (e.tracking) {
