@@ -72,8 +72,8 @@ TEST_F(EverydayCommand, NamesRefusedAtLoadGiveTheLineAndStatusTwo) {
       {"Option Explicit\nSub Form_Load ()\n   Dim n As Integer\n   n = 1: total = n\nEnd Sub\n", 16,
        "variable not defined: total"},
       {"Sub Form_Load ()\n   Print DDB(1, 2, 3, 4)\nEnd Sub\n", 14, "DDB is not supported here"},
-      {"Sub Form_Load ()\n   Print Clipboard.GetText()\nEnd Sub\n", 14,
-       "Clipboard is not supported here"},
+      {"Sub Form_Load ()\n   Set x = CreateObject(\"Excel.Sheet\")\nEnd Sub\n", 14,
+       "CreateObject is not supported here"},
       {"Sub Form_Load (x, y As Integer)\nEnd Sub\n", 13,
        "the parameters of Form_Load do not match the event Load ()"},
   };

@@ -237,6 +237,48 @@ static void rop2Rows(void) {
   SetROP2(canvasDC, R2_COPYPEN);
 }
 
+/* Each hatch style filling a rectangle with no pen, its gaps in the
+   background colour (opaque) or left as they were (transparent); and the
+   rounded rectangles, corners smaller than, equal to and beyond the box. */
+static void hatchRows(void) {
+  char name[64];
+  int style, opaque;
+  for (style = HS_HORIZONTAL; style <= HS_DIAGCROSS; style++)
+    for (opaque = 0; opaque <= 1; opaque++) {
+      HBRUSH hatch = CreateHatchBrush(style, BRUSH_COLOR);
+      clear();
+      SetBkColor(canvasDC, BK_COLOR);
+      SetBkMode(canvasDC, opaque ? OPAQUE : TRANSPARENT);
+      SelectObject(canvasDC, GetStockObject(NULL_PEN));
+      SelectObject(canvasDC, hatch);
+      Rectangle(canvasDC, 1, 1, 20, 12);
+      SelectObject(canvasDC, GetStockObject(BLACK_PEN));
+      SelectObject(canvasDC, GetStockObject(WHITE_BRUSH));
+      SetBkMode(canvasDC, OPAQUE);
+      SetBkColor(canvasDC, WHITE);
+      DeleteObject(hatch);
+      sprintf(name, "hatch_%d_%s", style, opaque ? "opaque" : "transparent");
+      printShape(name, 21, 13);
+    }
+}
+
+static void roundRectRows(void) {
+  static const int boxes[][6] = {{1, 1, 17, 13, 6, 6},  {1, 1, 21, 15, 10, 8}, {1, 1, 13, 9, 2, 2},
+                                 {1, 1, 11, 9, 20, 20}, {1, 1, 11, 9, 0, 0},   {1, 1, 16, 16, 15, 15}};
+  char name[64];
+  unsigned i;
+  for (i = 0; i < sizeof boxes / sizeof boxes[0]; i++) {
+    clear();
+    selectTools(PS_SOLID, 1, 0);
+    RoundRect(canvasDC, boxes[i][0], boxes[i][1], boxes[i][2], boxes[i][3], boxes[i][4],
+              boxes[i][5]);
+    unselect();
+    sprintf(name, "roundrect_%d_%d_%d_%d_%d_%d", boxes[i][0], boxes[i][1], boxes[i][2],
+            boxes[i][3], boxes[i][4], boxes[i][5]);
+    printShape(name, boxes[i][2] + 2, boxes[i][3] + 2);
+  }
+}
+
 static void pixelRows(void) {
   clear();
   printf("setpixel: in=%06lx out=%08lx neg=%08lx\n",
@@ -275,6 +317,8 @@ int main(void) {
   polygonRows();
   rop2Rows();
   pixelRows();
+  hatchRows();
+  roundRectRows();
   SelectObject(canvasDC, oldBitmap);
   DeleteObject(canvasBitmap);
   DeleteDC(canvasDC);
