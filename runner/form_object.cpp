@@ -32,9 +32,9 @@ constexpr StoredProperty kStored[] = {
     {"Icon", 0, true},          {"HelpContextID", 0, true},
 };
 
-const char *const kWindowProperties[] = {"Caption",    "BackColor",   "Left",    "Top",
-                                         "Width",      "Height",      "Visible", "Enabled",
-                                         "ScaleWidth", "ScaleHeight", "hWnd",    "Name"};
+const char *const kWindowProperties[] = {
+    "Caption", "BackColor",  "Left",        "Top",  "Width", "Height", "Visible",
+    "Enabled", "ScaleWidth", "ScaleHeight", "hWnd", "hDC",   "Name"};
 const char *const kMethods[] = {"Show", "Hide", "Move", "Refresh", "SetFocus", "ZOrder", "Cls"};
 
 const StoredProperty *stored(const std::string &name) {
@@ -170,6 +170,8 @@ Value formProperty(FormSession &session, FormInstance &form, const std::string &
     return Value::boolean(IsWindowEnabled(hwnd));
   if (sameName(name, "hWnd"))
     return Value::integer(hwnd);
+  if (sameName(name, "hDC"))
+    return Value::integer(form.form->hdc());
   if (sameName(name, "Name"))
     return Value::string(form.source->form.name);
   basic::raise(438);
@@ -243,7 +245,7 @@ void setFormProperty(FormSession &session, FormInstance &form, const std::string
   } else if (sameName(name, "Enabled")) {
     EnableWindow(form.form->hwnd(), value.toBool());
   } else if (listed(kWindowProperties, name)) {
-    basic::raise(383); // read only: ScaleWidth, ScaleHeight, hWnd, Name
+    basic::raise(383); // read only: ScaleWidth, ScaleHeight, hWnd, hDC, Name
   } else {
     basic::raise(438);
   }

@@ -192,6 +192,9 @@ public:
   // KeyPreview: the form hears KeyDown, KeyPress and KeyUp before the
   // control that has the focus, and setting the key to 0 keeps it from it.
   virtual void setKeyPreview(bool preview) = 0;
+  // The hDC property: what the graphics methods draw on (the persistent
+  // image's with AutoRedraw), for the system's own drawing calls.
+  virtual HDC hdc() = 0;
 };
 
 // What a form's block of a registered class is made with before its

@@ -36,6 +36,7 @@ const char *hostText(int number) {
   case err::NoSuchMember: return "Object doesn't support this property or method";
   case err::ArgumentNotOptional: return "Argument not optional";
   case err::WrongArguments: return "Wrong number of arguments";
+  case err::CantCreateImage: return "Can't create AutoRedraw image";
   case err::InvalidPicture: return "Invalid picture";
   default: return nullptr;
   }

@@ -32,6 +32,7 @@ constexpr int NotReadAtRunTime = 393;
 constexpr int NoSuchMember = 438;
 constexpr int ArgumentNotOptional = 449;
 constexpr int WrongArguments = 450;
+constexpr int CantCreateImage = 480; // AutoRedraw's persistent image
 constexpr int InvalidPicture = 481;
 } // namespace err
 

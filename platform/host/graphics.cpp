@@ -65,14 +65,12 @@ constexpr const char *kProperties[] = {"DrawWidth",   "DrawStyle",  "DrawMode", 
 
 } // namespace
 
-Graphics::Graphics(HWND hwnd, int twipsPerPixel, COLORREF backColor)
-    : hwnd_(hwnd), twipsPerPixel_(twipsPerPixel), backColor_(backColor) {
+Graphics::Graphics(DrawingTarget &target, COLORREF backColor)
+    : target_(target), backColor_(backColor) {
   resetScale(1);
 }
 
-Graphics::~Graphics() {
-  dropImage();
-}
+Graphics::~Graphics() = default;
 
 const std::vector<const char *> &Graphics::names() {
   static const std::vector<const char *> all(std::begin(kProperties), std::end(kProperties));
@@ -113,7 +111,7 @@ double Graphics::get(const std::string &p) const {
     return scale_.height;
   if (named(p, "FontTransparent"))
     return fontTransparent_ ? -1 : 0;
-  return autoRedraw_ ? -1 : 0;
+  return target_.persistent() ? -1 : 0;
 }
 
 Status Graphics::set(const std::string &p, double value) {
@@ -165,36 +163,31 @@ Status Graphics::set(const std::string &p, double value) {
     return size(scale_.height);
   if (named(p, "FontTransparent"))
     return fontTransparent_ = value != 0, Status{};
-  // AutoRedraw: the persistent image starts as a cleared form.
-  autoRedraw_ = value != 0;
-  if (autoRedraw_)
-    makeImage();
-  else
-    dropImage();
+  // AutoRedraw: the persistent image starts cleared.
+  const bool was = target_.persistent();
+  if (Status s = target_.setPersistent(value != 0); !s)
+    return s;
+  if (!was && target_.persistent())
+    cls();
   return {};
 }
 
 // ------------------------------------------------------------ the scale
 
 void Graphics::resetScale(int mode) {
-  RECT client{};
-  GetClientRect(hwnd_, &client);
-  const Unit unit = mode == 3 ? Unit{double(twipsPerPixel_), double(twipsPerPixel_)} : kUnits[mode];
-  scale_ = Scale{0, 0, client.right * twipsPerPixel_ / unit.across,
-                 client.bottom * twipsPerPixel_ / unit.down};
+  const DrawingTarget::Area area = target_.area();
+  const double twips = target_.twipsPerPixel();
+  const Unit unit = mode == 3 ? Unit{twips, twips} : kUnits[mode];
+  scale_ = Scale{0, 0, area.cx * twips / unit.across, area.cy * twips / unit.down};
   scaleMode_ = mode;
 }
 
 double Graphics::pixelsPerUnitX() const {
-  RECT client{};
-  GetClientRect(hwnd_, &client);
-  return client.right / scale_.width;
+  return target_.area().cx / scale_.width;
 }
 
 double Graphics::pixelsPerUnitY() const {
-  RECT client{};
-  GetClientRect(hwnd_, &client);
-  return client.bottom / scale_.height;
+  return target_.area().cy / scale_.height;
 }
 
 int Graphics::deviceX(double x) const {
@@ -224,36 +217,8 @@ void Graphics::resized() {
 
 // ------------------------------------------------------------ where drawing goes
 
-void Graphics::makeImage() {
-  if (imageDC_)
-    return;
-  RECT client{};
-  GetClientRect(hwnd_, &client);
-  imageDC_ = CreateCompatibleDC(0);
-  image_ =
-      CreateBitmap(std::max<int>(client.right, 1), std::max<int>(client.bottom, 1), 1, 24, nullptr);
-  if (!imageDC_ || !image_) {
-    dropImage();
-    return;
-  }
-  imageOld_ = SelectObject(imageDC_, image_);
-  cls();
-}
-
-void Graphics::dropImage() {
-  if (imageDC_) {
-    SelectObject(imageDC_, imageOld_);
-    DeleteDC(imageDC_);
-  }
-  if (image_)
-    DeleteObject(image_);
-  imageDC_ = 0;
-  image_ = 0;
-  imageOld_ = 0;
-}
-
 HDC Graphics::beginDraw() {
-  HDC dc = imageDC_ ? imageDC_ : GetDC(hwnd_);
+  HDC dc = target_.beginDraw();
   if (dc) {
     SetROP2(dc, drawMode_);
     SetBkMode(dc, TRANSPARENT);
@@ -267,19 +232,7 @@ void Graphics::endDraw(HDC dc) {
   SetROP2(dc, R2_COPYPEN);
   SelectObject(dc, GetStockObject(BLACK_PEN));
   SelectObject(dc, GetStockObject(WHITE_BRUSH));
-  if (dc == imageDC_)
-    InvalidateRect(hwnd_, nullptr, FALSE);
-  else
-    ReleaseDC(hwnd_, dc);
-}
-
-bool Graphics::paint(HDC dc) const {
-  if (!imageDC_)
-    return false;
-  BITMAP bm{};
-  GetObject(image_, sizeof bm, &bm);
-  BitBlt(dc, 0, 0, bm.bmWidth, bm.bmHeight, imageDC_, 0, 0, SRCCOPY);
-  return true;
+  target_.endDraw(dc, true);
 }
 
 // A wide pen draws solid whatever its style, as the system's do.
@@ -300,17 +253,14 @@ HBRUSH Graphics::makeFill() const {
 // ------------------------------------------------------------ the methods
 
 void Graphics::cls() {
-  RECT client{};
-  GetClientRect(hwnd_, &client);
-  HDC dc = imageDC_ ? imageDC_ : GetDC(hwnd_);
+  const DrawingTarget::Area area = target_.area();
+  const RECT all{0, 0, area.cx, area.cy};
+  HDC dc = target_.beginDraw();
   if (dc) {
     HBRUSH back = CreateSolidBrush(colorOf(backColor_));
-    FillRect(dc, &client, back);
+    FillRect(dc, &all, back);
     DeleteObject(back);
-    if (dc == imageDC_)
-      InvalidateRect(hwnd_, nullptr, FALSE);
-    else
-      ReleaseDC(hwnd_, dc);
+    target_.endDraw(dc, true);
   }
   currentX_ = currentY_ = 0;
 }
@@ -418,12 +368,11 @@ Status Graphics::circle(Point centre, double radius, std::optional<COLORREF> col
 }
 
 long Graphics::point(double x, double y) const {
-  HDC dc = imageDC_ ? imageDC_ : GetDC(hwnd_);
+  HDC dc = target_.beginDraw();
   if (!dc)
     return -1;
   const COLORREF c = GetPixel(dc, deviceX(x), deviceY(y));
-  if (dc != imageDC_)
-    ReleaseDC(hwnd_, dc);
+  target_.endDraw(dc, false);
   return c == CLR_INVALID ? -1 : static_cast<long>(c);
 }
 

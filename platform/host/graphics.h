@@ -1,15 +1,15 @@
-// The graphics methods of a form: Cls, PSet, Line, Circle, Point, Scale and
-// the text methods (Print's pieces, TextWidth, TextHeight), with the drawing
-// properties they read (DrawWidth, DrawStyle, DrawMode, FillStyle, FillColor,
-// ForeColor, FontTransparent, CurrentX, CurrentY, the scale and AutoRedraw),
-// drawn with the system's GDI on the window or, with AutoRedraw, on a
-// persistent image the window paints from.
+// The graphics methods of a form or a picture box: Cls, PSet, Line, Circle,
+// Point, Scale and the text methods (Print's pieces, TextWidth, TextHeight),
+// with the drawing properties they read (DrawWidth, DrawStyle, DrawMode,
+// FillStyle, FillColor, ForeColor, FontTransparent, CurrentX, CurrentY, the
+// scale and AutoRedraw), drawn with the system's GDI on a drawing target.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "drawing_target.h"
 #include "environment.h"
 #include "windows.h"
 
@@ -31,7 +31,7 @@ public:
     bool bold = true, italic = false, underline = false, strikethru = false;
   };
 
-  Graphics(HWND hwnd, int twipsPerPixel, COLORREF backColor);
+  Graphics(DrawingTarget &target, COLORREF backColor);
   ~Graphics();
   Graphics(const Graphics &) = delete;
   Graphics &operator=(const Graphics &) = delete;
@@ -42,7 +42,7 @@ public:
   double get(const std::string &property) const;
   Status set(const std::string &property, double value);
   void setBackColor(COLORREF backColor) { backColor_ = backColor; }
-  // The window's client area changed size: a scale of ScaleMode 1 to 7 follows it.
+  // The target's drawing area changed size: a scale of ScaleMode 1 to 7 follows it.
   void resized();
 
   void cls();
@@ -72,10 +72,6 @@ public:
   double textWidth(const std::string &text) const;
   double textHeight(const std::string &text) const;
 
-  // The window's paint: the persistent image, when there is one; false
-  // when there is none (AutoRedraw off).
-  bool paint(HDC dc) const;
-
 private:
   struct Scale {
     double left = 0, top = 0, width = 1, height = 1;
@@ -87,8 +83,6 @@ private:
   void resetScale(int mode);
   HDC beginDraw();
   void endDraw(HDC dc);
-  void makeImage();
-  void dropImage();
   HPEN makePen(COLORREF color) const;
   HBRUSH makeFill() const;
   HFONT makeFont(HDC dc) const;
@@ -97,20 +91,15 @@ private:
   double unitsAcross(double pixels) const;
   double unitsDown(double pixels) const;
 
-  HWND hwnd_;
-  int twipsPerPixel_;
+  DrawingTarget &target_;
   COLORREF backColor_;
   int drawWidth_ = 1, drawStyle_ = 0, drawMode_ = R2_COPYPEN, fillStyle_ = 1;
   COLORREF fillColor_ = 0, foreColor_ = 0x80000008UL;
   double currentX_ = 0, currentY_ = 0;
   int scaleMode_ = 1;
   Scale scale_;
-  bool autoRedraw_ = false;
   bool fontTransparent_ = true;
   TextFont font_;
-  HDC imageDC_ = 0;
-  HBITMAP image_ = 0;
-  HGDIOBJ imageOld_ = 0;
 };
 
 } // namespace vbhost

@@ -63,7 +63,7 @@ HFONT Graphics::makeFont(HDC dc) const {
 // A device context with the font selected, to measure in; null when none
 // could be had (then every measure is 0).
 HDC Graphics::measuringDC(HFONT &font, HGDIOBJ &old) const {
-  HDC dc = imageDC_ ? imageDC_ : GetDC(hwnd_);
+  HDC dc = target_.beginDraw();
   font = dc ? makeFont(dc) : 0;
   if (dc && !font) {
     endMeasuring(dc, 0, 0);
@@ -80,8 +80,7 @@ void Graphics::endMeasuring(HDC dc, HFONT font, HGDIOBJ old) const {
     SelectObject(dc, old);
     DeleteObject(font);
   }
-  if (dc != imageDC_)
-    ReleaseDC(hwnd_, dc);
+  target_.endDraw(dc, false);
 }
 
 double Graphics::unitsAcross(double pixels) const {

@@ -66,7 +66,8 @@ std::unique_ptr<HostForm> HostForm::create(Host &host, const std::string &name,
                              100, 100, 0, 0, 0, nullptr);
   if (!form->hwnd_)
     return nullptr;
-  form->graphics_ = std::make_unique<Graphics>(form->hwnd_, host.twipsPerPixel(), form->backColor_);
+  form->target_ = std::make_unique<WindowTarget>(form->hwnd_, host.twipsPerPixel());
+  form->graphics_ = std::make_unique<Graphics>(*form->target_, form->backColor_);
   form->setClientSize(clientWidthTwips, clientHeightTwips);
   return form;
 }
@@ -74,6 +75,8 @@ std::unique_ptr<HostForm> HostForm::create(Host &host, const std::string &name,
 HostForm::~HostForm() {
   unload();
   host_.drag.forget(*this);
+  graphics_.reset();
+  target_.reset(); // its device contexts go before the window
   if (hwnd_ && IsWindow(hwnd_))
     DestroyWindow(hwnd_);
   std::erase(liveForms(), this);
@@ -320,6 +323,7 @@ void HostForm::setClientSize(int widthTwips, int heightTwips) {
   MoveWindow(hwnd_, window.left, window.top, cx + frameX, cy + frameY, TRUE);
   for (auto &c : controls_)
     c->applyAlign();
+  target_->resized();
   graphics_->resized();
 }
 
@@ -444,7 +448,7 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     // The persistent image when AutoRedraw keeps one; else the program's Paint.
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd_, &ps);
-    const bool kept = dc && graphics_->paint(dc);
+    const bool kept = dc && target_->paint(dc);
     // The graphical controls come over the picture, under the windows.
     for (auto &c : controls_)
       if (dc && c->paintedByContainer() && GetParent(c->hwnd()) == hwnd_)

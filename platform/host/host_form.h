@@ -50,6 +50,7 @@ public:
   // A key for one of its controls, raised first on the form when it previews
   // keys; false when the form's handler took it (set it to 0).
   bool previewKey(KeyEvent &event);
+  HDC hdc() override { return target_->hdc(); }
   // The live form whose window this is, or null.
   static HostForm *ofWindow(HWND hwnd);
 
@@ -103,6 +104,7 @@ private:
   COLORREF backColor_ = 0x80000005; // the window colour
   bool doubleClicked_ = false;      // the button's next release ends a double click
   bool keyPreview_ = false;
+  std::unique_ptr<WindowTarget> target_; // before graphics_, which draws on it
   std::unique_ptr<Graphics> graphics_;
 };
 

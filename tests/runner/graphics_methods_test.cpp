@@ -148,6 +148,29 @@ TEST_F(GraphicsMethods, AutoRedrawKeepsAPictureAndPaintRedrawsWithoutIt) {
   EXPECT_EQ(cleared.count(kWhite), 240L * 160) << "Cls clears the persistent image";
 }
 
+// hDC is what the methods draw on: the persistent image's with AutoRedraw,
+// the window's without, so the system's BitBlt copies what they drew.
+TEST_F(GraphicsMethods, TheSystemsBitBltCopiesOnTheFormsHdc) {
+  const std::string declare =
+      "Declare Function BitBlt Lib \"GDI\" (ByVal hDestDC As Integer, ByVal X As Integer, "
+      "ByVal Y As Integer, ByVal nWidth As Integer, ByVal nHeight As Integer, ByVal hSrcDC As "
+      "Integer, ByVal XSrc As Integer, ByVal YSrc As Integer, ByVal dwRop As Long) As Integer\n";
+  const std::string copy = "   Form1.ScaleMode = 3\n"
+                           "   Line (10, 10)-(19, 19), RGB(255, 0, 0), BF\n"
+                           "   r = BitBlt(Form1.hDC, 100, 50, 10, 5, Form1.hDC, 10, 10, &HCC0020)\n"
+                           "   Print r; Point(100, 50); Point(109, 54); Point(109, 55)\n";
+  std::string out;
+  const Image kept =
+      run(declare + "Sub Form_Load ()\n   Form1.AutoRedraw = True\n" + copy + "End Sub\n", &out);
+  EXPECT_EQ(out, " 1  255  255  16777215 \n");
+  EXPECT_EQ(kept.count(kRed, 100, 50, 10, 5), 50);
+  EXPECT_EQ(kept.count(kRed), 150);
+  const Image painted = run(declare + "Sub Form_Paint ()\n" + copy + "End Sub\n", &out);
+  EXPECT_EQ(out, " 1  255  255  16777215 \n");
+  EXPECT_EQ(painted.count(kRed, 100, 50, 10, 5), 50) << "on the window itself";
+  EXPECT_EQ(painted.count(kRed), 150);
+}
+
 // The properties written bare in the form's code are the form's.
 TEST_F(GraphicsMethods, DrawModeWidthAndStyle) {
   std::string out;
