@@ -339,20 +339,17 @@ Value fnSendKeys(const Args &a, BuiltinContext &ctx) {
   ctx.objects.sendKeys(parseSendKeys(a[0].toString()), a.size() > 1 && a[1].toBool());
   return Value();
 }
-// MsgBox message[, buttons[, title]]: the message printed, as the box would
-// show it, and the answer of its default button: the buttons argument's low
-// digit chooses the set (0 OK ... 5 Retry and Cancel), 256 or 512 the
-// second or third as the default; a default past the set is its first.
+// MsgBox message[, buttons[, title]]: the message printed, as the box shows
+// it, then the box itself, which answers the button chosen.
 Value fnMsgBox(const Args &a, BuiltinContext &ctx) {
-  // The host's answers: 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No.
-  static const int kSets[][3] = {{1, 0, 0}, {1, 2, 0}, {3, 4, 5}, {6, 7, 2}, {6, 7, 0}, {4, 2, 0}};
   const long buttons = a.size() > 1 ? a[1].toLong() : 0;
-  const long set = buttons & 7;
-  const int *choices = kSets[set < 6 ? set : 0];
-  const long wanted = (buttons >> 8) & 3;
-  ctx.printer.text(a[0].toString());
+  std::optional<std::string> title;
+  if (a.size() > 2)
+    title = a[2].toString();
+  const std::string text = a[0].toString();
+  ctx.printer.text(text);
   ctx.printer.endLine();
-  return Value::integer(wanted < 3 && choices[wanted] ? choices[wanted] : choices[0]);
+  return Value::integer(ctx.objects.messageBox(text, buttons, title));
 }
 Value fnDoEvents(const Args &, BuiltinContext &ctx) {
   ctx.objects.doEvents();

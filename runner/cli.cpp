@@ -91,19 +91,33 @@ bool parseDrag(std::stringstream &words, InputEvent &e) {
   return true;
 }
 
+// answer YES|NO|OK|CANCEL|RETRY|IGNORE|ABORT, in any case (made upper case).
+bool isButtonAnswer(std::string &word) {
+  for (char &c : word)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (const char *b : {"OK", "CANCEL", "ABORT", "RETRY", "IGNORE", "YES", "NO"})
+    if (word == b)
+      return true;
+  return false;
+}
+
 bool parseEvent(const std::string &one, InputEvent &e) {
   std::stringstream words(one);
   std::string verb, first, second, extra;
   words >> verb;
   if (verb == "drag")
     return parseDrag(words, e);
-  if (verb == "type") {
+  if (verb == "answer" || verb == "type") {
+    e.kind = verb == "answer" ? InputEvent::Kind::Answer : InputEvent::Kind::Type;
     // The command line is UTF-8; what the keyboard types is the form's code page.
-    e.kind = InputEvent::Kind::Type;
+    const std::string rest = one.substr(one.find(verb) + verb.size());
     std::string typed, why;
     size_t bad = 0;
-    return parseQuoted(one.substr(one.find("type") + 4), typed) &&
-           basic::windows1252FromUtf8(typed, e.text, bad, why);
+    e.quoted = parseQuoted(rest, typed);
+    if (e.quoted)
+      return basic::windows1252FromUtf8(typed, e.text, bad, why);
+    words >> e.name >> extra;
+    return e.kind == InputEvent::Kind::Answer && extra.empty() && isButtonAnswer(e.name);
   }
   words >> first >> second >> extra;
   if (first.empty() || !extra.empty())
@@ -132,6 +146,11 @@ bool parseEvent(const std::string &one, InputEvent &e) {
   if (verb == "wheel") {
     e.kind = InputEvent::Kind::Wheel;
     return parseNotches(first, e.notches);
+  }
+  if (verb == "screenshot") {
+    e.kind = InputEvent::Kind::Screenshot;
+    e.text = first;
+    return true;
   }
   if (verb == "wait") {
     e.kind = InputEvent::Kind::Wait;

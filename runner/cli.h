@@ -11,14 +11,26 @@
 namespace quindle {
 
 struct InputEvent {
-  enum class Kind { Click, DblClick, Key, Type, Focus, Wheel, Drag, Wait } kind = Kind::Click;
+  enum class Kind {
+    Click,
+    DblClick,
+    Key,
+    Type,
+    Focus,
+    Wheel,
+    Drag,
+    Wait,
+    Answer,
+    Screenshot
+  } kind = Kind::Click;
   int item = -1;         // Click, DblClick, Drag: the item; -1: the middle of the control
   int notches = 0;       // Wheel: negative upward
   long milliseconds = 0; // Wait: 0 to 2,147,483,647
   std::string name; // Key: its name; Click, DblClick ("" the focused list), Focus, Drag: a control
   KeyStroke key;    // Key: the key, with Shift and Ctrl
-  std::string text; // Type: the characters
-  std::string target; // Drag: the control (or form) it is dropped on
+  std::string text; // Type, Answer "TEXT": the characters; Screenshot: the file
+  bool quoted = false; // Answer: a text (in text) rather than a button (in name)
+  std::string target;  // Drag: the control (or form) it is dropped on
 };
 
 // A design-mode step, done in the order given (run mode does --list, then

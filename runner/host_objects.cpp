@@ -488,6 +488,18 @@ bool HostObjects::activateWindow(const std::string &title) {
   return false;
 }
 
+// The system's message box, owned by the form in front; the program's title
+// when none is given. A box that could not be answered (the run is ending)
+// gives the default button's answer.
+int HostObjects::messageBox(const std::string &text, long buttons,
+                            const std::optional<std::string> &title) {
+  FormInstance *front = session_.active();
+  const int answer =
+      MessageBox(front && front->form ? front->form->hwnd() : 0, text.c_str(),
+                 (title ? *title : system_.title).c_str(), static_cast<UINT>(buttons & 0xFFFF));
+  return answer ? answer : ObjectModel::messageBox(text, buttons, title);
+}
+
 std::string HostObjects::errorMessage(int number) const {
   return session_.environment().errorMessage(number);
 }

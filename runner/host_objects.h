@@ -52,6 +52,8 @@ public:
   void doEvents() override;
   void sendKeys(const std::vector<basic::SentKey> &keys, bool wait) override;
   bool activateWindow(const std::string &title) override;
+  int messageBox(const std::string &text, long buttons,
+                 const std::optional<std::string> &title) override;
   std::string errorMessage(int number) const override;
 
 private:

@@ -192,6 +192,8 @@ bool replayEvent(const InputEvent &e, vbhost::Environment &environment, vbhost::
       return false;
     break;
   case InputEvent::Kind::Wait: win16::passTime(static_cast<DWORD>(e.milliseconds)); break;
+  case InputEvent::Kind::Answer:
+  case InputEvent::Kind::Screenshot: break; // the run's own: for dialogs, and pictures
   case InputEvent::Kind::Focus: {
     vbhost::Control *c = form.control(e.name);
     if (!c) {

@@ -149,6 +149,22 @@ public:
     (void)title;
     return false;
   }
+  // MsgBox: shows the message box (title none: the program's) and answers
+  // the button chosen, 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes,
+  // 7 No. With no screen to show it on, the default button's answer: the
+  // low digit of buttons chooses the set, 256 or 512 the second or third
+  // button as the default (the first when the set has no such button).
+  virtual int messageBox(const std::string &text, long buttons,
+                         const std::optional<std::string> &title) {
+    (void)text;
+    (void)title;
+    static const int kSets[][3] = {{1, 0, 0}, {1, 2, 0}, {3, 4, 5},
+                                   {6, 7, 2}, {6, 7, 0}, {4, 2, 0}};
+    const long set = buttons & 7;
+    const int *choices = kSets[set < 6 ? set : 0];
+    const long wanted = (buttons >> 8) & 3;
+    return wanted < 3 && choices[wanted] ? choices[wanted] : choices[0];
+  }
   // The host's message for an error number ("" when it has none).
   virtual std::string errorMessage(int number) const = 0;
 };

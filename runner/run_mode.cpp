@@ -6,6 +6,7 @@
 
 #include "clipboard_object.h"
 #include "code_page.h"
+#include "dialog_answers.h"
 #include "evaluator.h"
 #include "form_report.h"
 #include "host_objects.h"
@@ -133,12 +134,36 @@ int runProgram(const CommandLine &command, LoadedProject &project, FormSession &
                            std::filesystem::path(project.file).stem().string()});
   session.attach(evaluator);
 
+  // The input, one event at a time: from the top, and for a modal form
+  // that waits (then the live window's, once it runs).
+  size_t next = 0;
+  std::string fault, pictureFault;
+  bool windowRunning = false;
+  DialogAnswers answers({[&]() -> const InputEvent * {
+                           return next < command.input.size() ? &command.input[next] : nullptr;
+                         },
+                         [&] { ++next; }});
   auto ended = [&] { return evaluator.stopped() || !session.anyLoaded(); };
   auto endedByEnd = [&] {
     return evaluator.stopped() && !evaluator.outcome().failed && !session.closed();
   };
+  // An answer no dialog could take, or a picture that could not be written,
+  // ends the run as bad input does; answers no dialog asked for are warned of.
+  auto inputFault = [&]() -> std::optional<int> {
+    const std::string &why = answers.fault().empty() ? pictureFault : answers.fault();
+    if (why.empty())
+      return std::nullopt;
+    evaluator.flush();
+    err << "quindle: " << why << "\n";
+    return answers.fault().empty() || answers.faultIsOutput() ? kOutputFailed : kUnusable;
+  };
   auto finished = [&]() {
     evaluator.flush();
+    if (std::optional<int> status = inputFault())
+      return *status;
+    for (const std::string &left : answers.untaken())
+      err << "quindle: warning: no dialog opened to take " << basic::utf8FromWindows1252(left)
+          << "\n";
     const basic::Outcome &o = evaluator.outcome();
     if (!o.failed)
       return static_cast<int>(kDone);
@@ -146,15 +171,20 @@ int runProgram(const CommandLine &command, LoadedProject &project, FormSession &
     return static_cast<int>(kRunTimeError);
   };
 
-  // The input, one event at a time: from the top, and for a modal form
-  // that waits (then the live window's, once it runs).
-  size_t next = 0;
-  std::string fault;
-  bool windowRunning = false;
   auto giveInput = [&]() {
-    if (!fault.empty() || next >= command.input.size() || evaluator.stopped())
+    if (!fault.empty() || !pictureFault.empty() || next >= command.input.size() ||
+        evaluator.stopped())
       return false;
     InputEvent e = command.input[next++];
+    if (e.kind == InputEvent::Kind::Answer) {
+      answers.queue(e);
+      return true;
+    }
+    if (e.kind == InputEvent::Kind::Screenshot) {
+      if (!screenshotFront(session, e.text))
+        pictureFault = "cannot write " + e.text;
+      return pictureFault.empty();
+    }
     FormInstance *target = session.active();
     std::string formName, control;
     if (splitFormName(e.name, formName, control)) {
@@ -184,6 +214,15 @@ int runProgram(const CommandLine &command, LoadedProject &project, FormSession &
       return true;
     return fault.empty() && window && windowRunning && window->serveModal();
   });
+  // A dialog's modal loop asks for the user's part; an answer it cannot take
+  // ends the program.
+  std::function<bool()> user = [&] { return window && windowRunning && window->serveModal(); };
+  IdleScope idle([&] {
+    const bool served = answers.serve(window && windowRunning ? user : nullptr);
+    if (!answers.fault().empty())
+      evaluator.end();
+    return served;
+  });
 
   evaluator.initialise();
   if (project.startsWithMain()) {
@@ -211,6 +250,8 @@ int runProgram(const CommandLine &command, LoadedProject &project, FormSession &
   session.reap();
   if (endedByEnd())
     return finished();
+  if (std::optional<int> status = inputFault())
+    return *status;
   if (!fault.empty() && !evaluator.stopped()) {
     evaluator.flush();
     err << "quindle: " << fault << "\n";

@@ -302,6 +302,11 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 // Dialog codes and ids.
 #define IDOK 1
 #define IDCANCEL 2
+#define IDABORT 3
+#define IDRETRY 4
+#define IDIGNORE 5
+#define IDYES 6
+#define IDNO 7
 #define DLGC_WANTARROWS 0x0001
 #define DLGC_WANTTAB 0x0002
 #define DLGC_WANTALLKEYS 0x0004
@@ -327,6 +332,7 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define BS_GROUPBOX 0x00000007L
 #define BS_AUTORADIOBUTTON 0x00000009L
 #define SS_LEFT 0x00000000L
+#define SS_NOPREFIX 0x00000080L
 #define SS_CENTER 0x00000001L
 #define SS_RIGHT 0x00000002L
 #define SS_ICON 0x00000003L
@@ -598,6 +604,13 @@ BOOL WINAPI IsWindowVisible(HWND hwnd);
 BOOL WINAPI IsWindowEnabled(HWND hwnd);
 BOOL WINAPI EnableWindow(HWND hwnd, BOOL fEnable);
 HWND WINAPI GetParent(HWND hwnd);
+// A child window's siblings in creation order, and a window's first child.
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_CHILD 5
+HWND WINAPI GetWindow(HWND hwnd, UINT fuRel);
 
 // Menus: a menu bar (CreateMenu) or a pop-up (CreatePopupMenu) holds items
 // named by id (MF_BYCOMMAND, searched through the pop-ups too) or by
@@ -769,6 +782,30 @@ int WINAPI DialogBoxParam(HINSTANCE hinst, LPCSTR lpszTemplate, HWND hwndOwner, 
 void WINAPI EndDialog(HWND hwndDlg, int nResult);
 LONG WINAPI GetDialogBaseUnits(void);
 void WINAPI MapDialogRect(HWND hwndDlg, LPRECT lprc);
+
+// Message boxes: a set of buttons, an icon, the default button, the modality.
+#define MB_OK 0x0000
+#define MB_OKCANCEL 0x0001
+#define MB_ABORTRETRYIGNORE 0x0002
+#define MB_YESNOCANCEL 0x0003
+#define MB_YESNO 0x0004
+#define MB_RETRYCANCEL 0x0005
+#define MB_TYPEMASK 0x000F
+#define MB_ICONHAND 0x0010
+#define MB_ICONSTOP MB_ICONHAND
+#define MB_ICONQUESTION 0x0020
+#define MB_ICONEXCLAMATION 0x0030
+#define MB_ICONASTERISK 0x0040
+#define MB_ICONINFORMATION MB_ICONASTERISK
+#define MB_ICONMASK 0x00F0
+#define MB_DEFBUTTON1 0x0000
+#define MB_DEFBUTTON2 0x0100
+#define MB_DEFBUTTON3 0x0200
+#define MB_DEFMASK 0x0F00
+#define MB_APPLMODAL 0x0000
+#define MB_SYSTEMMODAL 0x1000
+#define MB_TASKMODAL 0x2000
+int WINAPI MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle);
 
 // The help engine.
 #define HELP_CONTEXT 0x0001

@@ -185,6 +185,23 @@ HWND nextTabStop(const Dialog &d, HWND from, bool backwards) {
   return 0;
 }
 
+int runDialog(HINSTANCE hinst, const DialogTemplate &t, HWND owner, DLGPROC proc, LPARAM lParam) {
+  HWND focusBefore = GetFocus();
+  HWND hwnd = createDialog(hinst, t, owner, proc, lParam);
+  if (!hwnd)
+    return -1;
+  int result = runModal(*findDialog(hwnd), owner);
+  DestroyWindow(hwnd);
+  if (focusBefore && IsWindow(focusBefore))
+    SetFocus(focusBefore);
+  return result;
+}
+
+void adoptControl(HWND dialog, HWND control) {
+  if (Dialog *d = findDialog(dialog))
+    d->controls.push_back(control);
+}
+
 void sendCommand(HWND dialog, int id, HWND control, WORD notification) {
   SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MAKELPARAM(control, notification));
 }
@@ -210,15 +227,7 @@ int WINAPI DialogBoxParam(HINSTANCE hinst, LPCSTR lpszTemplate, HWND hwndOwner, 
     FreeResource(loaded);
   if (!t)
     return -1;
-  HWND focusBefore = GetFocus();
-  HWND hwnd = createDialog(hinst, *t, hwndOwner, dlgprc, lParamInit);
-  if (!hwnd)
-    return -1;
-  int result = runModal(*findDialog(hwnd), hwndOwner);
-  DestroyWindow(hwnd);
-  if (focusBefore && IsWindow(focusBefore))
-    SetFocus(focusBefore);
-  return result;
+  return runDialog(hinst, *t, hwndOwner, dlgprc, lParamInit);
 }
 
 void WINAPI EndDialog(HWND hwndDlg, int nResult) {

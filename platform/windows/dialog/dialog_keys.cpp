@@ -1,7 +1,10 @@
 // IsDialogMessage: the keyboard interface of dialogs. Tab and Shift+Tab move
-// between tab stops, Enter presses the default button, Escape is Cancel;
-// every other message of the dialog's windows is dispatched as usual.
+// between tab stops, Enter presses the default button, Escape is Cancel, a
+// button's access key (the letter after its &; with Alt when the focused
+// control takes characters) presses it; every other message of the dialog's
+// windows is dispatched as usual.
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "dialog_state.h"
@@ -33,6 +36,33 @@ int defaultId(const Dialog &d, HWND *button) {
     }
   *button = 0;
   return IDOK;
+}
+
+// The enabled push button whose access key is the key's letter or digit.
+HWND buttonWithAccessKey(const Dialog &d, UINT key) {
+  if (!std::isalnum(static_cast<int>(key)) || key > 'Z')
+    return 0;
+  for (HWND c : d.controls) {
+    if (!isPushButton(c) || !IsWindowEnabled(c) || !IsWindowVisible(c))
+      continue;
+    char text[64] = {};
+    GetWindowText(c, text, sizeof text);
+    const char *mark = std::strchr(text, '&');
+    if (mark && std::toupper(static_cast<unsigned char>(mark[1])) == static_cast<int>(key))
+      return c;
+  }
+  return 0;
+}
+
+bool pressAccessKey(Dialog &d, const MSG &msg, bool withAlt) {
+  HWND focus = GetFocus();
+  if (!withAlt && (dialogCode(focus, msg) & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)))
+    return false;
+  HWND button = buttonWithAccessKey(d, msg.wParam);
+  if (!button)
+    return false;
+  sendCommand(d.hwnd, static_cast<int16_t>(GetWindowWord(button, GWW_ID)), button, BN_CLICKED);
+  return true;
 }
 
 bool handleKey(Dialog &d, const MSG &msg) {
@@ -68,7 +98,7 @@ bool handleKey(Dialog &d, const MSG &msg) {
   case VK_ESCAPE:
     sendCommand(d.hwnd, IDCANCEL, GetDlgItem(d.hwnd, IDCANCEL), BN_CLICKED);
     return true;
-  default: return false;
+  default: return pressAccessKey(d, msg, false);
   }
 }
 
@@ -87,6 +117,8 @@ extern "C" BOOL WINAPI IsDialogMessage(HWND hwndDlg, LPMSG lpmsg) {
   if (!d || !lpmsg || dialogContaining(lpmsg->hwnd) != d)
     return FALSE;
   if (lpmsg->message == WM_KEYDOWN && handleKey(*d, *lpmsg))
+    return TRUE;
+  if (lpmsg->message == WM_SYSKEYDOWN && pressAccessKey(*d, *lpmsg, true))
     return TRUE;
   if (lpmsg->message == WM_CHAR && isHandledChar(*lpmsg) &&
       !(dialogCode(GetFocus(), *lpmsg) & (DLGC_WANTALLKEYS | DLGC_WANTCHARS)))

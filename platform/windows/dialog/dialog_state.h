@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "dialog_template.h"
 #include "dialog_units.h"
 #include "windows.h"
 
@@ -39,6 +40,14 @@ HWND nextTabStop(const Dialog &d, HWND from, bool backwards);
 
 // The window procedure of the standard dialog class.
 LRESULT CALLBACK dialogWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// Makes the dialog a template in memory describes and runs it until
+// EndDialog, as DialogBoxParam does one from a resource: its answer, or -1
+// when it could not be made.
+int runDialog(HINSTANCE hinst, const DialogTemplate &t, HWND owner, DLGPROC proc, LPARAM lParam);
+// A control the dialog's own procedure made (at WM_INITDIALOG) joins the
+// dialog's controls: the tab order, GetDlgItem and the keys reach it.
+void adoptControl(HWND dialog, HWND control);
 
 // WM_COMMAND as a control sends it: id, and the control with its notification.
 void sendCommand(HWND dialog, int id, HWND control, WORD notification);

@@ -64,7 +64,7 @@ UINT textFormat(HWND hwnd) {
     format |= DT_CENTER;
   else if ((style & 0x0F) == SS_RIGHT)
     format |= DT_RIGHT;
-  if (style & 0x0080) // SS_NOPREFIX
+  if (style & SS_NOPREFIX)
     format |= DT_NOPREFIX;
   return format;
 }

@@ -204,6 +204,26 @@ HWND WINAPI GetParent(HWND hwnd) {
   return w->parent ? w->parent : w->owner;
 }
 
+HWND WINAPI GetWindow(HWND hwnd, UINT fuRel) {
+  const Window *w = findWindow(hwnd);
+  if (w == nullptr)
+    return 0;
+  if (fuRel == GW_CHILD)
+    return w->children.empty() ? 0 : w->children.front();
+  const Window *parent = w->parent ? findWindow(w->parent) : nullptr;
+  if (parent == nullptr)
+    return 0; // the siblings of child windows only
+  const std::vector<HWND> &siblings = parent->children;
+  auto at = std::find(siblings.begin(), siblings.end(), hwnd);
+  switch (fuRel) {
+  case GW_HWNDFIRST: return siblings.front();
+  case GW_HWNDLAST: return siblings.back();
+  case GW_HWNDNEXT: return at + 1 < siblings.end() ? *(at + 1) : 0;
+  case GW_HWNDPREV: return at > siblings.begin() ? *(at - 1) : 0;
+  default: return 0;
+  }
+}
+
 WORD WINAPI GetWindowWord(HWND hwnd, int nOffset) {
   const Window *w = findWindow(hwnd);
   if (w == nullptr)
