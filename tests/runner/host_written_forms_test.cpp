@@ -205,6 +205,48 @@ INSTANTIATE_TEST_SUITE_P(
         StandIn{"SSPanel", "click Ctl1", "ClickGo\n", "Ctl1 caption=\"Go\"\n", "a panel"}),
     CASE_NAMES(className));
 
+// SSCommand and SSRibbon draw a button face inside a black outline with a
+// bevel BevelWidth pixels wide, raised, or inset for a ribbon whose Value is
+// set; SSFrame's line is a groove (ShadowStyle 0) or a ridge (1).
+TEST_F(HostWrittenForms, TheThreeDControlsDrawTheirBevels) {
+  const uint32_t light = 0xFFFFFF, dark = 0x808080, black = 0x000000;
+  struct Case {
+    const char *block;
+    std::vector<std::pair<int, uint32_t>> leftColumn; // x at the control's middle row
+  } const cases[] = {
+      {"SSCommand Ctl1\n      BevelWidth = 3\n",
+       {{20, black}, {21, light}, {23, light}, {24, 0xC0C0C0}}},
+      {"SSCommand Ctl1\n", {{20, black}, {21, light}, {22, light}, {23, 0xC0C0C0}}},
+      {"SSRibbon Ctl1\n      Value = 1\n", {{20, black}, {21, dark}, {22, dark}}},
+      {"SSFrame Ctl1\n", {{20, dark}, {21, light}}},
+      {"SSFrame Ctl1\n      ShadowStyle = 1\n", {{20, light}, {21, dark}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.block);
+    const std::string path =
+        writeFile("bevels.frm", form(std::string("   Begin ") + c.block +
+                                     "      Caption = \"Go\"\n      Left = 300\n      Top = 300\n"
+                                     "      Width = 1800\n      Height = 600\n   End\n"));
+    const std::string shot = testFolder() + "/bevels.png";
+    auto r = quindle({"run", path, "--screenshot", shot});
+    EXPECT_EQ(r.status, 0) << r.err;
+    Image image;
+    ASSERT_TRUE(readPng(shot, image));
+    // The control: 120 x 40 pixels at (20, 20).
+    for (const auto &[x, rgb] : c.leftColumn)
+      EXPECT_EQ(image.at(x, 45), rgb) << "x " << x;
+  }
+  const std::string path =
+      writeFile("width.frm", form("   Begin SSCommand Ctl1\n      BevelWidth = 4\n   End\n",
+                                  "Sub Form_Load ()\n   On Error Resume Next\n"
+                                  "   Print Ctl1.BevelWidth;\n   Ctl1.BevelWidth = 11\n"
+                                  "   Print Err; Ctl1.BevelWidth\nEnd Sub\n"));
+  auto r = quindle({"run", path});
+  EXPECT_EQ(r.out, " 4  380  4 \n") << r.err;
+  auto sheet = quindle({"design", path, "--sheet", "Ctl1"});
+  EXPECT_NE(sheet.out.find("\nBevelWidth = 4\n"), std::string::npos) << sheet.out;
+}
+
 // A panel holds controls, shows its Caption in its middle and draws its
 // outer and inner bevels, raised or inset, BevelWidth pixels wide.
 TEST_F(HostWrittenForms, APanelDrawsItsBevelsAndHoldsControls) {

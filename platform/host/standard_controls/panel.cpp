@@ -44,34 +44,6 @@ PanelRecord *record(HCTL hctl) {
   return static_cast<PanelRecord *>(VBDerefControl(hctl));
 }
 
-// One bevel `width` pixels wide inside r, which it then leaves: light at the
-// top and left and dark at the bottom and right when raised, the other way
-// round when inset.
-void bevel(HDC hdc, RECT &r, BYTE kind, int width) {
-  if (kind != 1 && kind != 2)
-    return;
-  HBRUSH light = CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT));
-  HBRUSH dark = CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW));
-  HBRUSH topLeft = kind == 2 ? light : dark, bottomRight = kind == 2 ? dark : light;
-  auto strip = [&](int left, int top, int right, int bottom, HBRUSH brush) {
-    const RECT line{static_cast<int16_t>(left), static_cast<int16_t>(top),
-                    static_cast<int16_t>(right), static_cast<int16_t>(bottom)};
-    FillRect(hdc, &line, brush);
-  };
-  for (int i = 0; i < width && r.right - r.left > 1 && r.bottom - r.top > 1; ++i) {
-    strip(r.left, r.bottom - 1, r.right, r.bottom, bottomRight);
-    strip(r.right - 1, r.top, r.right, r.bottom, bottomRight);
-    strip(r.left, r.top, r.right, r.top + 1, topLeft);
-    strip(r.left, r.top, r.left + 1, r.bottom, topLeft);
-    ++r.left;
-    ++r.top;
-    --r.right;
-    --r.bottom;
-  }
-  DeleteObject(light);
-  DeleteObject(dark);
-}
-
 // The colours the form gives, the bevels, then the Caption centred in what
 // they leave.
 void paint(HCTL hctl, HWND hwnd) {
@@ -85,8 +57,8 @@ void paint(HCTL hctl, HWND hwnd) {
                                                         MAKELPARAM(hwnd, CTLCOLOR_STATIC)))
                       : HBRUSH{0};
   FillRect(hdc, &r, brush ? brush : static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
-  bevel(hdc, r, panel->cBevelOuter, panel->iBevelWidth);
-  bevel(hdc, r, panel->cBevelInner, panel->iBevelWidth);
+  standard::drawBevel(hdc, r, panel->cBevelOuter, panel->iBevelWidth);
+  standard::drawBevel(hdc, r, panel->cBevelInner, panel->iBevelWidth);
   char caption[256] = "";
   GetWindowText(hwnd, caption, sizeof caption);
   const auto font = static_cast<HFONT>(SendMessage(hwnd, WM_GETFONT, 0, 0));

@@ -35,7 +35,8 @@ std::string standIn(Host &host, const std::string &className) {
                  ? "a panel (a container that shows its Caption)"
                  : "";
     const ModelEntry *entry = host.model(s.nearest);
-    return entry && host.registerCopy(s.className, *entry->model, entry->standard)
+    return entry && (registerBevelled(host, s.className, *entry) ||
+                     host.registerCopy(s.className, *entry->model, entry->standard))
                ? std::string(*s.nearest == 'O' ? "an " : "a ") + s.nearest
                : "";
   }

@@ -14,6 +14,7 @@ namespace vbhost {
 
 class ControlInstance;
 class Host;
+struct ModelEntry;
 
 // A standard control: its model, the size a new one takes when a form's
 // block gives none, and the properties a listing of the form shows of it.
@@ -38,6 +39,10 @@ bool tabPassesBy(const ControlInstance *candidate, const ControlInstance *from);
 // any other as a placeholder. Says what it stands in as ("a CommandButton",
 // "a placeholder"); "" when it cannot be registered.
 std::string registerStandIn(Host &host, const std::string &className);
+// One of the 3-D controls that draw their own bevels (SSCommand, SSRibbon,
+// SSFrame) as a copy of its nearest control's model; false when it is none
+// of them or cannot be registered.
+bool registerBevelled(Host &host, const std::string &className, const ModelEntry &nearest);
 
 // What the models share.
 namespace standard {
@@ -76,6 +81,11 @@ constexpr DataBinding dataBinding(BYTE fieldOffset, BYTE sourceOffset) {
 std::vector<uintptr_t> eventList(std::vector<uintptr_t> first, bool takesFocus);
 // The Change event of the controls whose text changes.
 extern const EVENTINFO ChangeEvent;
+
+// One bevel `width` pixels wide inside r, which it then leaves: kind 2
+// raised (light at the top and left, dark at the bottom and right), 1 inset,
+// any other none.
+void drawBevel(HDC hdc, RECT &r, BYTE kind, int width);
 
 // ------------------------------------------------------------ graphical controls (graphical.cpp)
 // The enumerations of BorderStyle (0 transparent, 1 solid to 6 inside solid)
