@@ -537,6 +537,55 @@ typedef PAINTSTRUCT FAR *LPPAINTSTRUCT;
 #define LBN_SETFOCUS 4
 #define LBN_KILLFOCUS 5
 
+// Combo boxes: an edit or a field, and a list below it, shown always
+// (CBS_SIMPLE) or dropped down by the button (CBS_DROPDOWN, and
+// CBS_DROPDOWNLIST with a field in place of the edit).
+#define CBS_SIMPLE 0x0001L
+#define CBS_DROPDOWN 0x0002L
+#define CBS_DROPDOWNLIST 0x0003L
+#define CBS_AUTOHSCROLL 0x0040L
+#define CBS_SORT 0x0100L
+#define CBS_HASSTRINGS 0x0200L
+#define LBS_COMBOBOX 0x8000L // the list of a combo box, which hears of it
+
+#define CB_GETEDITSEL 0x0400
+#define CB_LIMITTEXT 0x0401
+#define CB_SETEDITSEL 0x0402
+#define CB_ADDSTRING 0x0403
+#define CB_DELETESTRING 0x0404
+#define CB_GETCOUNT 0x0406
+#define CB_GETCURSEL 0x0407
+#define CB_GETLBTEXT 0x0408
+#define CB_GETLBTEXTLEN 0x0409
+#define CB_INSERTSTRING 0x040A
+#define CB_RESETCONTENT 0x040B
+#define CB_FINDSTRING 0x040C
+#define CB_SELECTSTRING 0x040D
+#define CB_SETCURSEL 0x040E
+#define CB_SHOWDROPDOWN 0x040F
+#define CB_GETITEMDATA 0x0410
+#define CB_SETITEMDATA 0x0411
+#define CB_GETDROPPEDCONTROLRECT 0x0412
+#define CB_GETITEMHEIGHT 0x0414
+#define CB_GETDROPPEDSTATE 0x0417
+#define CB_FINDSTRINGEXACT 0x0418
+
+#define CB_OKAY 0
+#define CB_ERR (-1)
+#define CB_ERRSPACE (-2)
+
+#define CBN_ERRSPACE (-1)
+#define CBN_SELCHANGE 1
+#define CBN_DBLCLK 2
+#define CBN_SETFOCUS 3
+#define CBN_KILLFOCUS 4
+#define CBN_EDITCHANGE 5
+#define CBN_EDITUPDATE 6
+#define CBN_DROPDOWN 7
+#define CBN_CLOSEUP 8
+#define CBN_SELENDOK 9
+#define CBN_SELENDCANCEL 10
+
 // Owner draw.
 #define ODT_LISTBOX 2
 #define ODA_DRAWENTIRE 0x0001
@@ -698,6 +747,8 @@ BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL fRepaint);
 #define SWP_NOACTIVATE 0x0010
 BOOL WINAPI SetWindowPos(HWND hwnd, HWND hwndInsertAfter, int x, int y, int cx, int cy,
                          UINT fuFlags);
+// A child to the top of its siblings (SetWindowPos with HWND_TOP): painted last, hit first.
+BOOL WINAPI BringWindowToTop(HWND hwnd);
 void WINAPI GetClientRect(HWND hwnd, LPRECT lprc);
 void WINAPI GetWindowRect(HWND hwnd, LPRECT lprc); // screen coordinates
 void WINAPI ClientToScreen(HWND hwnd, LPPOINT lppt);

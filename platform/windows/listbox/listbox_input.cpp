@@ -100,9 +100,10 @@ int ListBox::pointedItem(LPARAM point) const {
 }
 
 // A button down selects the item under the mouse and captures the mouse, so
-// that moving with the button held follows it.
+// that moving with the button held follows it. A combo box's list leaves the
+// focus where the combo box has it.
 LRESULT ListBox::onLButtonDown(WPARAM keys, LPARAM point) {
-  if (GetFocus() != hwnd_)
+  if (GetFocus() != hwnd_ && !(style_ & LBS_COMBOBOX))
     SetFocus(hwnd_);
   if (!alive_)
     return 0;

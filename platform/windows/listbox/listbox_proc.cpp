@@ -10,9 +10,14 @@
 
 namespace win16::listbox {
 
+// A combo box's list tells the combo box, whose handle comes as the
+// creation parameter, whatever window it lies on.
 ListBox::ListBox(HWND hwnd, const CREATESTRUCT &cs)
     : hwnd_(hwnd), parent_(cs.hwndParent), id_(cs.hMenu), style_(static_cast<DWORD>(cs.style)),
-      columnWidth_(cs.cx) {}
+      columnWidth_(cs.cx) {
+  if ((style_ & LBS_COMBOBOX) && cs.lpCreateParams)
+    parent_ = static_cast<HWND>(reinterpret_cast<uintptr_t>(cs.lpCreateParams));
+}
 
 namespace {
 

@@ -272,6 +272,10 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int 
   return MoveWindow(hwnd, x, y, cx, cy, TRUE);
 }
 
+BOOL WINAPI BringWindowToTop(HWND hwnd) {
+  return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 // Answers whether the window was visible before.
 BOOL WINAPI ShowWindow(HWND hwnd, int nCmdShow) {
   Window *w = findWindow(hwnd);
