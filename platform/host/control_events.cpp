@@ -106,6 +106,13 @@ bool ControlInstance::raiseStandard(int number, EventArgs &args) {
   return true;
 }
 
+bool ControlInstance::isOwnWindow(HWND other) const {
+  for (; other; other = GetParent(other))
+    if (other == hwnd_)
+      return true;
+  return false;
+}
+
 // Window messages: the host's own work (the standard events, the arrow keys
 // for controls that want them, Tab between controls), then the parent class.
 LRESULT ControlInstance::defaultWindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -118,7 +125,8 @@ LRESULT ControlInstance::defaultWindowMessage(UINT msg, WPARAM wp, LPARAM lp) {
   case WM_KILLFOCUS: {
     const LRESULT r = passOn(msg, wp, lp);
     EventArgs none;
-    raiseStandard(msg == WM_SETFOCUS ? stdevent::GotFocus : stdevent::LostFocus, none);
+    if (!isOwnWindow(static_cast<HWND>(wp))) // a move inside the control (a combo box's edit)
+      raiseStandard(msg == WM_SETFOCUS ? stdevent::GotFocus : stdevent::LostFocus, none);
     return r;
   }
   case WM_KEYDOWN:

@@ -145,6 +145,8 @@ private:
   // Events and input (control_events.cpp).
   // In automatic drag mode a left button down starts a drag and reaches no further.
   bool startsDrag(UINT msg) const;
+  // The control's window or one inside it (the edit of a combo box).
+  bool isOwnWindow(HWND other) const;
   LONG hostDefault(USHORT msg, USHORT wp, LPARAM lp);
   LRESULT defaultWindowMessage(UINT msg, WPARAM wp, LPARAM lp);
   LRESULT passOn(UINT msg, WPARAM wp, LPARAM lp) { return model_.parentProc(hwnd_, msg, wp, lp); }

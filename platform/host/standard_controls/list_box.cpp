@@ -9,6 +9,7 @@
 
 #include "../error_messages.h"
 #include "../host_strings.h"
+#include "list_items.h"
 #include "standard_controls.h"
 
 namespace vbhost {
@@ -32,10 +33,6 @@ const PROPINFO Text = {"Text", DT_HSZ | RunTime | PF_fNoRuntimeW, 0, 0, 0, nullp
 const PROPINFO Columns = {
     "Columns", DT_SHORT | Stored | PF_fSetCheck, offsetof(ListBoxRecord, nColumns), 0, 0, nullptr,
     0};
-const PROPINFO ItemData = {"ItemData", DT_LONG | RunTime | PF_fPropArray, 0, 0, 0, nullptr, 0};
-const PROPINFO List = {"List", DT_HSZ | RunTime | PF_fPropArray, 0, 0, 0, nullptr, 0};
-const PROPINFO ListCount = {"ListCount", DT_SHORT | RunTime | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0};
-const PROPINFO ListIndex = {"ListIndex", DT_SHORT | RunTime, 0, 0, 0, nullptr, 0};
 const PROPINFO MultiSelect = {"MultiSelect",
                               DT_ENUM | Stored | PF_fNoRuntimeW,
                               offsetof(ListBoxRecord, cMultiSelect),
@@ -43,7 +40,6 @@ const PROPINFO MultiSelect = {"MultiSelect",
                               0,
                               MultiSelects,
                               2};
-const PROPINFO NewIndex = {"NewIndex", DT_SHORT | RunTime | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0};
 const PROPINFO Selected = {"Selected", DT_BOOL | RunTime | PF_fPropArray, 0, 0, 0, nullptr, 0};
 const PROPINFO Sorted = {
     "Sorted", DT_BOOL | Stored | PF_fNoRuntimeW, offsetof(ListBoxRecord, fSorted), 0, 0, nullptr,
@@ -64,13 +60,14 @@ enum : USHORT {
   IPROP_TOPINDEX,
 };
 
-const std::vector<uintptr_t> Properties =
-    standard::propertyList({true,
-                            (uintptr_t)&Text,
-                            {&Columns, &ItemData, &List, &ListCount, &ListIndex, &MultiSelect,
-                             &NewIndex, &Selected, &Sorted, &TopIndex},
-                            true,
-                            false});
+const std::vector<uintptr_t> Properties = standard::propertyList(
+    {true,
+     (uintptr_t)&Text,
+     {&Columns, &standard::ItemDataProperty, &standard::ListProperty, &standard::ListCountProperty,
+      &standard::ListIndexProperty, &MultiSelect, &standard::NewIndexProperty, &Selected, &Sorted,
+      &TopIndex},
+     true,
+     false});
 
 enum : USHORT { IEVENT_CLICK, IEVENT_DBLCLICK };
 
@@ -81,31 +78,14 @@ ListBoxRecord *record(HCTL hctl) {
   return static_cast<ListBoxRecord *>(VBDerefControl(hctl));
 }
 
+const standard::ListMessages &LB = standard::ListBoxMessages;
+
 LONG count(HWND hwnd) {
-  return static_cast<LONG>(SendMessage(hwnd, LB_GETCOUNT, 0, 0));
+  return standard::itemCount(LB, hwnd);
 }
 
 bool isItem(HWND hwnd, LONG index) {
-  return index >= 0 && index < count(hwnd);
-}
-
-std::string itemText(HWND hwnd, LONG index) {
-  const LRESULT length = SendMessage(hwnd, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length <= 0)
-    return {};
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  SendMessage(hwnd, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<size_t>(length));
-  return text;
-}
-
-// A text handed to Basic: 7 when the host cannot make the string.
-LONG giveText(const std::string &text, LPARAM &out) {
-  const HSZ hsz = VBCreateHsz(0, text.c_str());
-  if (!hsz)
-    return err::OutOfMemory;
-  out = static_cast<LPARAM>(hsz);
-  return 0;
+  return standard::isItem(LB, hwnd, index);
 }
 
 // The list styles follow the stored Sorted and MultiSelect.
@@ -127,19 +107,16 @@ bool selectsMany(HWND hwnd) {
 
 // An element of List, ItemData or Selected. List reads "" past the end.
 LONG getElement(HWND hwnd, USHORT property, DATASTRUCT &ds) {
-  const auto index = static_cast<LONG>(ds.index[0].data);
-  if (property == IPROP_LIST && index >= -1 && !isItem(hwnd, index))
-    return giveText("", ds.data);
-  if (!isItem(hwnd, index))
-    return err::InvalidArrayIndex;
   switch (property) {
-  case IPROP_LIST: return giveText(itemText(hwnd, index), ds.data);
-  case IPROP_ITEMDATA:
-    ds.data = SendMessage(hwnd, LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
-    return 0;
-  default: // Selected
+  case IPROP_LIST: return standard::getListText(LB, hwnd, ds);
+  case IPROP_ITEMDATA: return standard::getItemData(LB, hwnd, ds);
+  default: { // Selected
+    const auto index = static_cast<LONG>(ds.index[0].data);
+    if (!isItem(hwnd, index))
+      return err::InvalidArrayIndex;
     ds.data = SendMessage(hwnd, LB_GETSEL, static_cast<WPARAM>(index), 0) > 0 ? -1 : 0;
     return 0;
+  }
   }
 }
 
@@ -166,7 +143,7 @@ LONG setElement(HCTL hctl, HWND hwnd, USHORT property, const DATASTRUCT &ds) {
   case IPROP_LIST:
     replaceText(hwnd, index, ds.data ? reinterpret_cast<const char *>(ds.data) : "");
     return 0;
-  case IPROP_ITEMDATA: SendMessage(hwnd, LB_SETITEMDATA, at, ds.data); return 0;
+  case IPROP_ITEMDATA: return standard::setItemData(LB, hwnd, ds);
   default: { // Selected
     const bool on = static_cast<int16_t>(ds.data) != 0;
     if (selectsMany(hwnd))
@@ -196,7 +173,7 @@ LONG getProperty(HCTL hctl, HWND hwnd, USHORT property, LPARAM lp) {
   case IPROP_TEXT: {
     LPARAM text = 0;
     const LONG r =
-        giveText(itemText(hwnd, static_cast<int16_t>(SendMessage(hwnd, LB_GETCURSEL, 0, 0))), text);
+        standard::giveText(standard::itemText(LB, hwnd, standard::currentItem(LB, hwnd)), text);
     *out = static_cast<LONG>(text);
     return r;
   }
@@ -240,39 +217,13 @@ LONG setProperty(HCTL hctl, HWND hwnd, USHORT msg, USHORT property, LPARAM lp) {
   }
 }
 
-// AddItem TEXT [, INDEX]: a sorted list places it in order unless told where.
-LONG addItem(HCTL hctl, HWND hwnd, const LONG *args) {
-  const char *text = VBDerefHsz(static_cast<HSZ>(args[1]));
-  const auto item = reinterpret_cast<LPARAM>(text ? text : "");
-  LRESULT at;
-  if (args[0] >= 3) {
-    const auto index = static_cast<int16_t>(args[2]);
-    if (index < 0 || index > count(hwnd))
-      return err::InvalidCall;
-    at = SendMessage(hwnd, LB_INSERTSTRING, static_cast<WPARAM>(index), item);
-  } else {
-    at = SendMessage(hwnd, LB_ADDSTRING, 0, item);
-  }
-  if (at < 0)
-    return err::OutOfMemory;
-  record(hctl)->iNewIndex = static_cast<int16_t>(at);
-  return 0;
-}
-
 LONG method(HCTL hctl, HWND hwnd, USHORT number, LPARAM lp) {
   const auto *args = reinterpret_cast<const LONG *>(lp);
   switch (number) {
-  case METH_ADDITEM: return addItem(hctl, hwnd, args);
+  case METH_ADDITEM: return standard::addItem(LB, hwnd, args, record(hctl)->iNewIndex);
   case METH_REMOVEITEM:
-    if (!isItem(hwnd, static_cast<int16_t>(args[1])))
-      return err::InvalidCall;
-    SendMessage(hwnd, LB_DELETESTRING, static_cast<WPARAM>(args[1]), 0);
-    record(hctl)->iNewIndex = -1;
-    return 0;
-  case METH_CLEAR:
-    SendMessage(hwnd, LB_RESETCONTENT, 0, 0);
-    record(hctl)->iNewIndex = -1;
-    return 0;
+    return standard::removeItem(LB, hwnd, static_cast<int16_t>(args[1]), record(hctl)->iNewIndex);
+  case METH_CLEAR: standard::clearItems(LB, hwnd, record(hctl)->iNewIndex); return 0;
   default: return -1;
   }
 }

@@ -13,20 +13,18 @@
 namespace win16::combobox {
 
 struct Combo {
-  HWND self = 0;              // the combo box
-  DWORD style = 0;            // CBS_ and WS_ styles at creation
-  HWND edit = 0;              // the edit of CBS_SIMPLE and CBS_DROPDOWN, else 0
-  HWND list = 0;              // the list: a child, or the parent's child while dropped
-  WNDPROC editProc = nullptr; // the edit's own procedure, under the combo box's
-  WNDPROC listProc = nullptr; // the list's own procedure, under the combo box's
-  HFONT font = 0;             // WM_SETFONT's, 0 for the system font
-  int fieldHeight = 0;        // the edit or the field (CB_GETITEMHEIGHT of -1)
-  int listHeight = 0;         // the dropped list: what the creation height leaves
-  bool dropped = false;       // the drop-down list is shown
-  bool focused = false;       // the combo box (or its edit) has the focus
-  bool settingText = false;   // the edit's text follows the list: no edit notices
-  bool relaying = false;      // a focus message of the edit handed to the combo box
-  bool keyFromEdit = false;   // a key of the edit handed to the combo box
+  HWND self = 0;            // the combo box
+  DWORD style = 0;          // CBS_ and WS_ styles at creation
+  HWND edit = 0;            // the edit of CBS_SIMPLE and CBS_DROPDOWN, else 0
+  HWND list = 0;            // the list: a child, or the parent's child while dropped
+  HFONT font = 0;           // WM_SETFONT's, 0 for the system font
+  int fieldHeight = 0;      // the edit or the field (CB_GETITEMHEIGHT of -1)
+  int listHeight = 0;       // the dropped list: what the creation height leaves
+  bool dropped = false;     // the drop-down list is shown
+  bool focused = false;     // the combo box (or its edit) has the focus
+  bool settingText = false; // the edit's text follows the list: no edit notices
+  bool relaying = false;    // a focus message of the edit handed to the combo box
+  bool keyFromEdit = false; // a key of the edit handed to the combo box
 };
 
 // Child ids the system gives its parts.

@@ -2,6 +2,8 @@
 // box takes before its edit: F4 and Alt+Down or Alt+Up open and close the
 // list, Up and Down move the choice, Enter and Escape close the dropped
 // list, and a typed letter chooses in a drop-down list.
+#include <algorithm>
+
 #include "combobox.h"
 
 namespace win16::combobox {
@@ -33,6 +35,22 @@ void layOut(Combo &c) {
   }
 }
 
+namespace {
+
+// The height the combo box was made with, less the field; one made no
+// higher than its field (as the host makes its combo boxes) drops a list
+// of up to eight items.
+constexpr int kItemsWithoutHeight = 8;
+int droppedHeight(const Combo &c) {
+  const int item = static_cast<int>(SendMessage(c.list, LB_GETITEMHEIGHT, 0, 0));
+  if (c.listHeight >= item + 2)
+    return c.listHeight;
+  const auto count = static_cast<int>(SendMessage(c.list, LB_GETCOUNT, 0, 0));
+  return item * std::clamp(count, 1, kItemsWithoutHeight) + 2;
+}
+
+} // namespace
+
 // The list opens below the combo box as wide as it, over the parent's other
 // windows; the parent hears CBN_DROPDOWN before and CBN_CLOSEUP after.
 void showDropDown(HWND self, bool show) {
@@ -55,9 +73,7 @@ void showDropDown(HWND self, bool show) {
   POINT below{r.left, r.bottom};
   if (HWND parent = GetParent(self))
     ScreenToClient(parent, &below);
-  const int least = static_cast<int>(SendMessage(c->list, LB_GETITEMHEIGHT, 0, 0)) + 2;
-  MoveWindow(c->list, below.x, below.y, r.right - r.left,
-             c->listHeight > least ? c->listHeight : least, FALSE);
+  MoveWindow(c->list, below.x, below.y, r.right - r.left, droppedHeight(*c), FALSE);
   const LRESULT at = SendMessage(c->list, LB_GETCURSEL, 0, 0);
   if (at >= 0)
     SendMessage(c->list, LB_SETTOPINDEX, at, 0);

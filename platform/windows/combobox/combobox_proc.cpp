@@ -20,10 +20,33 @@ dialog::WindowStates<Combo> &combos() {
   return states;
 }
 
-// The edit and the list by their own handles: the combo box they belong to.
-std::unordered_map<HWND, HWND> &partsOwner() {
-  static std::unordered_map<HWND, HWND> owners;
+// The edit and the list by their own handles: the combo box they belong to
+// and their own procedure, kept until the part itself is gone (a dropped
+// list may outlive its combo box while the parent is destroyed).
+struct Part {
+  HWND combo;
+  WNDPROC own;
+};
+std::unordered_map<HWND, Part> &parts() {
+  static std::unordered_map<HWND, Part> owners;
   return owners;
+}
+
+void adopt(HWND part, HWND combo, WNDPROC proc) {
+  parts()[part] = Part{combo, nullptr};
+  parts()[part].own = SetWindowProc(part, proc);
+}
+
+// The part's own procedure, and the end of its entry with the window.
+LRESULT ownProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  auto it = parts().find(hwnd);
+  if (it == parts().end())
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+  const WNDPROC own = it->second.own;
+  const LRESULT r = CallWindowProc(own, hwnd, msg, wParam, lParam);
+  if (msg == WM_NCDESTROY)
+    parts().erase(hwnd);
+  return r;
 }
 
 LRESULT CALLBACK comboEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -43,6 +66,72 @@ void measureField(Combo &c) {
   c.fieldHeight = static_cast<int>(SendMessage(c.list, LB_GETITEMHEIGHT, 0, 0)) + 4;
 }
 
+// Where the window stands on its parent.
+POINT placeOnParent(HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  POINT at{r.left, r.top};
+  if (HWND parent = GetParent(hwnd))
+    ScreenToClient(parent, &at);
+  return at;
+}
+
+// A drop-down combo box is as high as its field; a simple one as the field
+// and its list.
+void fitHeight(Combo &c) {
+  RECT r;
+  GetWindowRect(c.self, &r);
+  const POINT at = placeOnParent(c.self);
+  const int field = c.fieldHeight + 4;
+  MoveWindow(c.self, at.x, at.y, r.right - r.left,
+             kindOf(c) == CBS_SIMPLE ? field + (c.listHeight > 0 ? c.listHeight : 0) : field, TRUE);
+}
+
+// The edit (unless a drop-down list) and the list, as the style asks.
+bool makeParts(HWND hwnd) {
+  Combo *c = comboOf(hwnd);
+  const bool simple = kindOf(*c) == CBS_SIMPLE;
+  if (kindOf(*c) != CBS_DROPDOWNLIST) {
+    const HWND edit =
+        CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (simple ? WS_BORDER : 0),
+                     0, 0, 0, 0, hwnd, static_cast<HMENU>(kEditId), 0, nullptr);
+    if (!edit || (c = comboOf(hwnd)) == nullptr)
+      return false;
+    c->edit = edit;
+    adopt(edit, hwnd, comboEditProc);
+    if (c->font)
+      SendMessage(edit, WM_SETFONT, c->font, FALSE);
+  }
+  const HWND list = CreateWindow("LISTBOX", "", listStyle(*c), 0, 0, 0, 0,
+                                 simple ? hwnd : GetParent(hwnd), static_cast<HMENU>(kListId), 0,
+                                 reinterpret_cast<LPVOID>(static_cast<uintptr_t>(hwnd)));
+  if (!list || (c = comboOf(hwnd)) == nullptr)
+    return false;
+  c->list = list;
+  adopt(list, hwnd, comboListProc);
+  if (c->font)
+    SendMessage(list, WM_SETFONT, c->font, FALSE);
+  measureField(*c);
+  return true;
+}
+
+void destroyParts(HWND hwnd) {
+  Combo *c = comboOf(hwnd);
+  if (!c)
+    return;
+  const HWND edit = c->edit, list = c->list;
+  c->edit = c->list = 0;
+  c->dropped = false;
+  if (edit)
+    DestroyWindow(edit);
+  if (list)
+    DestroyWindow(list);
+}
+
+void forget(HWND hwnd) {
+  combos().drop(hwnd);
+}
+
 bool create(HWND hwnd, const CREATESTRUCT &cs) {
   Combo &c = combos().make(hwnd);
   c.self = hwnd;
@@ -52,52 +141,30 @@ bool create(HWND hwnd, const CREATESTRUCT &cs) {
     ShowScrollBar(hwnd, SB_VERT, FALSE);
     SetWindowLong(hwnd, GWL_STYLE, GetWindowLong(hwnd, GWL_STYLE) & ~WS_VSCROLL);
   }
-  const bool simple = kindOf(c) == CBS_SIMPLE;
-  if (kindOf(c) != CBS_DROPDOWNLIST) {
-    c.edit =
-        CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (simple ? WS_BORDER : 0),
-                     0, 0, 0, 0, hwnd, static_cast<HMENU>(kEditId), 0, nullptr);
-    if (!c.edit)
-      return false;
-    partsOwner()[c.edit] = hwnd;
-    comboOf(hwnd)->editProc = SetWindowProc(c.edit, comboEditProc);
-  }
+  if (!makeParts(hwnd))
+    return false;
   Combo *now = comboOf(hwnd);
-  if (!now)
-    return false;
-  HWND listParent = simple ? hwnd : cs.hwndParent;
-  now->list = CreateWindow("LISTBOX", "", listStyle(*now), 0, 0, 0, 0, listParent,
-                           static_cast<HMENU>(kListId), 0,
-                           reinterpret_cast<LPVOID>(static_cast<uintptr_t>(hwnd)));
-  now = comboOf(hwnd);
-  if (!now || !now->list)
-    return false;
-  partsOwner()[now->list] = hwnd;
-  now->listProc = SetWindowProc(now->list, comboListProc);
-  measureField(*now);
   now->listHeight = cs.cy - now->fieldHeight - 4;
-  if (!simple)
+  if (kindOf(*now) != CBS_SIMPLE)
     MoveWindow(hwnd, cs.x, cs.y, cs.cx, now->fieldHeight + 4, FALSE);
   layOut(*now);
   return true;
 }
 
-void destroyParts(HWND hwnd) {
+// The style is read as it is now: a new kind or order (set before any item
+// is added, as the host sets a form's values) makes the parts anew.
+void followStyle(HWND hwnd) {
   Combo *c = comboOf(hwnd);
-  if (!c)
+  const DWORD now = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & (3 | CBS_SORT);
+  if ((c->style & (3 | CBS_SORT)) == now)
     return;
-  const HWND list = c->list;
-  if (list && kindOf(*c) != CBS_SIMPLE)
-    DestroyWindow(list); // the parent's child: it goes with the combo box
-}
-
-void forget(HWND hwnd) {
-  Combo *c = combos().find(hwnd);
-  if (!c)
+  c->style = (c->style & ~static_cast<DWORD>(3 | CBS_SORT)) | now;
+  destroyParts(hwnd);
+  if (!makeParts(hwnd) || (c = comboOf(hwnd)) == nullptr)
     return;
-  partsOwner().erase(c->edit);
-  partsOwner().erase(c->list);
-  combos().drop(hwnd);
+  fitHeight(*c);
+  layOut(*c);
+  InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 LRESULT setFont(Combo &c, WPARAM font, LPARAM redraw) {
@@ -106,14 +173,8 @@ LRESULT setFont(Combo &c, WPARAM font, LPARAM redraw) {
     SendMessage(c.edit, WM_SETFONT, font, redraw);
   SendMessage(c.list, WM_SETFONT, font, redraw);
   measureField(c);
-  if (kindOf(c) != CBS_SIMPLE) {
-    RECT r;
-    GetWindowRect(c.self, &r);
-    POINT at{r.left, r.top};
-    if (HWND parent = GetParent(c.self))
-      ScreenToClient(parent, &at);
-    MoveWindow(c.self, at.x, at.y, r.right - r.left, c.fieldHeight + 4, TRUE);
-  }
+  if (kindOf(c) != CBS_SIMPLE)
+    fitHeight(c);
   layOut(c);
   InvalidateRect(c.self, nullptr, TRUE);
   return 0;
@@ -126,12 +187,7 @@ LRESULT onSize(Combo &c) {
   GetClientRect(c.self, &r);
   if (kindOf(c) != CBS_SIMPLE && r.bottom != c.fieldHeight + 4) {
     c.listHeight = r.bottom - c.fieldHeight - 4;
-    RECT w;
-    GetWindowRect(c.self, &w);
-    POINT at{w.left, w.top};
-    if (HWND parent = GetParent(c.self))
-      ScreenToClient(parent, &at);
-    MoveWindow(c.self, at.x, at.y, r.right, c.fieldHeight + 4, TRUE);
+    fitHeight(c);
     return 0;
   }
   layOut(c);
@@ -183,12 +239,10 @@ void relayFocus(HWND combo, UINT msg, WPARAM other) {
 }
 
 LRESULT CALLBACK comboEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto owner = partsOwner().find(hwnd);
-  Combo *c = owner == partsOwner().end() ? nullptr : comboOf(owner->second);
+  Combo *c = comboOf(hwnd);
   if (!c)
-    return DefWindowProc(hwnd, msg, wParam, lParam);
+    return ownProc(hwnd, msg, wParam, lParam);
   const HWND combo = c->self;
-  const WNDPROC own = c->editProc;
   switch (msg) {
   case WM_KEYDOWN:
   case WM_KEYUP:
@@ -203,29 +257,27 @@ LRESULT CALLBACK comboEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         c->keyFromEdit = false;
       return r;
     }
-    return CallWindowProc(own, hwnd, msg, wParam, lParam);
+    return ownProc(hwnd, msg, wParam, lParam);
   case WM_SETFOCUS:
   case WM_KILLFOCUS: {
-    const LRESULT r = CallWindowProc(own, hwnd, msg, wParam, lParam);
+    const LRESULT r = ownProc(hwnd, msg, wParam, lParam);
     relayFocus(combo, msg, wParam);
     return r;
   }
-  default: return CallWindowProc(own, hwnd, msg, wParam, lParam);
+  default: return ownProc(hwnd, msg, wParam, lParam);
   }
 }
 
 // A press in the list gives the combo box the focus; a release in the
 // dropped list chooses and closes it.
 LRESULT CALLBACK comboListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto owner = partsOwner().find(hwnd);
-  Combo *c = owner == partsOwner().end() ? nullptr : comboOf(owner->second);
+  Combo *c = comboOf(hwnd);
   if (!c)
-    return DefWindowProc(hwnd, msg, wParam, lParam);
+    return ownProc(hwnd, msg, wParam, lParam);
   const HWND combo = c->self;
-  const WNDPROC own = c->listProc;
   if (msg == WM_LBUTTONDOWN && !c->focused)
     SetFocus(combo);
-  const LRESULT r = CallWindowProc(own, hwnd, msg, wParam, lParam);
+  const LRESULT r = ownProc(hwnd, msg, wParam, lParam);
   if (msg == WM_LBUTTONUP && (c = comboOf(combo)) != nullptr && c->dropped)
     showDropDown(combo, false);
   return r;
@@ -280,7 +332,7 @@ LRESULT comboMessage(HWND hwnd, Combo &c, UINT msg, WPARAM wParam, LPARAM lParam
     if (comboKey(hwnd, msg, wParam))
       return 0;
     if (Combo *now = comboOf(hwnd); now && now->edit)
-      return CallWindowProc(now->editProc, now->edit, msg, wParam, lParam);
+      return ownProc(now->edit, msg, wParam, lParam);
     return msg == WM_SYSKEYDOWN ? DefWindowProc(hwnd, msg, wParam, lParam) : 0;
   case WM_LBUTTONDOWN:
   case WM_LBUTTONDBLCLK: buttonDown(hwnd, lParam); return 0;
@@ -306,6 +358,11 @@ LRESULT CALLBACK comboBoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   Combo *c = comboOf(hwnd);
   if (!c || c->self != hwnd)
     return DefWindowProc(hwnd, msg, wParam, lParam);
+  if (msg != WM_DESTROY && msg != WM_NCDESTROY) {
+    followStyle(hwnd);
+    if ((c = comboOf(hwnd)) == nullptr)
+      return 0;
+  }
   return comboMessage(hwnd, *c, msg, wParam, lParam);
 }
 
@@ -322,8 +379,8 @@ const SystemClass comboBoxClass([] {
 Combo *comboOf(HWND hwnd) {
   if (Combo *c = combos().find(hwnd))
     return c;
-  auto owner = partsOwner().find(hwnd);
-  return owner == partsOwner().end() ? nullptr : combos().find(owner->second);
+  auto part = parts().find(hwnd);
+  return part == parts().end() ? nullptr : combos().find(part->second.combo);
 }
 
 void notifyParent(const Combo &c, int code) {
