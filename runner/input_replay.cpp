@@ -107,7 +107,33 @@ vbhost::Control *focusedOrFirst(vbhost::Form &form) {
   return c || form.controls().empty() ? c : form.controls().front();
 }
 
-bool click(const InputEvent &e, vbhost::Form &form, std::string &error) {
+// A combo box's items are in its list: a drop-down one is opened first by
+// a press on its button (unless it is open), and the list is the window
+// that lies where the combo box says its list is.
+HWND comboList(HWND combo, vbhost::Environment &environment) {
+  if (!SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0) &&
+      (GetWindowLong(combo, GWL_STYLE) & 3) != CBS_SIMPLE) {
+    RECT r{};
+    GetWindowRect(combo, &r);
+    press(POINT{static_cast<int16_t>(r.right - GetSystemMetrics(SM_CXVSCROLL) / 2),
+                static_cast<int16_t>((r.top + r.bottom) / 2)},
+          1);
+    environment.pumpMessages();
+  }
+  RECT list{};
+  SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&list));
+  return WindowFromPoint(
+      POINT{static_cast<int16_t>(list.left + 2), static_cast<int16_t>(list.top + 2)});
+}
+
+// The window that shows a control's items.
+HWND itemsWindow(vbhost::Control &c, vbhost::Environment &environment) {
+  const auto entry = environment.controlClass(c.className());
+  return entry && entry->comboItems ? comboList(c.hwnd(), environment) : c.hwnd();
+}
+
+bool click(const InputEvent &e, vbhost::Environment &environment, vbhost::Form &form,
+           std::string &error) {
   POINT p{};
   if (e.item < 0) {
     if (!controlMiddle(form, e.name, p)) {
@@ -120,7 +146,7 @@ bool click(const InputEvent &e, vbhost::Form &form, std::string &error) {
       error = "no control " + e.name + " to click";
       return false;
     }
-    if (!itemPoint(c->hwnd(), e.item, p)) {
+    if (!itemPoint(itemsWindow(*c, environment), e.item, p)) {
       error = "no item " + std::to_string(e.item) + " to click";
       return false;
     }
@@ -172,7 +198,7 @@ bool replayEvent(const InputEvent &e, vbhost::Environment &environment, vbhost::
   switch (e.kind) {
   case InputEvent::Kind::Click:
   case InputEvent::Kind::DblClick:
-    if (!click(e, form, error))
+    if (!click(e, environment, form, error))
       return false;
     break;
   case InputEvent::Kind::Key: stroke(e.key, environment); break;

@@ -117,6 +117,14 @@ Begin Form Toolbox
       Top             =   5400
       Width           =   1695
    End
+   Begin ComboBox Drinks
+      Height          =   315
+      Left            =   4560
+      Style           =   2  'Dropdown List
+      TabIndex        =   8
+      Top             =   150
+      Width           =   1560
+   End
    Begin Label Summary
       BorderStyle     =   1  'Fixed Single
       Caption         =   ""
@@ -151,6 +159,9 @@ Sub Form_Load ()
    Breads.AddItem "Brown"
    Breads.AddItem "Rye"
    Breads.ListIndex = 1
+   Drinks.AddItem "Water"
+   Drinks.AddItem "Tea"
+   Drinks.AddItem "Coffee"
 End Sub
 
 Sub Tick_Timer ()
@@ -172,6 +183,7 @@ Sub Order_Click ()
       If Fillings.Selected(i) Then s = s & " " & Fillings.List(i)
    Next
    If Notes.Text <> "" Then s = s & " (" & Notes.Text & ")"
+   If Drinks.ListIndex >= 0 Then s = s & ", and " & Drinks.Text
    Summary.Caption = s
    Debug.Print s
 End Sub

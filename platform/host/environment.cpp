@@ -70,6 +70,7 @@ public:
       info.defaultHeight = entry->standard->defaultHeight;
       info.listed = entry->standard->listed;
       info.listsItems = entry->standard->listsItems;
+      info.comboItems = entry->standard->comboItems;
     }
     return info;
   }

@@ -207,6 +207,7 @@ struct ControlClassInfo {
   std::vector<std::string> listed;
   std::string standsInAs;  // a class no library has: what it stands in as (registerStandIn)
   bool listsItems = false; // a line per item of its List first
+  bool comboItems = false; // the items are chosen from a combo box's list
 };
 
 // The name Basic and the command line give a control: NAME, or NAME(INDEX).

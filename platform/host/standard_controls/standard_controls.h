@@ -23,6 +23,7 @@ struct StandardControl {
   int defaultWidth, defaultHeight; // twips
   std::vector<std::string> listed;
   bool listsItems = false; // a line per item of List (with Selected where it has it) first
+  bool comboItems = false; // its items are in a combo box's list, dropped down to be chosen
 };
 const std::vector<StandardControl> &standardControls();
 // A CommandButton (false for null): the form's keys press one.

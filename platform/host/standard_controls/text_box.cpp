@@ -9,6 +9,7 @@
 
 #include "../host_strings.h"
 #include "standard_controls.h"
+#include "text_selection.h"
 
 namespace vbhost {
 namespace {
@@ -63,87 +64,31 @@ const PROPINFO MaxLength = {"MaxLength",
                             0,
                             nullptr,
                             0};
-const PROPINFO SelStart = {
-    "SelStart", DT_LONG | PF_fGetMsg | PF_fSetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0};
-const PROPINFO SelLength = {
-    "SelLength", DT_LONG | PF_fGetMsg | PF_fSetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0};
-const PROPINFO SelText = {
-    "SelText", DT_HSZ | PF_fGetMsg | PF_fSetMsg | PF_fNoShow, 0, 0, 0, nullptr, 0};
 
 constexpr USHORT IPROP_TEXT = standard::textIndex(true), IPROP_MAXLENGTH = IPROP_TEXT + 1,
                  IPROP_SELSTART = IPROP_TEXT + 2, IPROP_SELLENGTH = IPROP_TEXT + 3,
                  IPROP_SELTEXT = IPROP_TEXT + 4, IPROP_MULTILINE = IPROP_TEXT + 5,
                  IPROP_SCROLLBARS = IPROP_TEXT + 6, IPROP_ALIGNMENT = IPROP_TEXT + 7;
 
-const std::vector<uintptr_t> Properties =
-    standard::propertyList({true,
-                            (uintptr_t)PPROPINFO_STD_TEXT,
-                            {&MaxLength, &SelStart, &SelLength, &SelText, &MultiLine, &ScrollBars,
-                             &Alignment, &Data.field, &Data.source},
-                            true,
-                            true});
+const std::vector<uintptr_t> Properties = standard::propertyList(
+    {true,
+     (uintptr_t)PPROPINFO_STD_TEXT,
+     {&MaxLength, &standard::SelStartProperty, &standard::SelLengthProperty,
+      &standard::SelTextProperty, &MultiLine, &ScrollBars, &Alignment, &Data.field, &Data.source},
+     true,
+     true});
 
 enum : USHORT { IEVENT_CHANGE };
 
 const std::vector<uintptr_t> Events =
     standard::eventList({(uintptr_t)&standard::ChangeEvent}, true);
 
-struct Selection {
-  LONG start, end, length;
-};
-
-Selection selection(HWND hwnd) {
-  const auto sel = static_cast<DWORD>(SendMessage(hwnd, EM_GETSEL, 0, 0));
-  const auto length = static_cast<LONG>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
-  return {LOWORD(sel), HIWORD(sel), length};
-}
-
-void select(HWND hwnd, LONG start, LONG end) {
-  const LONG length = selection(hwnd).length;
-  start = std::clamp<LONG>(start, 0, length);
-  end = std::clamp<LONG>(end, start, length);
-  SendMessage(hwnd, EM_SETSEL, 0, MAKELPARAM(start, end));
-}
-
-std::string selectedText(HWND hwnd) {
-  const Selection s = selection(hwnd);
-  const std::string text = windowText(hwnd);
-  return text.substr(std::min<size_t>(static_cast<size_t>(s.start), text.size()),
-                     static_cast<size_t>(s.end - s.start));
-}
-
-LONG getProperty(HWND hwnd, USHORT property, LONG *out) {
-  const Selection s = selection(hwnd);
+// The selection's part a property is, -1 for another property.
+int selectionPart(USHORT property) {
   switch (property) {
-  case IPROP_SELSTART: *out = s.start; return 0;
-  case IPROP_SELLENGTH: *out = s.end - s.start; return 0;
-  case IPROP_SELTEXT: {
-    const HSZ text = VBCreateHsz(0, selectedText(hwnd).c_str());
-    if (!text)
-      return 7; // out of memory
-    *out = static_cast<LONG>(text);
-    return 0;
-  }
-  default: return -1;
-  }
-}
-
-LONG setSelection(HWND hwnd, USHORT property, LPARAM lp) {
-  const auto value = static_cast<LONG>(lp);
-  const Selection s = selection(hwnd);
-  switch (property) {
-  case IPROP_SELSTART:
-    if (value < 0)
-      return 380;
-    select(hwnd, value, value);
-    return 0;
-  case IPROP_SELLENGTH:
-    if (value < 0)
-      return 380;
-    // The selection ends at the text's end, however long it is asked to be.
-    select(hwnd, s.start, s.start + std::min(value, s.length - s.start));
-    return 0;
-  case IPROP_SELTEXT: SendMessage(hwnd, EM_REPLACESEL, 0, lp); return 0;
+  case IPROP_SELSTART: return static_cast<int>(standard::SelectionPart::Start);
+  case IPROP_SELLENGTH: return static_cast<int>(standard::SelectionPart::Length);
+  case IPROP_SELTEXT: return static_cast<int>(standard::SelectionPart::Text);
   default: return -1;
   }
 }
@@ -176,9 +121,8 @@ LONG FAR PASCAL textBoxProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM 
       return 380;
     break;
   case VBM_SETPROPERTY: {
-    const LONG r = setSelection(hwnd, wp, lp);
-    if (r >= 0)
-      return r;
+    if (const int part = selectionPart(wp); part >= 0)
+      return standard::setSelection(hwnd, static_cast<standard::SelectionPart>(part), lp);
     if (wp == IPROP_MAXLENGTH) {
       // A form loaded is not checked first: a value the edit cannot limit
       // to is refused here, and MaxLength keeps its value.
@@ -198,9 +142,9 @@ LONG FAR PASCAL textBoxProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM 
     break;
   }
   case VBM_GETPROPERTY: {
-    const LONG r = getProperty(hwnd, wp, reinterpret_cast<LONG *>(lp));
-    if (r >= 0)
-      return r;
+    if (const int part = selectionPart(wp); part >= 0)
+      return standard::getSelection(hwnd, static_cast<standard::SelectionPart>(part),
+                                    reinterpret_cast<LONG *>(lp));
     break;
   }
   case VBN_COMMAND:

@@ -144,6 +144,8 @@ bool create(HWND hwnd, const CREATESTRUCT &cs) {
   if (!makeParts(hwnd))
     return false;
   Combo *now = comboOf(hwnd);
+  if (now->edit && cs.lpszName && reinterpret_cast<uintptr_t>(cs.lpszName) > 0xFFFF)
+    SetWindowText(now->edit, cs.lpszName);
   now->listHeight = cs.cy - now->fieldHeight - 4;
   if (kindOf(*now) != CBS_SIMPLE)
     MoveWindow(hwnd, cs.x, cs.y, cs.cx, now->fieldHeight + 4, FALSE);
@@ -159,9 +161,12 @@ void followStyle(HWND hwnd) {
   if ((c->style & (3 | CBS_SORT)) == now)
     return;
   c->style = (c->style & ~static_cast<DWORD>(3 | CBS_SORT)) | now;
+  const std::string text = c->edit ? dialog::windowText(c->edit) : std::string();
   destroyParts(hwnd);
   if (!makeParts(hwnd) || (c = comboOf(hwnd)) == nullptr)
     return;
+  if (c->edit)
+    SetWindowText(c->edit, text.c_str());
   fitHeight(*c);
   layOut(*c);
   InvalidateRect(hwnd, nullptr, TRUE);
