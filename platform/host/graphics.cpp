@@ -243,11 +243,14 @@ HPEN Graphics::makePen(COLORREF color) const {
                    drawWidth_, colorOf(color));
 }
 
-// FillStyle 0 fills with FillColor; 1 and the hatched styles leave the
-// inside as it is.
+// FillStyle 0 fills with FillColor, 2 to 7 hatch the inside in it (the gaps
+// show what is beneath), 1 leaves the inside as it is.
 HBRUSH Graphics::makeFill() const {
-  return fillStyle_ == 0 ? CreateSolidBrush(colorOf(fillColor_))
-                         : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  if (fillStyle_ == 0)
+    return CreateSolidBrush(colorOf(fillColor_));
+  if (const int hatch = hatchOfFillStyle(fillStyle_); hatch >= 0)
+    return CreateHatchBrush(hatch, colorOf(fillColor_));
+  return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
 }
 
 // ------------------------------------------------------------ the methods

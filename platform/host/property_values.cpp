@@ -192,6 +192,13 @@ int toInteger(const Value &value, LONG &out) {
   return toWhole(value, Source::Basic, -Short, Short - 1, out);
 }
 
+int hatchOfFillStyle(int fillStyle) {
+  // Upward is the system's backward diagonal (/), downward its forward one (\).
+  constexpr int kHatches[] = {HS_HORIZONTAL, HS_VERTICAL, HS_BDIAGONAL,
+                              HS_FDIAGONAL,  HS_CROSS,    HS_DIAGCROSS};
+  return fillStyle >= 2 && fillStyle <= 7 ? kHatches[fillStyle - 2] : -1;
+}
+
 COLORREF colorOf(COLORREF value) {
   if (value & 0x80000000u)
     return GetSysColor(static_cast<int>(value & 0xFF));

@@ -34,6 +34,9 @@ std::string toText(const Value &value);
 // The colour a colour value stands for: with its high bit set, the system
 // colour its low byte names.
 COLORREF colorOf(COLORREF value);
+// The system's hatch (HS_...) of a FillStyle from 2 (horizontal lines) to 7
+// (diagonal cross); -1 for 0 (solid), 1 (transparent) and anything else.
+int hatchOfFillStyle(int fillStyle);
 
 // The raw value in the 32-bit slot a message carries: numbers as they are,
 // DT_REAL as the bits of a float, text as a pointer to `raw.text`.

@@ -1018,6 +1018,18 @@ BOOL WINAPI DeleteObject(HGDIOBJ hgdiobj);
 int WINAPI GetObject(HGDIOBJ hgdiobj, int cbBuffer, void FAR *lpvObject);
 HGDIOBJ WINAPI GetStockObject(int fnObject);
 HBRUSH WINAPI CreateSolidBrush(COLORREF clrref);
+// An 8 x 8 hatch in the colour, aligned to the device's origin; its gaps take
+// the background colour when the mode is OPAQUE and are left when TRANSPARENT.
+#define BS_SOLID 0
+#define BS_HOLLOW 1
+#define BS_HATCHED 2
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
+HBRUSH WINAPI CreateHatchBrush(int fnStyle, COLORREF clrref);
 HPEN WINAPI CreatePen(int fnPenStyle, int nWidth, COLORREF clrref);
 HFONT WINAPI CreateFontIndirect(const LOGFONT FAR *lplf);
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF clrref); // returns the old colour
@@ -1047,6 +1059,8 @@ BOOL WINAPI Pie(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBotto
                 int nXRadial1, int nYRadial1, int nXRadial2, int nYRadial2);
 BOOL WINAPI Chord(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect,
                   int nXRadial1, int nYRadial1, int nXRadial2, int nYRadial2);
+BOOL WINAPI RoundRect(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect,
+                      int nWidth, int nHeight); // corners: quarters of a nWidth x nHeight ellipse
 BOOL WINAPI Polygon(HDC hdc, const POINT FAR *lpPoints, int cPoints);
 BOOL WINAPI Polyline(HDC hdc, const POINT FAR *lpPoints, int cPoints);
 BOOL WINAPI TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cbString);

@@ -197,6 +197,122 @@ TEST_F(GdiShapes, FilledShapesTakeTheMeasuredPixels) {
   }
 }
 
+// A hatch fills 8 x 8 cells aligned to the device's origin, its gaps in the
+// background colour when opaque and left as they were when transparent.
+TEST_F(GdiShapes, HatchBrushesFillTheMeasuredCells) {
+  const struct {
+    int style;
+    bool opaque;
+    const char *expected;
+  } cases[] = {
+      {HS_HORIZONTAL, false,
+       ".....................|.....................|.....................|.oooooooooooooooooo..|"
+       ".....................|.....................|.....................|.....................|"
+       ".....................|.....................|.....................|.....................|"
+       "....................."},
+      {HS_HORIZONTAL, true,
+       ".....................|.bbbbbbbbbbbbbbbbbb..|.bbbbbbbbbbbbbbbbbb..|.oooooooooooooooooo..|"
+       ".bbbbbbbbbbbbbbbbbb..|.bbbbbbbbbbbbbbbbbb..|.bbbbbbbbbbbbbbbbbb..|.bbbbbbbbbbbbbbbbbb..|"
+       ".bbbbbbbbbbbbbbbbbb..|.bbbbbbbbbbbbbbbbbb..|.bbbbbbbbbbbbbbbbbb..|.....................|"
+       "....................."},
+      {HS_VERTICAL, false,
+       ".....................|....o.......o........|....o.......o........|....o.......o........|"
+       "....o.......o........|....o.......o........|....o.......o........|....o.......o........|"
+       "....o.......o........|....o.......o........|....o.......o........|.....................|"
+       "....................."},
+      {HS_VERTICAL, true,
+       ".....................|.bbbobbbbbbbobbbbbb..|.bbbobbbbbbbobbbbbb..|.bbbobbbbbbbobbbbbb..|"
+       ".bbbobbbbbbbobbbbbb..|.bbbobbbbbbbobbbbbb..|.bbbobbbbbbbobbbbbb..|.bbbobbbbbbbobbbbbb..|"
+       ".bbbobbbbbbbobbbbbb..|.bbbobbbbbbbobbbbbb..|.bbbobbbbbbbobbbbbb..|.....................|"
+       "....................."},
+      {HS_FDIAGONAL, false,
+       ".....................|.o.......o.......o...|..o.......o.......o..|...o.......o.........|"
+       "....o.......o........|.....o.......o.......|......o.......o......|.......o.......o.....|"
+       "........o.......o....|.o.......o.......o...|..o.......o.......o..|.....................|"
+       "....................."},
+      {HS_FDIAGONAL, true,
+       ".....................|.obbbbbbbobbbbbbbob..|.bobbbbbbbobbbbbbbo..|.bbobbbbbbbobbbbbbb..|"
+       ".bbbobbbbbbbobbbbbb..|.bbbbobbbbbbbobbbbb..|.bbbbbobbbbbbbobbbb..|.bbbbbbobbbbbbbobbb..|"
+       ".bbbbbbbobbbbbbbobb..|.obbbbbbbobbbbbbbob..|.bobbbbbbbobbbbbbbo..|.....................|"
+       "....................."},
+      {HS_BDIAGONAL, false,
+       ".....................|......o.......o......|.....o.......o.......|....o.......o........|"
+       "...o.......o.........|..o.......o.......o..|.o.......o.......o...|........o.......o....|"
+       ".......o.......o.....|......o.......o......|.....o.......o.......|.....................|"
+       "....................."},
+      {HS_BDIAGONAL, true,
+       ".....................|.bbbbbobbbbbbbobbbb..|.bbbbobbbbbbbobbbbb..|.bbbobbbbbbbobbbbbb..|"
+       ".bbobbbbbbbobbbbbbb..|.bobbbbbbbobbbbbbbo..|.obbbbbbbobbbbbbbob..|.bbbbbbbobbbbbbbobb..|"
+       ".bbbbbbobbbbbbbobbb..|.bbbbbobbbbbbbobbbb..|.bbbbobbbbbbbobbbbb..|.....................|"
+       "....................."},
+      {HS_CROSS, false,
+       ".....................|....o.......o........|....o.......o........|.oooooooooooooooooo..|"
+       "....o.......o........|....o.......o........|....o.......o........|....o.......o........|"
+       "....o.......o........|....o.......o........|....o.......o........|.....................|"
+       "....................."},
+      {HS_CROSS, true,
+       ".....................|.bbbobbbbbbbobbbbbb..|.bbbobbbbbbbobbbbbb..|.oooooooooooooooooo..|"
+       ".bbbobbbbbbbobbbbbb..|.bbbobbbbbbbobbbbbb..|.bbbobbbbbbbobbbbbb..|.bbbobbbbbbbobbbbbb..|"
+       ".bbbobbbbbbbobbbbbb..|.bbbobbbbbbbobbbbbb..|.bbbobbbbbbbobbbbbb..|.....................|"
+       "....................."},
+      {HS_DIAGCROSS, false,
+       ".....................|.o....o..o....o..o...|..o..o....o..o....o..|...oo......oo........|"
+       "...oo......oo........|..o..o....o..o....o..|.o....o..o....o..o...|.......oo......oo....|"
+       ".......oo......oo....|.o....o..o....o..o...|..o..o....o..o....o..|.....................|"
+       "....................."},
+      {HS_DIAGCROSS, true,
+       ".....................|.obbbbobbobbbbobbob..|.bobbobbbbobbobbbbo..|.bboobbbbbboobbbbbb..|"
+       ".bboobbbbbboobbbbbb..|.bobbobbbbobbobbbbo..|.obbbbobbobbbbobbob..|.bbbbbboobbbbbboobb..|"
+       ".bbbbbboobbbbbboobb..|.obbbbobbobbbbobbob..|.bobbobbbbobbobbbbo..|.....................|"
+       "....................."},
+  };
+  for (const auto &c : cases) {
+    HDC dc = tools(PS_NULL, 1, true);
+    SelectObject(dc, keep(CreateHatchBrush(c.style, kBrush)));
+    SetBkMode(dc, c.opaque ? OPAQUE : TRANSPARENT);
+    Rectangle(dc, 1, 1, 20, 12);
+    EXPECT_EQ(rows(dc, 21, 13), c.expected) << c.style << (c.opaque ? " opaque" : " transparent");
+  }
+  EXPECT_EQ(CreateHatchBrush(6, kBrush), 0) << "no such hatch";
+  EXPECT_EQ(CreateHatchBrush(-1, kBrush), 0);
+}
+
+// A rounded rectangle's corners are quarters of its w x h ellipse, no larger
+// than the rectangle; square corners for 0. (The 6 x 6 corner Wine draws a
+// pixel rounder at its shoulders is a kept difference: tools/truth-probe-gdi.)
+TEST_F(GdiShapes, RoundRectTakesTheMeasuredPixels) {
+  const struct {
+    int box[6];
+    const char *expected;
+  } cases[] = {
+      {{1, 1, 21, 15, 10, 8},
+       ".......................|....##############.....|..##oooooooooooooo##...|.#oooooooooooooo"
+       "oooo#..|.#oooooooooooooooooo#..|.#oooooooooooooooooo#..|.#oooooooooooooooooo#..|.#oooooo"
+       "oooooooooooo#..|.#oooooooooooooooooo#..|.#oooooooooooooooooo#..|.#oooooooooooooooooo#..|"
+       ".#oooooooooooooooooo#..|.#oooooooooooooooooo#..|..##oooooooooooooo##...|....############"
+       "##.....|.......................|......................."},
+      {{1, 1, 13, 9, 2, 2},
+       "...............|.############..|.#oooooooooo#..|.#oooooooooo#..|.#oooooooooo#..|.#oooooo"
+       "oooo#..|.#oooooooooo#..|.#oooooooooo#..|.############..|...............|..............."},
+      {{1, 1, 11, 9, 20, 20},
+       ".............|....####.....|..##oooo##...|.#oooooooo#..|.#oooooooo#..|.#oooooooo#..|.#oo"
+       "oooooo#..|..##oooo##...|....####.....|.............|............."},
+      {{1, 1, 11, 9, 0, 0},
+       ".............|.##########..|.#oooooooo#..|.#oooooooo#..|.#oooooooo#..|.#oooooooo#..|.#oo"
+       "oooooo#..|.#oooooooo#..|.##########..|.............|............."},
+      {{1, 1, 16, 16, 15, 15},
+       "..................|......#####.......|....##ooooo##.....|...#ooooooooo#....|..#ooooooooo"
+       "oo#...|..#ooooooooooo#...|.#ooooooooooooo#..|.#ooooooooooooo#..|.#ooooooooooooo#..|.#ooo"
+       "oooooooooo#..|.#ooooooooooooo#..|..#ooooooooooo#...|..#ooooooooooo#...|...#ooooooooo#..."
+       ".|....##ooooo##.....|......#####.......|..................|.................."},
+  };
+  for (const auto &c : cases) {
+    HDC dc = tools(PS_SOLID, 1);
+    RoundRect(dc, c.box[0], c.box[1], c.box[2], c.box[3], c.box[4], c.box[5]);
+    EXPECT_EQ(rows(dc, c.box[2] + 2, c.box[3] + 2), c.expected) << c.box[4] << " x " << c.box[5];
+  }
+}
+
 // A self-crossing star: alternate filling leaves the middle pentagon empty,
 // winding fills it.
 TEST_F(GdiShapes, PolygonFillModesDecideTheInsideOfACrossingOutline) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "command_harness.h"
 
@@ -129,6 +130,66 @@ End Sub
 )",
       &out);
   EXPECT_EQ(out.substr(0, out.find('\n')), " 380  380  380  380  380  380  1  0  13 ");
+}
+
+// The hatched FillStyles fill with the system's hatches in FillColor, one
+// line in every 8 pixels across, down or along each diagonal as measured, the
+// gaps showing the form; the rounded shapes cut their corners. (The cells
+// are aligned to the device, as the system's brushes are, so the test counts
+// within a 16 x 16 square of the inside rather than naming pixels.)
+TEST_F(GraphicalControls, HatchedFillsAndRoundedCorners) {
+  const struct {
+    int fillStyle;
+    long red;   // of the 256 pixels
+    int dx, dy; // a red pixel's neighbour that is red too, along its line
+  } cases[] = {
+      {2, 32, 1, 0},  // horizontal
+      {3, 32, 0, 1},  // vertical
+      {4, 32, 1, -1}, // upward diagonal, /
+      {5, 32, 1, 1},  // downward diagonal, \.
+      {6, 60, 0, 0},  // cross: two rows and two columns, four pixels shared
+      {7, 64, 0, 0},  // diagonal cross: the two diagonals never meet on a pixel
+  };
+  for (const auto &c : cases) {
+    const Image image =
+        run("Sub Form_Load ()\n   Box.FillStyle = " + std::to_string(c.fillStyle) + "\nEnd Sub\n");
+    EXPECT_EQ(image.count(kRed, 30, 30, 16, 16), c.red) << "FillStyle " << c.fillStyle;
+    EXPECT_EQ(image.count(kWhite, 30, 30, 16, 16), 256 - c.red) << "the gaps show the form";
+    if (c.dx == 0 && c.dy == 0)
+      continue;
+    for (int y = 31; y < 45; ++y) {
+      for (int x = 31; x < 45; ++x) {
+        if (image.at(x, y) == kRed) {
+          EXPECT_EQ(image.at(x + c.dx, y + c.dy), kRed)
+              << "FillStyle " << c.fillStyle << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+  const Image graphics = run(R"(
+Sub Form_Load ()
+   Box.Visible = False
+   AutoRedraw = True
+   ScaleMode = 3
+   FillStyle = 6
+   FillColor = RGB(255, 0, 0)
+   Line (10, 10)-(109, 109), RGB(0, 0, 255), B
+End Sub
+)");
+  EXPECT_EQ(graphics.count(kRed, 30, 30, 16, 16), 60) << "the graphics methods hatch as shapes do";
+  EXPECT_EQ(graphics.at(60, 10), kBlue);
+
+  const Image rounded = run("Sub Form_Load ()\n   Box.Shape = 4\nEnd Sub\n");
+  EXPECT_EQ(rounded.at(60, 10), kBlue) << "the top edge";
+  EXPECT_EQ(rounded.at(10, 60), kBlue) << "the left edge";
+  EXPECT_EQ(rounded.at(10, 10), kWhite) << "the corner cut off";
+  EXPECT_EQ(rounded.at(11, 11), kWhite) << "outside the rounded corner, not filled";
+  EXPECT_EQ(rounded.at(20, 20), kRed) << "inside it, filled";
+  const long edge = rounded.count(kBlue, 10, 10, 100, 1);
+  EXPECT_LT(edge, 100 - 2 * 5) << "the corners' ellipse, a third of the side, rounds each end";
+  EXPECT_GT(edge, 100 - 33);
+  EXPECT_EQ(rounded.count(kBlue, 10, 10, 50, 1), rounded.count(kBlue, 60, 10, 50, 1))
+      << "the same at both ends";
 }
 
 } // namespace

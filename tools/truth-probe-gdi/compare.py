@@ -8,7 +8,8 @@ import sys
 from pathlib import Path
 
 KEPT = ("widepen_2", "widepen_3", "widepen_5", "ellipse_1_1_16_7_s0_w1",
-        "ellipse_1_1_13_11_s0_w3", "ellipse_1_1_21_21_s0_w1", "arc_", "pie_", "chord_", "setpixel")
+        "ellipse_1_1_13_11_s0_w3", "ellipse_1_1_21_21_s0_w1", "arc_", "pie_", "chord_", "setpixel",
+        "roundrect_1_1_17_13_6_6")
 
 
 def rows(path):

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "property_values.h"
 #include "standard_controls.h"
 
 namespace vbhost {
@@ -103,10 +104,15 @@ void draw(HDC dc, const ShapeRecord &r, RECT b) {
     b = RECT{static_cast<int16_t>(left), static_cast<int16_t>(top),
              static_cast<int16_t>(left + side), static_cast<int16_t>(top + side)};
   }
-  if (r.bShape == 2 || r.bShape == 3)
+  if (r.bShape == 2 || r.bShape == 3) {
     Ellipse(dc, b.left, b.top, b.right, b.bottom);
-  else // the rounded ones keep square corners here
+  } else if (r.bShape == 4 || r.bShape == 5) {
+    // The corners: quarters of an ellipse a third of the shorter side across.
+    const int corner = std::min(b.right - b.left, b.bottom - b.top) / 3;
+    RoundRect(dc, b.left, b.top, b.right, b.bottom, corner, corner);
+  } else {
     Rectangle(dc, b.left, b.top, b.right, b.bottom);
+  }
 }
 
 // Paints the shape on its container's DC, at its window's place there:
@@ -128,7 +134,11 @@ void paint(HCTL hctl, HWND hwnd, HDC dc) {
     DeleteObject(brush);
   }
   HPEN pen = standard::borderPen(r.bBorderStyle, r.nBorderWidth, r.lBorderColor);
-  HBRUSH fill = r.bFillStyle == 0 ? CreateSolidBrush(standard::colour(r.lFillColor)) : 0;
+  const int hatch = hatchOfFillStyle(r.bFillStyle);
+  HBRUSH fill = r.bFillStyle == 0 ? CreateSolidBrush(standard::colour(r.lFillColor))
+                : hatch >= 0      ? CreateHatchBrush(hatch, standard::colour(r.lFillColor))
+                                  : 0;
+  SetBkMode(dc, TRANSPARENT); // a hatch's gaps show the back or the form
   SelectObject(dc, pen);
   SelectObject(dc, fill ? fill : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
   draw(dc, r, b);

@@ -86,7 +86,7 @@ static int fillRectUntraced(HDC hdc, const RECT FAR *lprc, HBRUSH hbr) {
   DeviceContext *dc = findDC(hdc);
   if (!dc || !lprc || !(findObject(hbr, Kind::Brush) || isSystemColorBrush(hbr)))
     return FALSE;
-  rasterOp(*dc, deviceRect(*dc, *lprc), 0xF0, patternOf(hbr));
+  rasterOp(*dc, deviceRect(*dc, *lprc), 0xF0, patternOf(*dc, hbr));
   return TRUE;
 }
 
@@ -101,7 +101,7 @@ int WINAPI FrameRect(HDC hdc, const RECT FAR *lprc, HBRUSH hbr) {
   DeviceContext *dc = findDC(hdc);
   if (!dc || !lprc || !(findObject(hbr, Kind::Brush) || isSystemColorBrush(hbr)))
     return FALSE;
-  framePattern(*dc, deviceRect(*dc, *lprc), patternOf(hbr));
+  framePattern(*dc, deviceRect(*dc, *lprc), patternOf(*dc, hbr));
   return TRUE;
 }
 

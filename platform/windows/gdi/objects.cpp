@@ -151,6 +151,15 @@ bool brushColor(HBRUSH h, COLORREF &color) {
   return true;
 }
 
+bool brushHatch(HBRUSH h, COLORREF &color, int &hatch) {
+  const Object *o = isSystemColorBrush(h) ? nullptr : findObject(h, Kind::Brush);
+  if (!o || o->brush.lbStyle != BS_HATCHED)
+    return false;
+  color = o->brush.lbColor;
+  hatch = o->brush.lbHatch;
+  return true;
+}
+
 } // namespace win16::gdi
 
 using namespace win16::gdi;
@@ -164,6 +173,16 @@ extern "C" {
 
 HGDIOBJ WINAPI GetStockObject(int fnObject) {
   return stockObject(fnObject);
+}
+
+HBRUSH WINAPI CreateHatchBrush(int fnStyle, COLORREF clrref) {
+  HBRUSH made = 0;
+  if (fnStyle >= HS_HORIZONTAL && fnStyle <= HS_DIAGCROSS) {
+    auto brush = makeBrush(BS_HATCHED, clrref & 0xFFFFFF);
+    brush->brush.lbHatch = static_cast<int16_t>(fnStyle);
+    made = addObject(std::move(brush));
+  }
+  return traced("CreateHatchBrush", {fnStyle, static_cast<intptr_t>(clrref)}, made);
 }
 
 HBRUSH WINAPI CreateSolidBrush(COLORREF clrref) {

@@ -83,5 +83,7 @@ bool isSystemColorBrush(HBRUSH h);
 // The colour of a solid brush (or of a system colour brush); false for a
 // hollow one or a bad handle.
 bool brushColor(HBRUSH h, COLORREF &color);
+// The colour and HS_ style of a hatched brush; false for any other.
+bool brushHatch(HBRUSH h, COLORREF &color, int &hatch);
 
 } // namespace win16::gdi

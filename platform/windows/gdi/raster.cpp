@@ -119,14 +119,35 @@ void colorBytes(Pixmap::Format format, COLORREF color, uint8_t out[3]) {
   }
 }
 
-Pattern patternOf(HBRUSH brush) {
+Pattern patternOf(const DeviceContext &dc, HBRUSH brush) {
   Pattern p;
   p.present = brushColor(brush, p.color);
+  if (!p.present && brushHatch(brush, p.color, p.hatch)) {
+    p.present = true;
+    p.background = dc.state.bkColor;
+    p.transparent = dc.state.bkMode == TRANSPARENT;
+  }
   return p;
 }
 
 Pattern patternOf(const DeviceContext &dc) {
-  return patternOf(dc.state.brush);
+  return patternOf(dc, dc.state.brush);
+}
+
+// The cells measured under Wine: the horizontal line on the cell's fourth
+// row, the vertical on its fifth column, the diagonals through its corners.
+bool hatchCovers(int hatch, int x, int y) {
+  const int cx = x & 7, cy = y & 7;
+  const bool across = cy == 3, down = cx == 4, forward = cx == cy, backward = cx + cy == 7;
+  switch (hatch) {
+  case HS_HORIZONTAL: return across;
+  case HS_VERTICAL: return down;
+  case HS_FDIAGONAL: return forward;
+  case HS_BDIAGONAL: return backward;
+  case HS_CROSS: return across || down;
+  case HS_DIAGCROSS: return forward || backward;
+  default: return false;
+  }
 }
 
 void rasterOp(DeviceContext &dst, RECT area, uint8_t rop, const Pattern &pattern,
@@ -159,8 +180,14 @@ void rasterOp(DeviceContext &dst, RECT area, uint8_t rop, const Pattern &pattern
   const size_t rowBytes = static_cast<size_t>(count) * bpp;
   if (pat.size() < rowBytes)
     pat.resize(rowBytes);
+  uint8_t gap[3];
+  colorBytes(d.format(), pattern.background, gap);
+  const bool hatched = pattern.hatch >= 0;
   for (size_t i = 0; i < rowBytes; i += bpp)
     std::memcpy(&pat[i], pixel, bpp);
+  static std::vector<uint8_t> kept;
+  if (hatched && kept.size() < rowBytes)
+    kept.resize(rowBytes);
   if (src && line.size() < rowBytes)
     line.resize(rowBytes);
   // Rows of an overlapping copy within one pixmap go against the motion.
@@ -174,7 +201,18 @@ void rasterOp(DeviceContext &dst, RECT area, uint8_t rop, const Pattern &pattern
                  line.data());
       s = line.data();
     }
-    applyRow(rop, d.row(y) + r.left * bpp, s, pat.data(), count * bpp, mask);
+    uint8_t *row = d.row(y) + r.left * bpp;
+    if (hatched) {
+      for (int x = 0; x < count; ++x)
+        std::memcpy(&pat[static_cast<size_t>(x) * bpp],
+                    hatchCovers(pattern.hatch, r.left + x, y) ? pixel : gap, bpp);
+      std::memcpy(kept.data(), row, rowBytes);
+    }
+    applyRow(rop, row, s, pat.data(), count * bpp, mask);
+    if (hatched && pattern.transparent) // the gaps keep what was there
+      for (int x = 0; x < count; ++x)
+        if (!hatchCovers(pattern.hatch, r.left + x, y))
+          std::memcpy(row + static_cast<size_t>(x) * bpp, &kept[static_cast<size_t>(x) * bpp], bpp);
   }
 }
 

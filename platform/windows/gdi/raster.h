@@ -8,15 +8,23 @@
 
 namespace win16::gdi {
 
-// A solid pattern; `present` false for a hollow brush (nothing is drawn by an
-// operation that needs a pattern).
+// A brush's pattern: solid in its colour, or a hatch (HS_...) in its colour
+// over the background colour, or over what is there when transparent;
+// `present` false for a hollow brush (nothing is drawn by an operation that
+// needs a pattern).
 struct Pattern {
   bool present = false;
   COLORREF color = 0;
+  int hatch = -1;
+  COLORREF background = 0;
+  bool transparent = false;
 };
 
-Pattern patternOf(const DeviceContext &dc); // the DC's selected brush
-Pattern patternOf(HBRUSH brush);            // a brush given by handle
+Pattern patternOf(const DeviceContext &dc);               // the DC's selected brush
+Pattern patternOf(const DeviceContext &dc, HBRUSH brush); // a brush given by handle
+// Whether a hatch's line covers the device pixel: its 8 x 8 cell starts at
+// the device's origin.
+bool hatchCovers(int hatch, int x, int y);
 
 // Applies the operation (the ROP3 index, bits 16-23 of a raster op code) to
 // the device rectangle, clipped to the destination. A source, when given,

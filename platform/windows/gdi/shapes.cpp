@@ -59,14 +59,69 @@ void outlineRuns(const Span &row, const Span &inner, std::vector<Span> &out) {
 }
 
 // The interior of a thin outline's row: the pixels whose four neighbours are
-// all inside the ellipse.
-Span thinInterior(const EllipseBox &box, const Span &row) {
+// all inside the shape.
+template <class Shape> Span thinInterior(const Shape &box, const Span &row) {
   const Span up = box.row(row.y - 1), down = box.row(row.y + 1);
   const int left = std::max({row.left + 1, up.left, down.left});
   const int right = std::min({row.right - 1, up.right, down.right});
   if (up.left >= up.right || down.left >= down.right || left >= right)
     return Span{row.y, 0, 0};
   return Span{row.y, left, right};
+}
+
+// A rectangle whose corners are the quarters of a w x h ellipse (each at most
+// the rectangle's own size), row by row as EllipseBox gives an ellipse's.
+class RoundBox {
+public:
+  RoundBox(int left, int top, int right, int bottom, int w, int h)
+      : left_(left), top_(top), right_(right), bottom_(bottom),
+        corner_(left, top, left + std::clamp(w, 0, right - left),
+                top + std::clamp(h, 0, bottom - top)),
+        cornerWidth_(std::clamp(w, 0, right - left)),
+        cornerHeight_(std::clamp(h, 0, bottom - top)) {}
+  bool empty() const { return right_ <= left_ || bottom_ <= top_; }
+  Span row(int y) const {
+    if (empty() || y < top_ || y >= bottom_)
+      return Span{y, 0, 0};
+    if (corner_.empty() || (y >= top_ + cornerHeight_ / 2 && y < bottom_ - cornerHeight_ / 2))
+      return Span{y, left_, right_};
+    const int at = y < top_ + cornerHeight_ / 2 ? y : y - (bottom_ - top_ - cornerHeight_);
+    const Span c = corner_.row(at);
+    if (c.left >= c.right)
+      return Span{y, 0, 0};
+    return Span{y, c.left, right_ - (left_ + cornerWidth_ - c.right)};
+  }
+
+private:
+  int left_, top_, right_, bottom_;
+  EllipseBox corner_;
+  int cornerWidth_, cornerHeight_;
+};
+
+// The rows of a shape: the brush's inside where filled(x, y) says, then the
+// pen's outline where onOutline(x, y) says. A wide pen's outline lies
+// between outer and inner; a thin one is the shape's edge.
+template <class Shape, class Filled, class OnOutline>
+void paintRows(DeviceContext &dc, Stroke &stroke, int width, RECT reach, const Shape &shape,
+               const Shape &outer, const Shape &inner, bool fill, Filled filled,
+               OnOutline onOutline) {
+  const RECT clip = dc.clip();
+  const int y0 = std::max(reach.top, clip.top), y1 = std::min(reach.bottom, clip.bottom);
+  std::vector<Span> runs;
+  for (int y = y0; y < y1; ++y) {
+    const Span row = width > 1 ? outer.row(y) : shape.row(y);
+    const Span interior = width == 0 ? row : width == 1 ? thinInterior(shape, row) : inner.row(y);
+    if (fill)
+      fillRuns(dc, interior, clip, [&](int x) { return filled(x, y); });
+    if (width == 0)
+      continue;
+    outlineRuns(row, interior, runs);
+    for (const Span &run : runs)
+      for (int x = std::max(run.left, static_cast<int>(clip.left));
+           x < std::min(run.right, static_cast<int>(clip.right)); ++x)
+        if (onOutline(x, y))
+          stroke.plot(x, y);
+  }
 }
 
 void drawEllipse(DeviceContext &dc, RECT box, Cut cut, POINT start, POINT end) {
@@ -105,24 +160,8 @@ void drawEllipse(DeviceContext &dc, RECT box, Cut cut, POINT start, POINT end) {
     }
   };
 
-  const RECT clip = dc.clip();
   const RECT reach = width > 1 ? inflated(box, width / 2) : box;
-  const int y0 = std::max(reach.top, clip.top), y1 = std::min(reach.bottom, clip.bottom);
-  std::vector<Span> runs;
-  for (int y = y0; y < y1; ++y) {
-    const Span row = width > 1 ? outer.row(y) : shape.row(y);
-    const Span interior = width == 0 ? row : width == 1 ? thinInterior(shape, row) : inner.row(y);
-    if (cut != Cut::Arc)
-      fillRuns(dc, interior, clip, [&](int x) { return filled(x, y); });
-    if (width == 0)
-      continue;
-    outlineRuns(row, interior, runs);
-    for (const Span &run : runs)
-      for (int x = std::max(run.left, static_cast<int>(clip.left));
-           x < std::min(run.right, static_cast<int>(clip.right)); ++x)
-        if (onArc(x, y))
-          stroke.plot(x, y);
-  }
+  paintRows(dc, stroke, width, reach, shape, outer, inner, cut != Cut::Arc, filled, onArc);
   if (width == 0 || cut == Cut::Whole || cut == Cut::Arc)
     return;
   const std::vector<POINT> edges =
@@ -213,6 +252,33 @@ BOOL WINAPI Rectangle(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int 
     for (int i = 0; i < 4; ++i)
       stroke.line(corners[i].x, corners[i].y, corners[(i + 1) % 4].x, corners[(i + 1) % 4].y);
   }
+  return TRUE;
+}
+
+// RoundRect: a rectangle with rounded corners, filled and outlined as an
+// ellipse is.
+BOOL WINAPI RoundRect(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect,
+                      int nWidth, int nHeight) {
+  DeviceContext *dc = findDC(hdc);
+  if (!dc)
+    return FALSE;
+  RECT box = deviceRect(*dc, nLeftRect, nTopRect, nRightRect, nBottomRect);
+  Stroke stroke(*dc);
+  const int width = stroke.visible() ? stroke.width() : 0;
+  if (stroke.insideFrame() && width > 1)
+    box = inflated(box, -(width / 2));
+  const int w = std::abs(dc->dx(nWidth) - dc->dx(0)), h = std::abs(dc->dy(nHeight) - dc->dy(0));
+  const auto shape = [&](const RECT &r, int grow) {
+    return RoundBox(r.left, r.top, r.right, r.bottom, w + 2 * grow, h + 2 * grow);
+  };
+  const RoundBox round = shape(box, 0);
+  if (round.empty())
+    return TRUE;
+  const RECT out = inflated(box, width / 2), in = inflated(box, -((width + 1) / 2));
+  const auto always = [](int, int) { return true; };
+  paintRows(*dc, stroke, width, width > 1 ? out : box, round,
+            width > 1 ? shape(out, width / 2) : round, shape(in, -((width + 1) / 2)), true, always,
+            always);
   return TRUE;
 }
 
