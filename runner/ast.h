@@ -47,6 +47,7 @@ constexpr bool isComparison(Op op) {
 Op operatorCode(const std::string &word);
 
 struct Expr;
+struct Procedure;
 using ExprPtr = std::unique_ptr<Expr>;
 
 struct Expr {
@@ -72,6 +73,9 @@ struct Expr {
   mutable bool resolved = false;
   mutable std::string key; // canonical: upper case, no suffix
   mutable int builtin = 0; // the built-in of that name (see builtins.h)
+  // The place of the name among the locals of the procedure whose code last ran it.
+  mutable const Procedure *placeIn = nullptr;
+  mutable size_t place = 0;
 };
 
 struct Stmt;
@@ -193,6 +197,17 @@ struct Parameter {
   const RecordType *record = nullptr; // As a user-defined type
 };
 
+// The places of a procedure's locals: each name its code looks up gets one
+// the first time, the same in every call, and a call's frame holds its
+// locals at those places.
+struct LocalPlaces {
+  std::unordered_map<std::string, size_t> byKey; // canonical names
+  bool called = false;                           // params and result known
+  std::vector<size_t> params;                    // each parameter's
+  size_t result = 0;                             // a Function's own name's
+  size_t of(const std::string &key) { return byKey.emplace(key, byKey.size()).first->second; }
+};
+
 struct Procedure {
   std::string name;
   bool isFunction = false;
@@ -201,6 +216,7 @@ struct Procedure {
   Block body;
   int line = 0;
   bool isStatic = false; // Static Sub: its locals keep their values between calls
+  mutable LocalPlaces places;
   // Declare ... Lib: a procedure of a library, bound when it is called.
   bool isDeclared = false;
   std::string library, alias; // as the Declare gives them

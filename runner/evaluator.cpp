@@ -86,7 +86,19 @@ struct Evaluator::Frame {
   const Program *program = nullptr;
   std::string instance;        // the form instance whose code runs ("" in a module)
   Variables *shared = nullptr; // the module's or the form instance's variables
-  std::map<std::string, SlotPtr> locals;
+  std::vector<SlotPtr> locals; // at their places in proc->places; null: none of that name
+  SlotPtr *local(size_t place) {
+    return place < locals.size() && locals[place] ? &locals[place] : nullptr;
+  }
+  SlotPtr *local(const std::string &key) { return local(proc->places.of(key)); }
+  void setLocal(size_t place, SlotPtr slot) {
+    if (place >= locals.size())
+      locals.resize(place + 1);
+    locals[place] = std::move(slot);
+  }
+  void setLocal(const std::string &key, SlotPtr slot) {
+    setLocal(proc->places.of(key), std::move(slot));
+  }
   enum class OnError { Off, ResumeNext, Label } onError = OnError::Off;
   std::string label;
   bool inHandler = false;
@@ -220,16 +232,25 @@ void Evaluator::callProcedure(const Callee &callee, std::vector<SlotPtr> &args, 
   frame->program = callee.program;
   frame->instance = callee.instance;
   frame->shared = &sharedVariables(callee.program, callee.instance);
+  LocalPlaces &places = proc.places;
+  if (!places.called) {
+    places.called = true;
+    for (const Parameter &p : proc.params)
+      places.params.push_back(places.of(canonicalName(p.name)));
+    places.result = places.of(canonicalName(proc.name));
+  }
+  frame->locals.resize(places.byKey.size());
   if (proc.isStatic)
-    frame->locals = statics_[&proc];
+    for (const auto &[key, slot] : statics_[&proc])
+      frame->setLocal(key, slot);
   for (size_t i = 0; i < proc.params.size() && i < args.size(); ++i)
-    frame->locals[canonicalName(proc.params[i].name)] = args[i];
+    frame->setLocal(places.params[i], args[i]);
   SlotPtr resultSlot;
   if (proc.isFunction) {
     resultSlot = std::make_shared<Slot>();
     resultSlot->type = proc.returnType;
     resultSlot->value = defaultValue(proc.returnType);
-    frame->locals[canonicalName(proc.name)] = resultSlot;
+    frame->setLocal(places.result, resultSlot);
   }
   frames_.push_back(std::move(frame));
   struct Pop {
@@ -479,17 +500,26 @@ void Evaluator::stopAt(const Stmt &s) {
 
 void Evaluator::declare(const Stmt &s, bool global, Variables *shared) {
   Frame *frame = global || frames_.empty() ? nullptr : frames_.back().get();
-  auto &scope = frame ? frame->locals : shared ? *shared : globals_;
+  Variables &scope = shared ? *shared : globals_; // when no frame takes them
+  auto has = [&](const std::string &key) {
+    return frame ? frame->local(key) != nullptr : scope.count(key) != 0;
+  };
+  auto put = [&](const std::string &key, const SlotPtr &slot) {
+    if (frame)
+      frame->setLocal(key, slot);
+    else
+      scope[key] = slot;
+  };
   // Static variables, and every local of a Static procedure, outlive the call.
   auto *statics = frame && (s.isStatic || frame->proc->isStatic) ? &statics_[frame->proc] : nullptr;
   for (size_t i = 0; i < s.decls.size(); ++i) {
     const Declaration &d = s.decls[i];
     std::string key = canonicalName(d.name);
-    if (scope.count(key) && s.kind == Stmt::Kind::Const)
+    if (has(key) && s.kind == Stmt::Kind::Const)
       raise(10);
     if (statics) {
       if (auto it = statics->find(key); it != statics->end()) {
-        scope[key] = it->second;
+        put(key, it->second);
         continue;
       }
     }
@@ -515,7 +545,7 @@ void Evaluator::declare(const Stmt &s, bool global, Variables *shared) {
       slot->record = d.record;
       slot->value = slot->initial();
     }
-    scope[key] = slot;
+    put(key, slot);
     if (statics)
       (*statics)[key] = slot;
   }
@@ -531,7 +561,10 @@ void Evaluator::redimension(const Stmt &s) {
       slot->record = d.record;
       slot->fixedLength = d.fixedLength;
       slot->isArray = slot->isDynamic = true;
-      (frames_.empty() ? globals_ : frames_.back()->locals)[canonicalName(d.name)] = slot;
+      if (frames_.empty())
+        globals_[canonicalName(d.name)] = slot;
+      else
+        frames_.back()->setLocal(canonicalName(d.name), slot);
     } else if (!slot->isDynamic) {
       raise(10); // a fixed array or a plain variable keeps its shape
     }
@@ -1283,15 +1316,32 @@ SlotPtr Evaluator::lookup(const std::string &name, bool create) {
 }
 
 SlotPtr Evaluator::lookup(const Expr &name, bool create) {
-  return lookup(named(name).key, name.name, create);
+  if (!frames_.empty()) {
+    Frame &f = *frames_.back();
+    if (name.placeIn != f.proc) {
+      name.place = f.proc->places.of(named(name).key);
+      name.placeIn = f.proc;
+    }
+    if (SlotPtr *local = f.local(name.place))
+      return *local;
+  }
+  return lookupShared(named(name).key, name.name, create);
 }
 
 // The variable of a canonical key where the code runs: a local, the file's, a Global.
 SlotPtr Evaluator::lookup(const std::string &key, const std::string &name, bool create) {
+  if (!frames_.empty())
+    if (SlotPtr *local = frames_.back()->local(key))
+      return *local;
+  return lookupShared(key, name, create);
+}
+
+// A name that is no local: the file's, a Global, or (create) a new local.
+SlotPtr Evaluator::lookupShared(const std::string &key, const std::string &name, bool create) {
   if (!frames_.empty()) {
-    for (Variables *scope : {&frames_.back()->locals, frames_.back()->shared})
-      if (auto it = scope->find(key); it != scope->end())
-        return it->second;
+    Variables &shared = *frames_.back()->shared;
+    if (auto it = shared.find(key); it != shared.end())
+      return it->second;
   }
   if (auto it = globals_.find(key); it != globals_.end())
     return it->second;
@@ -1300,7 +1350,10 @@ SlotPtr Evaluator::lookup(const std::string &key, const std::string &name, bool 
   auto slot = std::make_shared<Slot>();
   slot->type = code().implicitType(name);
   slot->value = defaultValue(slot->type);
-  (frames_.empty() ? globals_ : frames_.back()->locals)[key] = slot;
+  if (frames_.empty())
+    globals_[key] = slot;
+  else
+    frames_.back()->setLocal(key, slot);
   if (!frames_.empty() && frames_.back()->proc->isStatic)
     statics_[frames_.back()->proc][key] = slot;
   return slot;

@@ -169,6 +169,7 @@ private:
   SlotPtr lookup(const std::string &name, bool create);
   SlotPtr lookup(const Expr &name, bool create);
   SlotPtr lookup(const std::string &key, const std::string &name, bool create);
+  SlotPtr lookupShared(const std::string &key, const std::string &name, bool create);
   Value &element(Slot &slot, const std::vector<ExprPtr> &args);
   std::vector<long> subscripts(const std::vector<ExprPtr> &args);
   std::optional<int> propertyIndex(const std::vector<ExprPtr> &args);

@@ -126,6 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "module 2 \none 1 \n"},
         Program{
+            "a name is a local in one form's code and a control in another's, every call",
+            {{"ONE.FRM", formWith("One", {"Go"},
+                                  "Sub Form_Load ()\n Go.Caption = \"button\"\n"
+                                  " Two.Show: Report: Report\n Print Go.Caption\nEnd Sub\n")},
+             {"TWO.FRM", formWith("Two", {},
+                                  "Sub Again ()\n Dim Go As Integer\n Go = Go + 3: Print Go\n"
+                                  "End Sub\nSub Form_Load ()\n Call Again: Call Again\nEnd Sub\n")},
+             {"SHARED.BAS", "Sub Report ()\n Go = Go & \"!\": Print Go\nEnd Sub\n"}},
+            "",
+            " 3 \n 3 \n!\n!\nbutton\n"},
+        Program{
             "Show 1 holds the caller until the dialog unloads, the input going to it",
             {{"MAIN.FRM", formWith("Main", {"Ask"},
                                    "Sub Ask_Click ()\n Print \"asking\"\n Dialog.Show 1\n"
