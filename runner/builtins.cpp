@@ -8,9 +8,11 @@
 #include <strings.h>
 
 #include "ast.h"
+#include "choice_functions.h"
 #include "currency.h"
 #include "date_functions.h"
 #include "file_functions.h"
+#include "financial_functions.h"
 #include "format.h"
 #include "send_keys.h"
 
@@ -519,6 +521,21 @@ constexpr Builtin kBuiltins[] = {
     {"FILELEN", 1, 1, fnFileLen},
     {"FILEDATETIME", 1, 1, fnFileDateTime},
     {"GETATTR", 1, 1, fnGetAttr},
+    {"IIF", 3, 3, fnIIf},
+    {"CHOOSE", 2, 255, fnChoose},
+    {"SWITCH", 2, 255, fnSwitch},
+    {"PARTITION", 4, 4, fnPartition},
+    {"CVAR", 1, 1, fnCVar},
+    {"FV", 3, 5, fnFV},
+    {"PV", 3, 5, fnPV},
+    {"PMT", 3, 5, fnPmt},
+    {"IPMT", 4, 6, fnIPmt},
+    {"PPMT", 4, 6, fnPPmt},
+    {"NPER", 3, 5, fnNPer},
+    {"RATE", 3, 6, fnRate},
+    {"DDB", 4, 5, fnDDB},
+    {"SLN", 3, 3, fnSLN},
+    {"SYD", 4, 4, fnSYD},
     {"LBOUND", 1, 2, nullptr},
     {"UBOUND", 1, 2, nullptr},
 };

@@ -282,6 +282,37 @@ End Sub
   EXPECT_EQ(run.output, " 1  1 \n 2  1 \n 3  1 \n 2 \n 5 \n");
 }
 
+// The choosing built-ins evaluate every argument and give Null where the
+// documentation says; the financial ones give the documented examples'
+// answers (to the cent: payments out are negative).
+INSTANTIATE_TEST_SUITE_P(
+    ChoiceAndMoney, Everyday,
+    ::testing::Values(
+        Shown{"Print IIf(3 > 2, \"yes\", \"no\"); IIf(Null, 1, 2); Choose(2, \"a\", \"b\", \"c\"); "
+              "Choose(2.6, \"a\", \"b\", \"c\"); IsNull(Choose(4, 1, 2, 3)); IsNull(Choose(0, 1))",
+              "yes 2 bc-1 -1 \n"},
+        Shown{"x = 7: Print Switch(x < 5, \"small\", x < 10, \"medium\", True, \"large\"); "
+              "IsNull(Switch(x > 10, 1)); VarType(CVar(1)); CVar(\"a\") & 1",
+              "medium-1  2 a1\n"},
+        Shown{"Print \"[\"; Partition(267, 0, 500, 50); \"][\"; Partition(-5, 0, 100, 5); \"][\"; "
+              "Partition(101, 0, 100, 5); \"][\"; Partition(100, 0, 100, 5); \"][\"; Partition(3, "
+              "0, 100, 5); \"]\"",
+              "[250:299][   : -1][101:   ][100:100][  0:  4]\n"},
+        Shown{
+            "Print Format$(Pmt(0.08 / 12, 10, 10000), \"0.00\"); \" \"; Format$(FV(0.06 / 12, 10, "
+            "-200, -500, 1), \"0.00\"); \" \"; Format$(PV(0.08 / 12, 240, 500), \"0.00\")",
+            "-1037.03 2581.40 -59777.15\n"},
+        Shown{"Print Format$(NPer(0.01, -100, -1000, 10000, 1), \"0.0000\"); \" \"; "
+              "Format$(Rate(48, -200, 8000), \"0.00000000\"); \" \"; Format$(IPmt(0.1 / 12, 1, 36, "
+              "8000), \"0.00\"); \" \"; Format$(IPmt(0.1, 3, 3, 8000), \"0.00\"); \" \"; "
+              "Format$(PPmt(0.1 / 12, 1, 24, 2000), \"0.00\")",
+              "59.6739 0.00770147 -66.67 -292.45 -75.62\n"},
+        Shown{"Print Format$(DDB(2400, 300, 3650, 1), \"0.00\"); \" \"; DDB(2400, 300, 10, 1); "
+              "Format$(DDB(2400, 300, 10, 10), \"0.00\"); SLN(30000, 7500, 10); Format$(SYD(30000, "
+              "7500, 10, 1), \"0.00\"); \" \"; Format$(SYD(30000, 7500, 10, 10), \"0.00\")",
+              "1.32  480 22.12 2250 4090.91 409.09\n"}),
+    CASE_NAMES(statement));
+
 class EverydayErrors : public AccountedTest, public ::testing::WithParamInterface<Failing> {};
 
 TEST_P(EverydayErrors, HaveTheHostsNumbers) {
@@ -294,6 +325,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, EverydayErrors,
     ::testing::Values(
         Failing{"Print Sqr(-1)", 5}, Failing{"Print Log(0)", 5}, Failing{"Print Exp(1000)", 6},
+        Failing{"Print Switch(True, 1, False)", 5}, Failing{"Print Partition(5, 10, 5, 1)", 5},
+        Failing{"Print Partition(5, 0, 10, 0)", 5}, Failing{"Print IPmt(0.1, 4, 3, 8000)", 5},
+        Failing{"Print SYD(100, 10, 5, 6)", 5}, Failing{"Print DDB(100, 10, 5, 0)", 5},
+        Failing{"Print Pmt(0.1, 0, 1000)", 5}, Failing{"Print Rate(10, 100, 1000)", 5},
         Failing{"Print Tab(100000); \"x\"", 6}, Failing{"Print Spc(40000)", 6},
         Failing{"ReDim a(-1)", 9}, Failing{"ReDim a(1000000)", 9}, Failing{"ReDim a(1 To 0)", 9},
         Failing{"Dim a(): Print UBound(a)", 9}, Failing{"Dim a(): a(0) = 1", 9},
