@@ -2,6 +2,10 @@
 ' the dialog asks for one item and leaves its answer here.
 Global NewItem As String   ' what the Add dialog gave, "" when cancelled
 Global Const MaxItems = 12
+' The list the program starts with: [Items] Item1=, Item2=, ... on its drive.
+Global Const ListFile = "C:\SHOPPING.INI"
+
+Declare Function GetPrivateProfileString Lib "Kernel" (ByVal Section As String, ByVal KeyName As String, ByVal Fallback As String, ByVal Answer As String, ByVal Size As Integer, ByVal FileName As String) As Integer
 
 ' An item as the list shows it: trimmed, the first letter upper case.
 Function Tidy (ByVal Text As String) As String
@@ -21,4 +25,20 @@ End Function
 
 Sub ShowCount (List As Control, Where As Control)
    Where.Caption = CheckedCount(List) & " of " & List.ListCount & " in the basket"
+End Sub
+
+' The items of ListFile's [Items] section into the list, Item1 first, up to
+' the first key that is missing; Bread and Milk when the file gives none.
+Sub LoadItems (List As Control)
+   Dim n As Integer, Length As Integer, Answer As String
+   For n = 1 To MaxItems
+      Answer = String$(64, 0)
+      Length = GetPrivateProfileString("Items", "Item" & n, "", Answer, Len(Answer), ListFile)
+      If Length = 0 Then Exit For
+      List.AddItem Tidy(Left$(Answer, Length))
+   Next n
+   If List.ListCount = 0 Then
+      List.AddItem "Bread"
+      List.AddItem "Milk"
+   End If
 End Sub

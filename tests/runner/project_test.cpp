@@ -506,6 +506,8 @@ namespace {
 
 const std::string kShopping = std::string(QUINDLE_SOURCE_DIR) + "/examples/shopping/SHOPPING.MAK";
 
+// The list starts with SHOPPING.INI's [Items] beside the project (the C: drive),
+// read through GetPrivateProfileString; Add... adds through the modal dialog.
 TEST_F(Projects, TheShoppingExampleAddsThroughItsDialogAndCancelAddsNothing) {
   Result r = quindle({"run", kShopping, "--input",
                       "click AddButton; type \"  eggs\"; key ENTER; dblclick Items 2; "
@@ -515,19 +517,28 @@ TEST_F(Projects, TheShoppingExampleAddsThroughItsDialogAndCancelAddsNothing) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "Added Eggs\n"
                    "Added Jam\n"
-                   " 1 of 4 bought\n"
+                   " 1 of 5 bought\n"
                    "MainForm.Items item 0: checked=0 text=\"Bread\"\n"
                    "MainForm.Items item 1: checked=0 text=\"Milk\"\n"
-                   "MainForm.Items item 2: checked=1 text=\"Eggs\"\n"
-                   "MainForm.Items item 3: checked=0 text=\"Jam\"\n"
+                   "MainForm.Items item 2: checked=1 text=\"Apples\"\n"
+                   "MainForm.Items item 3: checked=0 text=\"Eggs\"\n"
+                   "MainForm.Items item 4: checked=0 text=\"Jam\"\n"
                    "MainForm.AddButton caption=\"Add...\"\n"
                    "MainForm.DoneButton caption=\"Done\"\n"
-                   "MainForm.Basket caption=\"1 of 4 in the basket\"\n");
+                   "MainForm.Basket caption=\"1 of 5 in the basket\"\n");
   // Done unloads the main form: the program ends, the rest of the input unused.
   Result done =
       quindle({"run", kShopping, "--input", "click DoneButton; click AddButton", "--list"});
   EXPECT_EQ(done.status, 0) << done.err;
-  EXPECT_EQ(done.out, " 0 of 2 bought\n");
+  EXPECT_EQ(done.out, " 0 of 3 bought\n");
+  // A drive without the file: the list starts as the module says, nothing written there.
+  const std::string empty = command_test::testFolder() + "/empty";
+  std::filesystem::create_directories(empty);
+  Result bare = quindle(
+      {"run", kShopping, "--drive", "C=" + empty, "--input", "dblclick Items 1; click DoneButton"});
+  EXPECT_EQ(bare.status, 0) << bare.err;
+  EXPECT_EQ(bare.out, " 1 of 2 bought\n");
+  EXPECT_TRUE(std::filesystem::is_empty(empty));
 }
 
 TEST_F(Projects, TheShoppingExamplesDialogStandsInFrontWhileItWaits) {
