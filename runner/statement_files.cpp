@@ -1,6 +1,7 @@
 // The statements on open files: Open, Close, Reset, Print #, Write #,
 // Input #, Line Input #, Get, Put and Seek. Each parse routine gives a Run
 // statement whose exprs hold the file number first, then its operands.
+#include "currency.h"
 #include "evaluator.h"
 #include "record_bytes.h"
 #include "statements.h"
@@ -47,6 +48,8 @@ std::string written(const Value &v) {
 Value fieldValue(const std::string &field, bool quoted, Type t) {
   if (t == Type::String || (t == Type::Variant && quoted))
     return Value::string(field);
+  if (int64_t units = 0; t == Type::Currency && parseCurrency(field, units))
+    return Value::currencyUnits(units); // every digit, not the double's
   if (t != Type::Variant)
     return Value::dbl(parseVal(field)).convertTo(t);
   double number = 0;

@@ -84,6 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
               "Open \"T.TXT\" For Input As 1: Input #1, a$, b, c, d$: Close\n"
               "Print a$; \"|\"; b; \"|\"; c; \"|\"; d$; \"|\"",
               "\"x, y\",5,-1.5,\"\"\nx, y| 5 |-1.5 ||\n"},
+        // Currency goes out and comes back with every digit.
+        Shown{"c@ = 922337203685477.5807@: Open \"T.TXT\" For Output As 1: Write #1, c@, -c: "
+              "Close\n"
+              "Open \"T.TXT\" For Input As 1: Input #1, d@, e@: Close: Print d@; e@; d@ = c",
+              " 922337203685477.5807 -922337203685477.5807 -1 \n"},
         Shown{"Open \"T.TXT\" For Output As 1: Print #1, \"1\": Close\n"
               "Open \"t.txt\" For Append As 1: Print #1, \"2\": Close\n"
               "Open \"T.TXT\" For Input As 1: Line Input #1, a$: Line Input #1, b$: Close\n"
