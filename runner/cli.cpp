@@ -174,6 +174,7 @@ constexpr Option kOptions[] = {
     {"--list", false, true, true, Action::Kind::List},
     {"--screenshot", true, true, true, Action::Kind::Screenshot},
     {"--screenshots", true, true, true, Action::Kind::Screenshots},
+    {"--framed", true, true, true, Action::Kind::Framed},
     {"--save", true, true, false, Action::Kind::Save},
 };
 

@@ -44,6 +44,7 @@ struct Action {
     List,
     Screenshot,
     Screenshots,
+    Framed,
     Save
   } kind = Kind::List;
   std::string argument;

@@ -11,6 +11,7 @@
 #include "desktop.h"
 #include "file_pair.h"
 #include "form_builder.h"
+#include "form_object.h"
 #include "form_report.h"
 #include "form_writer.h"
 #include "help/help_engine.h"
@@ -483,7 +484,11 @@ vbhost::Value sheetValue(int dataType, const std::string &text, PictureStore &pi
 int runDesign(const CommandLine &command, const LoadedProject &project,
               std::vector<DesignForm> &forms, size_t main, vbhost::Environment &environment,
               PictureStore &pictures, std::ostream &out, std::ostream &err, LiveWindow *window) {
-  // Every form stands open, the start-up form in front.
+  // Every form stands open in its frame, the start-up form in front.
+  for (DesignForm &f : forms) {
+    FormValues values = initialFormValues(f.loaded->form);
+    applyFormFrame(*f.form, values);
+  }
   for (size_t i = 0; i < forms.size(); ++i)
     if (i != main)
       forms[i].form->show();
@@ -549,7 +554,9 @@ int runDesign(const CommandLine &command, const LoadedProject &project,
       break;
     }
     case Action::Kind::Screenshot:
-      if (!screenshot(form, a.argument)) {
+    case Action::Kind::Framed:
+      if (!(a.kind == Action::Kind::Framed ? framedScreenshot(form, a.argument)
+                                           : screenshot(form, a.argument))) {
         err << "quindle: cannot write " << a.argument << "\n";
         status = kOutputFailed;
       }

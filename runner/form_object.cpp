@@ -182,6 +182,20 @@ void applyStoredValues(FormInstance &form) {
     if (const StoredProperty *p = stored(name))
       form.form->graphics().set(name, form.values[basic::canonicalName(p->name)].toDouble());
   form.form->setKeyPreview(form.values[basic::canonicalName("KeyPreview")].toBool());
+  applyFormFrame(*form.form, form.values);
+  const long state = form.values[basic::canonicalName("WindowState")].toLong();
+  form.form->setWindowState(state >= 0 && state <= 2 ? static_cast<int>(state) : 0);
+}
+
+void applyFormFrame(vbhost::Form &form, FormValues &values) {
+  const auto value = [&](const char *name) { return values[basic::canonicalName(name)]; };
+  vbhost::FormFrame frame;
+  const long border = value("BorderStyle").toLong();
+  frame.borderStyle = border >= 0 && border <= 3 ? static_cast<int>(border) : 2;
+  frame.controlBox = value("ControlBox").toBool();
+  frame.minButton = value("MinButton").toBool();
+  frame.maxButton = value("MaxButton").toBool();
+  form.setFrame(frame);
 }
 
 void applyFormFont(FormInstance &form) {
@@ -208,6 +222,9 @@ void setFormProperty(FormSession &session, FormInstance &form, const std::string
   if (const StoredProperty *p = stored(name)) {
     if (!p->runTime)
       basic::raise(382);
+    const bool windowState = sameName(p->name, "WindowState");
+    if (windowState && (value.toLong() < 0 || value.toLong() > 2))
+      basic::raise(380);
     Value &place = form.values[basic::canonicalName(p->name)];
     if (place.type() == basic::Type::Single) { // FontSize
       const double size = value.toDouble();
@@ -219,6 +236,8 @@ void setFormProperty(FormSession &session, FormInstance &form, const std::string
     }
     if (sameName(p->name, "KeyPreview"))
       form.form->setKeyPreview(place.toBool());
+    if (windowState)
+      form.form->setWindowState(static_cast<int>(place.toLong()));
     return;
   }
   const RECT r = windowRect(form);

@@ -21,8 +21,12 @@ bool isStoredFormProperty(const std::string &name);
 // The values a new instance starts with, from the form file's lines.
 FormValues initialFormValues(const FormFile &file);
 // Gives the form's window what it does with them: the drawing properties
-// to its graphics (ForeColor, AutoRedraw), KeyPreview.
+// to its graphics (ForeColor, AutoRedraw), KeyPreview, the frame (as
+// applyFormFrame), WindowState.
 void applyStoredValues(FormInstance &form);
+// The frame BorderStyle, ControlBox, MinButton and MaxButton give the form
+// (a BorderStyle outside 0 to 3 is the sizable frame).
+void applyFormFrame(vbhost::Form &form, FormValues &values);
 // Gives the form's graphics its Font properties, for the text methods.
 void applyFormFont(FormInstance &form);
 

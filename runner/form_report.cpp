@@ -116,4 +116,8 @@ bool screenshot(vbhost::Form &form, const std::string &path) {
   return win16::saveClientPng(form.hwnd(), path);
 }
 
+bool framedScreenshot(vbhost::Form &form, const std::string &path) {
+  return win16::saveWindowPng(form.hwnd(), path);
+}
+
 } // namespace quindle

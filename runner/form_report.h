@@ -19,5 +19,7 @@ void listItems(vbhost::Environment &environment, vbhost::Form &form, std::ostrea
 std::string escapedForList(const std::string &s);
 // The form's client area as a PNG; false when it cannot be written.
 bool screenshot(vbhost::Form &form, const std::string &path);
+// The whole window: frame, caption and client area.
+bool framedScreenshot(vbhost::Form &form, const std::string &path);
 
 } // namespace quindle

@@ -75,12 +75,13 @@ void listForms(const LoadedProject &project, FormSession &session, std::ostream 
     out << "Clipboard text=\"" << escapedForList(text) << "\"\n";
 }
 
-// The form in front (or the first still loaded, when none is shown).
-bool screenshotFront(FormSession &session, const std::string &path) {
+// The form in front (or the first still loaded, when none is shown), its
+// client area or (framed) the whole window.
+bool screenshotFront(FormSession &session, const std::string &path, bool framed = false) {
   FormInstance *front = session.active();
   if (!front && session.anyLoaded())
     front = session.loaded().front();
-  return front && screenshot(*front->form, path);
+  return front && (framed ? framedScreenshot(*front->form, path) : screenshot(*front->form, path));
 }
 
 // Each visible form as DIR/KEY.png; false with the file that failed.
@@ -282,7 +283,8 @@ int runProgram(const CommandLine &command, LoadedProject &project, FormSession &
     if (a.kind == Action::Kind::List) {
       evaluator.flush();
       listForms(project, session, out);
-    } else if ((a.kind == Action::Kind::Screenshot && !screenshotFront(session, a.argument)) ||
+    } else if (((a.kind == Action::Kind::Screenshot || a.kind == Action::Kind::Framed) &&
+                !screenshotFront(session, a.argument, a.kind == Action::Kind::Framed)) ||
                (a.kind == Action::Kind::Screenshots &&
                 !screenshotForms(session, a.argument, failed))) {
       evaluator.flush();

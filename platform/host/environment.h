@@ -138,6 +138,14 @@ public:
   virtual Status loadSaved(const std::vector<std::pair<std::string, Value>> &values) = 0;
 };
 
+// A form's frame: BorderStyle 0 none, 1 fixed single, 2 sizable, 3 fixed
+// double (no minimize or maximize box); a caption bar unless the style is 0
+// or the form has neither a Caption nor a box.
+struct FormFrame {
+  int borderStyle = 2;
+  bool controlBox = true, minButton = true, maxButton = true;
+};
+
 class Form {
 public:
   virtual ~Form() = default;
@@ -195,6 +203,11 @@ public:
   // The hDC property: what the graphics methods draw on (the persistent
   // image's with AutoRedraw), for the system's own drawing calls.
   virtual HDC hdc() = 0;
+  // The frame BorderStyle, ControlBox, MinButton and MaxButton give it (the
+  // client area keeps its size), and WindowState: 0 normal, 1 minimized (the
+  // form's icon), 2 maximized (the screen, the frame beyond its edges).
+  virtual void setFrame(const FormFrame &frame) = 0;
+  virtual void setWindowState(int state) = 0;
 };
 
 // What a form's block of a registered class is made with before its

@@ -298,6 +298,104 @@ void HostForm::raise(const std::string &event, EventArgs &args) {
 
 void HostForm::setCaption(const std::string &caption) {
   SetWindowText(hwnd_, caption.c_str());
+  applyFrame(); // an empty caption may take the caption bar away
+}
+
+// The window styles of the frame. Fixed double is the modal frame (its
+// extended style), without minimize and maximize boxes.
+DWORD HostForm::frameStyle() const {
+  const bool titled = frame_.borderStyle != 0 && (!caption().empty() || frame_.controlBox ||
+                                                  frame_.minButton || frame_.maxButton);
+  DWORD style = frame_.borderStyle == 1 ? WS_BORDER : frame_.borderStyle == 2 ? WS_THICKFRAME : 0;
+  if (titled) {
+    style |= WS_CAPTION;
+    if (frame_.controlBox)
+      style |= WS_SYSMENU;
+    if (frame_.minButton && frame_.borderStyle != 3)
+      style |= WS_MINIMIZEBOX;
+    if (frame_.maxButton && frame_.borderStyle != 3)
+      style |= WS_MAXIMIZEBOX;
+  }
+  return style;
+}
+
+void HostForm::setFrame(const FormFrame &frame) {
+  frame_ = frame;
+  applyFrame();
+}
+
+void HostForm::applyFrame() {
+  constexpr DWORD kept =
+      WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE | WS_VSCROLL | WS_HSCROLL;
+  const DWORD style = (static_cast<DWORD>(GetWindowLong(hwnd_, GWL_STYLE)) & kept) | frameStyle();
+  const LONG extended = frame_.borderStyle == 3 ? WS_EX_DLGMODALFRAME : 0;
+  if (style == static_cast<DWORD>(GetWindowLong(hwnd_, GWL_STYLE)) &&
+      extended == GetWindowLong(hwnd_, GWL_EXSTYLE))
+    return;
+  SetWindowLong(hwnd_, GWL_EXSTYLE, extended);
+  SetWindowLong(hwnd_, GWL_STYLE, static_cast<LONG>(style));
+  if (windowState_ == 0)
+    setClientSize(clientWidth_, clientHeight_);
+  else
+    placeForState();
+}
+
+void HostForm::setWindowState(int state) {
+  if (state == windowState_)
+    return;
+  if (windowState_ == 0)
+    GetWindowRect(hwnd_, &normal_);
+  windowState_ = state;
+  DWORD style = static_cast<DWORD>(GetWindowLong(hwnd_, GWL_STYLE)) & ~(WS_MINIMIZE | WS_MAXIMIZE);
+  style |= state == 1 ? WS_MINIMIZE : state == 2 ? WS_MAXIMIZE : 0;
+  SetWindowLong(hwnd_, GWL_STYLE, static_cast<LONG>(style));
+  placeForState();
+}
+
+// Minimized: the icon at the screen's bottom left corner. Maximized: the
+// client as wide as the screen, the frame's sides just beyond its edges.
+void HostForm::placeForState() {
+  const int screenX = GetSystemMetrics(SM_CXSCREEN), screenY = GetSystemMetrics(SM_CYSCREEN);
+  switch (windowState_) {
+  case 1:
+    MoveWindow(hwnd_, 0, screenY - GetSystemMetrics(SM_CYICON), GetSystemMetrics(SM_CXICON),
+               GetSystemMetrics(SM_CYICON), TRUE);
+    break;
+  case 2: {
+    RECT window{};
+    GetWindowRect(hwnd_, &window);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd_, &origin);
+    const int side = origin.x - window.left;
+    MoveWindow(hwnd_, -side, -side, screenX + 2 * side, screenY + 2 * side, TRUE);
+    break;
+  }
+  default:
+    MoveWindow(hwnd_, normal_.left, normal_.top, normal_.right - normal_.left,
+               normal_.bottom - normal_.top, TRUE);
+    break;
+  }
+}
+
+// A minimized form without an icon of its own: a small window drawn in the
+// window colours, its caption bar in the active caption's.
+void HostForm::paintIcon(HDC dc) const {
+  RECT all{};
+  GetClientRect(hwnd_, &all);
+  HBRUSH desk = CreateSolidBrush(GetSysColor(COLOR_BACKGROUND));
+  FillRect(dc, &all, desk);
+  DeleteObject(desk);
+  const struct {
+    RECT r;
+    int colour;
+  } parts[] = {{{2, 4, 30, 28}, COLOR_WINDOWFRAME},
+               {{3, 5, 29, 27}, COLOR_WINDOW},
+               {{3, 5, 29, 10}, COLOR_ACTIVECAPTION}};
+  for (const auto &p : parts) {
+    HBRUSH brush = CreateSolidBrush(GetSysColor(p.colour));
+    FillRect(dc, &p.r, brush);
+    DeleteObject(brush);
+  }
 }
 
 std::string HostForm::caption() const {
@@ -438,6 +536,8 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     return 1;
   }
   case WM_SIZE: {
+    if (graphics_)
+      graphics_->resized(); // ScaleWidth and ScaleHeight follow the client area
     for (auto &c : controls_)
       c->applyAlign();
     EventArgs none;
@@ -448,6 +548,12 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     // The persistent image when AutoRedraw keeps one; else the program's Paint.
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd_, &ps);
+    if (IsIconic(hwnd_)) { // a minimized form shows its icon alone
+      if (dc)
+        paintIcon(dc);
+      EndPaint(hwnd_, &ps);
+      return 0;
+    }
     const bool kept = dc && target_->paint(dc);
     // The graphical controls come over the picture, under the windows.
     for (auto &c : controls_)

@@ -47,6 +47,8 @@ public:
   void setBackColor(COLORREF color) override;
   Graphics &graphics() override { return *graphics_; }
   void setKeyPreview(bool preview) override { keyPreview_ = preview; }
+  void setFrame(const FormFrame &frame) override;
+  void setWindowState(int state) override;
   // A key for one of its controls, raised first on the form when it previews
   // keys; false when the form's handler took it (set it to 0).
   bool previewKey(KeyEvent &event);
@@ -83,6 +85,10 @@ public:
 private:
   HostForm(Host &host, std::string name);
   LRESULT windowMessage(UINT msg, WPARAM wp, LPARAM lp);
+  DWORD frameStyle() const;
+  void applyFrame();
+  void placeForState();
+  void paintIcon(HDC dc) const;
   void raiseMouse(UINT msg, WPARAM wp, LPARAM lp); // MouseDown, MouseUp, MouseMove
   ControlInstance *childOf(HWND child) const;
   ControlInstance *childWithId(UINT id) const;
@@ -105,6 +111,9 @@ private:
   bool doubleClicked_ = false;      // the button's next release ends a double click
   bool keyPreview_ = false;
   std::unique_ptr<WindowTarget> target_; // before graphics_, which draws on it
+  FormFrame frame_;
+  int windowState_ = 0;
+  RECT normal_{}; // the window's place while it is not minimized or maximized
   std::unique_ptr<Graphics> graphics_;
 };
 

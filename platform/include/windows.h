@@ -166,8 +166,14 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define WS_VSCROLL 0x00200000L
 #define WS_HSCROLL 0x00100000L
 #define WS_SYSMENU 0x00080000L
+#define WS_THICKFRAME 0x00040000L
 #define WS_GROUP 0x00020000L
 #define WS_TABSTOP 0x00010000L
+#define WS_MINIMIZEBOX 0x00020000L // top-level windows: WS_GROUP's bit
+#define WS_MAXIMIZEBOX 0x00010000L // top-level windows: WS_TABSTOP's bit
+#define WS_MINIMIZE 0x20000000L
+#define WS_MAXIMIZE 0x01000000L
+#define WS_EX_DLGMODALFRAME 0x00000001L
 
 // Class styles.
 #define CS_VREDRAW 0x0001
@@ -436,6 +442,7 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define GWW_HWNDPARENT (-8)
 #define GWW_ID (-12)
 #define GWL_STYLE (-16)
+#define GWL_EXSTYLE (-20)
 
 typedef struct tagWNDCLASS {
   UINT style;
@@ -737,6 +744,8 @@ LRESULT WINAPI DispatchMessage(const MSG FAR *lpmsg);
 BOOL WINAPI IsDialogMessage(HWND hwndDlg, LPMSG lpmsg);
 
 BOOL WINAPI ShowWindow(HWND hwnd, int nCmdShow);
+BOOL WINAPI IsIconic(HWND hwnd); // WS_MINIMIZE
+BOOL WINAPI IsZoomed(HWND hwnd); // WS_MAXIMIZE
 BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL fRepaint);
 // SetWindowPos: where a window goes among its siblings, and what it keeps.
 #define HWND_TOP ((HWND)0)

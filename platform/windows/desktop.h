@@ -76,6 +76,7 @@ std::shared_ptr<Pixmap> captureClient(HWND hwnd);
 bool saveClientPng(HWND hwnd, const std::string &path);
 // A whole top-level window with its frame and caption.
 std::shared_ptr<Pixmap> captureWindow(HWND hwnd);
+bool saveWindowPng(HWND hwnd, const std::string &path);
 
 // Destroys every window and forgets the classes registered since start-up,
 // restoring a fresh desktop (for test fixtures).

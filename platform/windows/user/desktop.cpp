@@ -67,6 +67,14 @@ std::shared_ptr<Pixmap> captureWindow(HWND hwnd) {
                   cx, cy);
 }
 
+bool saveWindowPng(HWND hwnd, const std::string &path) {
+  const std::shared_ptr<Pixmap> window = captureWindow(hwnd);
+  return window && savePng(*window,
+                           RECT{0, 0, static_cast<int16_t>(window->width()),
+                                static_cast<int16_t>(window->height())},
+                           path);
+}
+
 void resetDesktop() {
   for (int round = 0; round < 8; ++round) {
     const std::vector<HWND> tops = user::topLevelWindows();

@@ -78,6 +78,78 @@ RECT drawModalFrame(Pixmap &s, RECT outer, RECT clip, bool caption) {
   return RECT{s16(opening.left + 1), opening.top, s16(opening.right - 1), s16(bottom)};
 }
 
+// The sizing frame: the window frame line outside and inside, the border
+// colour between, and across the band a line where each corner's part (as
+// deep as the caption) ends.
+void drawSizingFrame(Pixmap &s, RECT outer, RECT clip) {
+  const int f = GetSystemMetrics(SM_CXFRAME);
+  const COLORREF line = GetSysColor(COLOR_WINDOWFRAME);
+  frameOnSurface(s, outer, clip, f, GetSysColor(COLOR_ACTIVEBORDER));
+  frameOnSurface(s, outer, clip, 1, line);
+  frameOnSurface(s,
+                 RECT{s16(outer.left + f - 1), s16(outer.top + f - 1), s16(outer.right - f + 1),
+                      s16(outer.bottom - f + 1)},
+                 clip, 1, line);
+  const int corner = f + GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER);
+  for (int y : {outer.top + corner - 1, outer.bottom - corner}) {
+    fillOnSurface(s, RECT{outer.left, s16(y), s16(outer.left + f), s16(y + 1)}, clip, line);
+    fillOnSurface(s, RECT{s16(outer.right - f), s16(y), outer.right, s16(y + 1)}, clip, line);
+  }
+  for (int x : {outer.left + corner - 1, outer.right - corner}) {
+    fillOnSurface(s, RECT{s16(x), outer.top, s16(x + 1), s16(outer.top + f)}, clip, line);
+    fillOnSurface(s, RECT{s16(x), s16(outer.bottom - f), s16(x + 1), outer.bottom}, clip, line);
+  }
+}
+
+// An arrow head of four rows, seven pixels wide at its base, its point at
+// (x, tip) pointing up or down.
+void drawArrowHead(Pixmap &s, int x, int tip, bool up, RECT clip, COLORREF colour) {
+  for (int row = 0; row < 4; ++row) {
+    const int y = up ? tip + row : tip - row;
+    fillOnSurface(s, RECT{s16(x - row), s16(y), s16(x + row + 1), s16(y + 1)}, clip, colour);
+  }
+}
+
+// A minimize, maximize or restore box at the right of the caption: a raised
+// button face with its arrows, set off by a frame line on its left.
+enum class CaptionBox { Minimize, Maximize, Restore };
+void drawCaptionBox(Pixmap &s, RECT box, RECT clip, CaptionBox kind) {
+  fillOnSurface(s, RECT{s16(box.left - 1), box.top, box.left, box.bottom}, clip,
+                GetSysColor(COLOR_WINDOWFRAME));
+  fillOnSurface(s, box, clip, GetSysColor(COLOR_BTNFACE));
+  const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), shadow = GetSysColor(COLOR_BTNSHADOW);
+  fillOnSurface(s, RECT{box.left, box.top, s16(box.right - 1), s16(box.top + 1)}, clip, light);
+  fillOnSurface(s, RECT{box.left, box.top, s16(box.left + 1), s16(box.bottom - 1)}, clip, light);
+  fillOnSurface(s, RECT{box.left, s16(box.bottom - 2), box.right, box.bottom}, clip, shadow);
+  fillOnSurface(s, RECT{s16(box.right - 2), box.top, box.right, box.bottom}, clip, shadow);
+  const COLORREF ink = GetSysColor(COLOR_BTNTEXT);
+  const int x = (box.left + box.right - 2) / 2, mid = (box.top + box.bottom - 2) / 2;
+  switch (kind) {
+  case CaptionBox::Minimize: drawArrowHead(s, x, mid + 2, false, clip, ink); break;
+  case CaptionBox::Maximize: drawArrowHead(s, x, mid - 2, true, clip, ink); break;
+  case CaptionBox::Restore:
+    drawArrowHead(s, x, mid - 4, true, clip, ink);
+    drawArrowHead(s, x, mid + 4, false, clip, ink);
+    break;
+  }
+}
+
+// The caption's boxes from its right end, maximize (or restore) outermost;
+// answers the bar left for the text.
+RECT drawCaptionBoxes(Pixmap &s, const Window &w, RECT bar, RECT clip) {
+  const int side = bar.bottom - bar.top;
+  const auto next = [&](CaptionBox kind) {
+    const RECT box{s16(bar.right - side), bar.top, bar.right, bar.bottom};
+    drawCaptionBox(s, box, clip, kind);
+    bar.right = s16(box.left - 1);
+  };
+  if (w.style & WS_MAXIMIZEBOX)
+    next(w.style & WS_MAXIMIZE ? CaptionBox::Restore : CaptionBox::Maximize);
+  if (w.style & WS_MINIMIZEBOX)
+    next(CaptionBox::Minimize);
+  return bar;
+}
+
 } // namespace
 
 void drawGlyphs(Pixmap &s, const gdi::FontInstance &font, const char *text, int count, int penX,
@@ -115,11 +187,13 @@ void drawFrame(Window &w) {
 
   const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
   const bool caption = w.parent == 0 && (w.style & WS_CAPTION) == WS_CAPTION;
-  const int b = GetSystemMetrics(SM_CXBORDER);
+  const int b = in.left; // the frame's width
   RECT bar{s16(outer.left + b), s16(outer.top + b), s16(outer.right - b),
-           s16(outer.top + GetSystemMetrics(SM_CYCAPTION) - 1)};
+           s16(outer.top + b + GetSystemMetrics(SM_CYCAPTION) - 2)};
   if (w.modalFrame)
     bar = drawModalFrame(s, outer, clip, caption);
+  else if (w.style & WS_THICKFRAME)
+    drawSizingFrame(s, outer, clip);
   else if (w.style & WS_BORDER)
     frameOnSurface(s, outer, clip, b, frame);
   else if (w.style & WS_DLGFRAME)
@@ -132,6 +206,7 @@ void drawFrame(Window &w) {
       drawSystemMenuBox(s, box, clip);
       bar.left = s16(box.right + 1);
     }
+    bar = drawCaptionBoxes(s, w, bar, clip);
     drawCaptionText(s, w.text, intersectRects(bar, clip), GetSysColor(COLOR_CAPTIONTEXT));
   }
   drawMenuBar(w, s, POINT{outer.left, outer.top}, clip);

@@ -10,6 +10,8 @@ namespace {
 int borderWidth(const Window &w) {
   if (w.modalFrame)
     return GetSystemMetrics(SM_CXDLGFRAME);
+  if (w.style & WS_THICKFRAME)
+    return GetSystemMetrics(SM_CXFRAME);
   if (w.style & WS_BORDER)
     return GetSystemMetrics(SM_CXBORDER);
   if (w.style & WS_DLGFRAME)
@@ -29,15 +31,16 @@ void invalidateUncovered(const Window &w) {
 
 } // namespace
 
-// The frame: a border, a caption bar whose bottom line ends at SM_CYCAPTION
-// (its top line is the border's, or the inside of a modal frame), and the
-// scroll bars' strips while they are shown.
+// The frame: a border, a sizing or modal frame, a caption bar SM_CYCAPTION
+// deep whose top line is the frame's innermost, and the scroll bars' strips
+// while they are shown.
 RECT clientInsets(const Window &w) {
+  if (w.style & WS_MINIMIZE)
+    return RECT{0, 0, 0, 0}; // the icon is all of it
   const int b = borderWidth(w);
   RECT in{s16(b), s16(b), s16(b), s16(b)};
   if (hasCaption(w))
-    in.top = s16(GetSystemMetrics(SM_CYCAPTION) +
-                 (w.modalFrame ? b - GetSystemMetrics(SM_CYBORDER) : 0));
+    in.top = s16(b + GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER));
   in.top = s16(in.top + menuBarHeight(w));
   if ((w.style & WS_VSCROLL) && w.vscroll.shown)
     in.right = s16(in.right + GetSystemMetrics(SM_CXVSCROLL));
@@ -98,7 +101,7 @@ ClientOnSurface clientOnSurface(const Window &w) {
     const ClientOnSurface base = p ? clientOnSurface(*p) : ClientOnSurface{};
     c.origin =
         POINT{s16(base.origin.x + w.rect.left + in.left), s16(base.origin.y + w.rect.top + in.top)};
-    c.shown = base.shown && (w.style & WS_VISIBLE);
+    c.shown = base.shown && (w.style & WS_VISIBLE) && !(p && (p->style & WS_MINIMIZE));
     limit = base.visible;
   }
   if (c.shown) {
@@ -147,7 +150,7 @@ POINT clientOriginOnScreen(const Window &w) {
 bool isShown(const Window &w) {
   const Window *c = &w;
   while (c) {
-    if (!(c->style & WS_VISIBLE))
+    if (!(c->style & WS_VISIBLE) || (c != &w && (c->style & WS_MINIMIZE)))
       return false;
     if (c->parent == 0)
       return true;

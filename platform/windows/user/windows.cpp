@@ -261,6 +261,8 @@ LONG WINAPI GetWindowLong(HWND hwnd, int nOffset) {
     return 0;
   if (nOffset == GWL_STYLE)
     return static_cast<LONG>(w->style);
+  if (nOffset == GWL_EXSTYLE)
+    return w->modalFrame ? WS_EX_DLGMODALFRAME : 0;
   if (nOffset == GWL_WNDPROC)
     return 0; // a native pointer does not fit: GetWindowProc
   if (nOffset < 0)
@@ -270,13 +272,24 @@ LONG WINAPI GetWindowLong(HWND hwnd, int nOffset) {
   return MAKELONG(GetWindowWord(hwnd, nOffset), GetWindowWord(hwnd, nOffset + 2));
 }
 
+BOOL WINAPI IsIconic(HWND hwnd) {
+  return (GetWindowLong(hwnd, GWL_STYLE) & WS_MINIMIZE) != 0;
+}
+
+BOOL WINAPI IsZoomed(HWND hwnd) {
+  return (GetWindowLong(hwnd, GWL_STYLE) & WS_MAXIMIZE) != 0;
+}
+
 LONG WINAPI SetWindowLong(HWND hwnd, int nOffset, LONG nVal) {
   Window *w = findWindow(hwnd);
   if (w == nullptr)
     return 0;
   const LONG old = GetWindowLong(hwnd, nOffset);
-  if (nOffset == GWL_STYLE) {
-    w->style = static_cast<DWORD>(nVal);
+  if (nOffset == GWL_STYLE || nOffset == GWL_EXSTYLE) {
+    if (nOffset == GWL_STYLE)
+      w->style = static_cast<DWORD>(nVal);
+    else
+      w->modalFrame = (nVal & WS_EX_DLGMODALFRAME) != 0;
     w->needsFrame = true;
     geometryChanged();
     return old;
