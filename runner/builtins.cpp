@@ -353,6 +353,26 @@ Value fnMsgBox(const Args &a, BuiltinContext &ctx) {
   ctx.printer.endLine();
   return Value::integer(ctx.objects.messageBox(text, buttons, title));
 }
+// InputBox$(prompt[, title[, default[, xpos, ypos]]]): the host's dialog
+// asking for a line; its text on OK, "" on Cancel. The place is in twips of
+// the screen, both or neither (449 for one alone), each within Integer's
+// range (6).
+Value fnInputBox(const Args &a, BuiltinContext &ctx) {
+  std::optional<std::pair<int, int>> place;
+  if (a.size() == 4)
+    raise(449);
+  if (a.size() == 5) {
+    const double x = a[3].toDouble(), y = a[4].toDouble();
+    if (x < -32768 || x > 32767 || y < -32768 || y > 32767)
+      raise(6);
+    place = std::make_pair(static_cast<int>(x), static_cast<int>(y));
+  }
+  std::optional<std::string> title;
+  if (a.size() > 1)
+    title = a[1].toString();
+  return checkedString(
+      ctx.objects.inputBox(a[0].toString(), title, a.size() > 2 ? a[2].toString() : "", place));
+}
 Value fnDoEvents(const Args &, BuiltinContext &ctx) {
   ctx.objects.doEvents();
   return Value::integer(0);
@@ -481,6 +501,7 @@ constexpr Builtin kBuiltins[] = {
     {"APPACTIVATE", 1, 1, fnAppActivate},
     {"ERROR", 0, 1, fnError},
     {"MSGBOX", 1, 3, fnMsgBox},
+    {"INPUTBOX", 1, 5, fnInputBox},
     {"DOEVENTS", 0, 0, fnDoEvents},
     {"BEEP", 0, 0, fnBeep},
     {"SQR", 1, 1, fnSqr},

@@ -194,6 +194,11 @@ bool DialogAnswers::typeAndConfirm(HWND dialog, const std::string &text) {
   }
   SetFocus(edit);
   SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+  if (text.empty()) {
+    KeyStroke erase;
+    erase.key = VK_DELETE; // an empty answer clears the box
+    stroke(erase);
+  }
   typeText(text);
   clickMiddle(ok);
   return true;

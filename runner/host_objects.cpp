@@ -9,6 +9,7 @@
 #include "code_page.h"
 #include "desktop.h"
 #include "form_object.h"
+#include "input_box.h"
 #include "object_collections.h"
 #include "vbapi.h"
 
@@ -498,6 +499,18 @@ int HostObjects::messageBox(const std::string &text, long buttons,
       MessageBox(front && front->form ? front->form->hwnd() : 0, text.c_str(),
                  (title ? *title : system_.title).c_str(), static_cast<UINT>(buttons & 0xFFFF));
   return answer ? answer : ObjectModel::messageBox(text, buttons, title);
+}
+
+// The host's InputBox, owned by the form in front, at its place in pixels.
+std::string HostObjects::inputBox(const std::string &prompt,
+                                  const std::optional<std::string> &title, const std::string &text,
+                                  const std::optional<std::pair<int, int>> &place) {
+  FormInstance *front = session_.active();
+  vbhost::InputBoxRequest request{prompt, title ? *title : system_.title, text, std::nullopt};
+  if (place)
+    request.place = POINT{static_cast<int16_t>(place->first / twipsPerPixel()),
+                          static_cast<int16_t>(place->second / twipsPerPixel())};
+  return vbhost::inputBox(front && front->form ? front->form->hwnd() : 0, request).value_or("");
 }
 
 std::string HostObjects::errorMessage(int number) const {

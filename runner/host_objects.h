@@ -54,6 +54,9 @@ public:
   bool activateWindow(const std::string &title) override;
   int messageBox(const std::string &text, long buttons,
                  const std::optional<std::string> &title) override;
+  std::string inputBox(const std::string &prompt, const std::optional<std::string> &title,
+                       const std::string &text,
+                       const std::optional<std::pair<int, int>> &place) override;
   std::string errorMessage(int number) const override;
 
 private:

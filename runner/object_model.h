@@ -165,6 +165,18 @@ public:
     const long wanted = (buttons >> 8) & 3;
     return wanted < 3 && choices[wanted] ? choices[wanted] : choices[0];
   }
+  // InputBox: the host's dialog asking for a line of text (title none: the
+  // program's; place: its top-left corner in twips of the screen, none for
+  // the host's own place). The text on OK, "" on Cancel; with no screen to
+  // show it on, the default text.
+  virtual std::string inputBox(const std::string &prompt, const std::optional<std::string> &title,
+                               const std::string &text,
+                               const std::optional<std::pair<int, int>> &place) {
+    (void)prompt;
+    (void)title;
+    (void)place;
+    return text;
+  }
   // The host's message for an error number ("" when it has none).
   virtual std::string errorMessage(int number) const = 0;
 };

@@ -839,6 +839,9 @@ HBITMAP WINAPI LoadBitmap(HINSTANCE hinst, LPCSTR lpszBitmap);
 // Dialog boxes.
 int WINAPI DialogBoxParam(HINSTANCE hinst, LPCSTR lpszTemplate, HWND hwndOwner, DLGPROC dlgprc,
                           LPARAM lParamInit);
+// The same from a template the program built in a global memory block.
+int WINAPI DialogBoxIndirectParam(HINSTANCE hinst, HGLOBAL hglbDlgTemplate, HWND hwndOwner,
+                                  DLGPROC dlgprc, LPARAM lParamInit);
 void WINAPI EndDialog(HWND hwndDlg, int nResult);
 LONG WINAPI GetDialogBaseUnits(void);
 void WINAPI MapDialogRect(HWND hwndDlg, LPRECT lprc);

@@ -230,6 +230,18 @@ int WINAPI DialogBoxParam(HINSTANCE hinst, LPCSTR lpszTemplate, HWND hwndOwner, 
   return runDialog(hinst, *t, hwndOwner, dlgprc, lParamInit);
 }
 
+int WINAPI DialogBoxIndirectParam(HINSTANCE hinst, HGLOBAL hglbDlgTemplate, HWND hwndOwner,
+                                  DLGPROC dlgprc, LPARAM lParamInit) {
+  const DWORD size = GlobalSize(hglbDlgTemplate);
+  const void *bytes = size ? GlobalLock(hglbDlgTemplate) : nullptr;
+  if (!bytes)
+    return -1;
+  std::optional<DialogTemplate> t =
+      parseDialogTemplate(std::span(static_cast<const uint8_t *>(bytes), size));
+  GlobalUnlock(hglbDlgTemplate);
+  return t ? runDialog(hinst, *t, hwndOwner, dlgprc, lParamInit) : -1;
+}
+
 void WINAPI EndDialog(HWND hwndDlg, int nResult) {
   Dialog *d = findDialog(hwndDlg);
   if (!d)
