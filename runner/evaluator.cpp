@@ -227,7 +227,7 @@ void Evaluator::callProcedure(const Callee &callee, std::vector<SlotPtr> &args, 
   if (frames_.size() >= kMaxCallDepth)
     raise(28);
   const Procedure &proc = *callee.proc;
-  auto frame = std::make_unique<Frame>();
+  std::unique_ptr<Frame> frame = newFrame();
   frame->proc = &proc;
   frame->program = callee.program;
   frame->instance = callee.instance;
@@ -254,9 +254,9 @@ void Evaluator::callProcedure(const Callee &callee, std::vector<SlotPtr> &args, 
   }
   frames_.push_back(std::move(frame));
   struct Pop {
-    std::vector<std::unique_ptr<Frame>> &frames;
-    ~Pop() { frames.pop_back(); }
-  } pop{frames_};
+    Evaluator &ev;
+    ~Pop() { ev.popFrame(); }
+  } pop{*this};
   try {
     runBody(proc.body);
   } catch (const ExitSignal &e) {
@@ -268,6 +268,27 @@ void Evaluator::callProcedure(const Callee &callee, std::vector<SlotPtr> &args, 
       arg->elementOf->elements[arg->elementAt] = arg->value;
   if (result && resultSlot)
     *result = resultSlot->value;
+}
+
+// A frame for a call: one a returned call left, else a new one.
+std::unique_ptr<Evaluator::Frame> Evaluator::newFrame() {
+  if (spareFrames_.empty())
+    return std::make_unique<Frame>();
+  std::unique_ptr<Frame> frame = std::move(spareFrames_.back());
+  spareFrames_.pop_back();
+  std::vector<SlotPtr> locals = std::move(frame->locals); // empty, its room kept
+  *frame = Frame{};
+  frame->locals = std::move(locals);
+  return frame;
+}
+
+// The call returns: its locals go now, its frame is kept for the next call.
+void Evaluator::popFrame() {
+  std::unique_ptr<Frame> frame = std::move(frames_.back());
+  frames_.pop_back();
+  frame->locals.clear();
+  if (spareFrames_.size() < kMaxCallDepth)
+    spareFrames_.push_back(std::move(frame));
 }
 
 void Evaluator::runBody(const Block &body) {
@@ -1164,6 +1185,7 @@ bool Evaluator::formStatement(const Expr &target) {
 std::vector<SlotPtr> Evaluator::bindArguments(const Procedure &proc,
                                               const std::vector<ExprPtr> &args) {
   std::vector<SlotPtr> slots;
+  slots.reserve(proc.params.size());
   for (size_t i = 0; i < proc.params.size() && i < args.size(); ++i) {
     const Parameter &p = proc.params[i];
     const Expr &a = *args[i];

@@ -203,6 +203,9 @@ private:
   DirSearch dirSearch_;
   bool ownsDosPaths_ = false; // the platform's file calls reach drives_
   std::vector<std::unique_ptr<Frame>> frames_;
+  std::vector<std::unique_ptr<Frame>> spareFrames_;
+  std::unique_ptr<Frame> newFrame();
+  void popFrame();
   std::map<const Procedure *, std::map<std::string, SlotPtr>> statics_;
   RandomState random_;
   Clock clock_;

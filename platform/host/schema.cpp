@@ -94,15 +94,17 @@ Schema Schema::read(const MODEL &model) {
                                      ? standardSlot(index, static_cast<int>(VB_STDNUMBER(entry)))
                                      : ownSlot(index, reinterpret_cast<const PROPINFO *>(entry)));
   }
+  for (size_t i = 0; i < schema.properties_.size(); ++i)
+    if (!schema.properties_[i].name.empty())
+      schema.propertyByName_.emplace(lowerName(schema.properties_[i].name), i);
   for (size_t i = 0; model.npeventlist && model.npeventlist[i] && i < MaxEntries; ++i)
     schema.events_.push_back(eventSlot(static_cast<int>(i), model.npeventlist[i]));
   return schema;
 }
 
 const PropertySlot *Schema::property(std::string_view name) const {
-  for (const auto &p : properties_)
-    if (!p.name.empty() && sameName(p.name, name))
-      return &p;
+  if (auto it = propertyByName_.find(lowerName(name)); it != propertyByName_.end())
+    return &properties_[it->second];
   if (sameName(name, "Name"))
     return standardProperty(stdprop::CtlName);
   return nullptr;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "names.h"
@@ -50,6 +51,7 @@ public:
 
 private:
   std::vector<PropertySlot> properties_;
+  std::unordered_map<std::string, size_t> propertyByName_; // lowerName: the first of that name
   std::vector<EventSlot> events_;
 };
 
