@@ -227,6 +227,54 @@ End Sub
   EXPECT_EQ(image.at(simpleX, top + 13 * 4 + 6), 0x000080u) << "S4, selected by the program";
 }
 
+// Columns 3: the items snake down three rows (a 66-pixel box less its bar)
+// and across columns a third of the box wide; Right goes a column across
+// and the list scrolls sideways to show it; a run can go back to one column.
+TEST_F(ListBoxes, ColumnsSnakeTheItemsAcrossAndScrollSideways) {
+  const std::string dir = command_test::testFolder();
+  const std::string form = writeFile("columns.frm", R"(VERSION 2.00
+Begin Form Form1
+   ClientHeight    =   2400
+   ClientWidth     =   4800
+   Begin ListBox List1
+      Columns         =   3
+      Height          =   1000
+      Left            =   300
+      Top             =   300
+      Width           =   3000
+   End
+End
+Sub Form_Load ()
+   For i = 1 To 20: List1.AddItem "Item " & i: Next
+End Sub
+Sub List1_Click ()
+   Print List1.ListIndex; List1.TopIndex; List1.Text
+End Sub
+Sub Form_Click ()
+   List1.Columns = 0
+   Print List1.Columns; List1.TopIndex
+End Sub
+)");
+  auto r = quindle(
+      {"run", form, "--input", "click List1 7; key RIGHT", "--screenshot", dir + "/columns.png"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, " 7  0 Item 8\n 10  3 Item 11\n");
+  Image image;
+  ASSERT_TRUE(readPng(dir + "/columns.png", image));
+  // The box at (20, 20), 200 wide: three rows of 13 inside the border, then
+  // the bar's black top line; no vertical bar at the right.
+  const int barTop = 20 + 1 + 3 * 13;
+  EXPECT_EQ(image.count(0x000000u, 40, barTop, 100, 1), 100) << "the horizontal bar";
+  EXPECT_EQ(image.count(0x000000u, 20 + 200 - 18, 25, 1, 30), 0) << "no vertical bar";
+  // Item 11, selected, in the third column in view: x 20 + 1 + 2 * 66.
+  EXPECT_EQ(image.at(20 + 1 + 2 * 66 + 50, 20 + 1 + 13 + 6), 0x000080u);
+  EXPECT_EQ(image.at(20 + 1 + 1 * 66 + 50, 20 + 1 + 13 + 6), 0xFFFFFFu);
+  auto back = quindle({"run", form, "--input", "click Form1", "--screenshot", dir + "/one.png"});
+  EXPECT_EQ(back.out, " 0  0 \n") << back.err;
+  ASSERT_TRUE(readPng(dir + "/one.png", image));
+  EXPECT_GT(image.count(0x000000u, 20 + 200 - 18, 25, 1, 30), 25) << "the vertical bar again";
+}
+
 // The design sheet shows Columns, MultiSelect and Sorted and refuses what
 // they cannot hold; a saved form keeps them.
 TEST_F(ListBoxes, TheDesignSheetAndSaving) {

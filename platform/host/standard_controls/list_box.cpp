@@ -1,8 +1,10 @@
 // ListBox: a plain list of strings on the system LISTBOX class. The window
 // keeps the items, their data and the selection; Sorted and MultiSelect
 // (0 one item, 1 many by click or Space, 2 ranges with Shift and Ctrl) are
-// set at design time as list styles. Click follows each selection change
+// set at design time as list styles; Columns above 0 makes the list snake
+// down and across that many columns in view, scrolled sideways. Click follows each selection change
 // the user makes and each one the program makes; DblClick a double click.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ namespace {
 struct ListBoxRecord {
   int16_t fSorted;
   BYTE cMultiSelect; // 0 none, 1 simple, 2 extended
-  int16_t nColumns;  // kept; the list shows one column
+  int16_t nColumns;  // 0 one column scrolled down, else the columns in view
   int16_t iNewIndex; // the position AddItem gave last, -1 for none
 };
 
@@ -103,6 +105,30 @@ void applyStyles(HCTL hctl, HWND hwnd) {
 
 bool selectsMany(HWND hwnd) {
   return (GetWindowLong(hwnd, GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+}
+
+// Columns above 0: a multi-column list (its vertical bar given up for the
+// horizontal one the list shows when it needs it), each column a share of
+// the client's width; 0 the one column scrolled down again.
+void applyColumns(HCTL hctl, HWND hwnd) {
+  const int16_t columns = record(hctl)->nColumns;
+  const LONG style = GetWindowLong(hwnd, GWL_STYLE);
+  if (columns <= 0) {
+    if (style & LBS_MULTICOLUMN) {
+      ShowScrollBar(hwnd, SB_HORZ, FALSE);
+      SetWindowLong(hwnd, GWL_STYLE, (style & ~LBS_MULTICOLUMN) | WS_VSCROLL);
+      SendMessage(hwnd, LB_SETTOPINDEX, 0, 0);
+      InvalidateRect(hwnd, nullptr, TRUE);
+    }
+    return;
+  }
+  if (!(style & LBS_MULTICOLUMN)) {
+    ShowScrollBar(hwnd, SB_VERT, FALSE);
+    SetWindowLong(hwnd, GWL_STYLE, (style & ~WS_VSCROLL) | LBS_MULTICOLUMN);
+  }
+  RECT client;
+  GetClientRect(hwnd, &client);
+  SendMessage(hwnd, LB_SETCOLUMNWIDTH, static_cast<WPARAM>(std::max(client.right / columns, 1)), 0);
 }
 
 // An element of List, ItemData or Selected. List reads "" past the end.
@@ -206,6 +232,12 @@ LONG setProperty(HCTL hctl, HWND hwnd, USHORT msg, USHORT property, LPARAM lp) {
     return SendMessage(hwnd, LB_SETTOPINDEX, static_cast<WPARAM>(lp), 0) == LB_ERR
                ? err::InvalidValue
                : 0;
+  case IPROP_COLUMNS: {
+    const LONG r = standard::byDefault(hctl, hwnd, msg, property, lp);
+    if (r == 0)
+      applyColumns(hctl, hwnd);
+    return r;
+  }
   case IPROP_SORTED:
   case IPROP_MULTISELECT: {
     const LONG r = standard::byDefault(hctl, hwnd, msg, property, lp);
@@ -242,6 +274,10 @@ LONG FAR PASCAL listBoxProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM 
   case VBM_SETPROPERTY: r = setProperty(hctl, hwnd, msg, wp, lp); break;
   case VBM_GETPROPERTY: r = getProperty(hctl, hwnd, wp, lp); break;
   case VBM_METHOD: r = method(hctl, hwnd, wp, lp); break;
+  case WM_SIZE:
+    r = standard::byDefault(hctl, hwnd, msg, wp, lp);
+    applyColumns(hctl, hwnd);
+    return r;
   case VBN_COMMAND:
     if (HIWORD(lp) == LBN_SELCHANGE)
       standard::fire(hctl, IEVENT_CLICK);
