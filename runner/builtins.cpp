@@ -9,6 +9,7 @@
 
 #include "ast.h"
 #include "choice_functions.h"
+#include "code_page.h"
 #include "currency.h"
 #include "date_functions.h"
 #include "file_functions.h"
@@ -279,8 +280,21 @@ Value fnQBColor(const Args &a, BuiltinContext &) {
     raise(5);
   return Value::longInt(colours[n]);
 }
+// LoadPicture(path): a DOS path on the program's drives; none, the empty picture.
 Value fnLoadPicture(const Args &a, BuiltinContext &ctx) {
-  return ctx.objects.loadPicture(a.empty() ? "" : a[0].toString());
+  const std::string path = a.empty() ? "" : a[0].toString();
+  if (path.empty() || ctx.drives.empty())
+    return ctx.objects.loadPicture(path);
+  try {
+    // The form's text is Windows-1252; the names of files on this system are UTF-8.
+    const DrivePath file = ctx.drives.resolve(utf8FromWindows1252(path));
+    if (!file.exists)
+      throw BasicError{53, standardErrorMessage(53), path};
+    return ctx.objects.loadPicture(file.host.string());
+  } catch (BasicError &e) {
+    e.subject = path;
+    throw;
+  }
 }
 Value fnErr(const Args &, BuiltinContext &ctx) {
   return Value::integer(ctx.errNumber);

@@ -71,7 +71,10 @@ Value callDeclared(Evaluator &ev, const Procedure &proc, const std::vector<ExprP
   std::string module = platformModule(proc.library);
   if (module.empty())
     throw BasicError(48, standardErrorMessage(48), proc.library);
-  const std::string &name = proc.alias.empty() ? proc.name : proc.alias;
+  // The library's name of it: the alias, else the name without its type character.
+  std::string name = proc.alias.empty() ? proc.name : proc.alias;
+  if (proc.alias.empty() && !name.empty() && std::strchr("%&!#@$", name.back()))
+    name.pop_back();
   const Export *e = findExport(module, name);
   if (!e)
     throw BasicError(453, standardErrorMessage(453), name);

@@ -112,6 +112,47 @@ const Export kExports[] = {
        return BitBlt(handle(a[0]), integer(a[1]), integer(a[2]), integer(a[3]), integer(a[4]),
                      handle(a[5]), integer(a[6]), integer(a[7]), static_cast<DWORD>(a[8]));
      }},
+    {"GDI", "PatBlt", 6,
+     [](const intptr_t *a) -> intptr_t {
+       return PatBlt(handle(a[0]), integer(a[1]), integer(a[2]), integer(a[3]), integer(a[4]),
+                     static_cast<DWORD>(a[5]));
+     }},
+    {"GDI", "CreateCompatibleDC", 1,
+     [](const intptr_t *a) -> intptr_t { return CreateCompatibleDC(handle(a[0])); }},
+    {"GDI", "DeleteDC", 1, [](const intptr_t *a) -> intptr_t { return DeleteDC(handle(a[0])); }},
+    {"GDI", "CreateCompatibleBitmap", 3,
+     [](const intptr_t *a) -> intptr_t {
+       return CreateCompatibleBitmap(handle(a[0]), integer(a[1]), integer(a[2]));
+     }},
+    {"GDI", "CreateBitmap", 5,
+     [](const intptr_t *a) -> intptr_t {
+       return CreateBitmap(integer(a[0]), integer(a[1]), word(a[2]), word(a[3]),
+                           reinterpret_cast<const void *>(a[4]));
+     }},
+    {"GDI", "SelectObject", 2,
+     [](const intptr_t *a) -> intptr_t { return SelectObject(handle(a[0]), handle(a[1])); }},
+    {"GDI", "DeleteObject", 1,
+     [](const intptr_t *a) -> intptr_t { return DeleteObject(handle(a[0])); }},
+    {"GDI", "SetBkColor", 2,
+     [](const intptr_t *a) -> intptr_t {
+       return static_cast<LONG>(SetBkColor(handle(a[0]), static_cast<COLORREF>(a[1])));
+     }},
+    {"GDI", "SetTextColor", 2,
+     [](const intptr_t *a) -> intptr_t {
+       return static_cast<LONG>(SetTextColor(handle(a[0]), static_cast<COLORREF>(a[1])));
+     }},
+    {"GDI", "GetPixel", 3,
+     [](const intptr_t *a) -> intptr_t {
+       return static_cast<LONG>(GetPixel(handle(a[0]), integer(a[1]), integer(a[2])));
+     }},
+    {"GDI", "SetPixel", 4,
+     [](const intptr_t *a) -> intptr_t {
+       return static_cast<LONG>(
+           SetPixel(handle(a[0]), integer(a[1]), integer(a[2]), static_cast<COLORREF>(a[3])));
+     }},
+    // MMSYSTEM
+    {"MMSYSTEM", "sndPlaySound", 2,
+     [](const intptr_t *a) -> intptr_t { return sndPlaySound(text(a[0]), word(a[1])); }},
 };
 
 } // namespace
@@ -123,7 +164,7 @@ std::string platformModule(const std::string &library) {
   for (const char *extension : {".EXE", ".DLL"})
     if (name.size() > 4 && name.compare(name.size() - 4, 4, extension) == 0)
       name.resize(name.size() - 4);
-  for (const char *module : {"KERNEL", "USER", "GDI"})
+  for (const char *module : {"KERNEL", "USER", "GDI", "MMSYSTEM"})
     if (name == module)
       return name;
   return "";

@@ -1286,6 +1286,14 @@ Value Evaluator::evalMember(const Expr &e) {
     afterHost();
     return v;
   }
+  if (e.args.size() == 2 && canonicalName(e.name) == "POINT") { // OBJECT.Point(x, y)
+    GraphicsCall call;
+    call.method = "Point";
+    call.first = GraphicsCall::Point{eval(*e.args[0]).toDouble(), eval(*e.args[1]).toDouble()};
+    Value v = objects_.graphics(object, call);
+    afterHost();
+    return v;
+  }
   std::optional<int> index = propertyIndex(e.args);
   Value v = objects_.getProperty(object, e.name, index);
   afterHost();

@@ -348,8 +348,7 @@ std::optional<COLORREF> colourArgument(const std::optional<double> &value) {
 } // namespace
 
 basic::Value HostObjects::graphics(const std::string &object, const basic::GraphicsCall &call) {
-  // Point names no object: the form in front, or else the one loaded last.
-  vbhost::Graphics &g = drawingForm(object).form->graphics();
+  vbhost::Graphics &g = drawingOn(object);
   const auto colour = colourArgument(call.color);
   vbhost::Status status;
   if (call.method == "Point")
@@ -369,9 +368,33 @@ basic::Value HostObjects::graphics(const std::string &object, const basic::Graph
   return basic::Value();
 }
 
-// The object of a text method; "" is the form in front, or else the one
-// loaded last, as for Point.
-FormInstance &HostObjects::drawingForm(const std::string &object) {
+namespace {
+
+// A control's Font properties, as the text methods draw with them.
+vbhost::Graphics::TextFont fontOf(vbhost::Control &c) {
+  vbhost::Graphics::TextFont font;
+  vbhost::Value v;
+  if (c.get("FontName", v) && std::holds_alternative<std::string>(v))
+    font.name = std::get<std::string>(v);
+  if (c.get("FontSize", v) && std::holds_alternative<double>(v))
+    font.size = std::get<double>(v);
+  const auto flag = [&](const char *name, bool &out) {
+    if (c.get(name, v) && std::holds_alternative<int64_t>(v))
+      out = std::get<int64_t>(v) != 0;
+  };
+  flag("FontBold", font.bold);
+  flag("FontItalic", font.italic);
+  flag("FontUnderline", font.underline);
+  flag("FontStrikethru", font.strikethru);
+  return font;
+}
+
+} // namespace
+
+// What a graphics or text method draws on, with the object's font: a form
+// ("" is the form in front, or else the one loaded last, as for Point) or a
+// control the methods draw on (438 for another).
+vbhost::Graphics &HostObjects::drawingOn(const std::string &object) {
   FormInstance *form = nullptr;
   if (object.empty()) {
     form = session_.active();
@@ -381,11 +404,17 @@ FormInstance &HostObjects::drawingForm(const std::string &object) {
       basic::raise(424);
   } else if (isForm(object)) {
     form = &loadedForm(object);
-  } else {
-    control(object); // 424 for no such object
-    basic::raise(438);
   }
-  return *form;
+  if (form) {
+    applyFormFont(*form);
+    return form->form->graphics();
+  }
+  vbhost::Control &c = control(object); // 424 for no such object
+  vbhost::Graphics *g = c.graphics();
+  if (!g)
+    basic::raise(438);
+  g->setTextFont(fontOf(c));
+  return *g;
 }
 
 void HostObjects::print(const std::string &object, const std::vector<basic::PrintPiece> &pieces,
@@ -393,9 +422,9 @@ void HostObjects::print(const std::string &object, const std::vector<basic::Prin
   FormInstance *own = formOf(object);
   if (!loaded && (!own || !own->form || own->unloaded))
     return; // a form's code running while it is not loaded draws nowhere
-  FormInstance &form = loaded ? drawingForm(object) : *own;
-  applyFormFont(form);
-  vbhost::Graphics &g = form.form->graphics();
+  if (!loaded)
+    applyFormFont(*own);
+  vbhost::Graphics &g = loaded ? drawingOn(object) : own->form->graphics();
   for (const basic::PrintPiece &piece : pieces) {
     switch (piece.kind) {
     case basic::PrintPiece::Kind::Text: g.printText(piece.text); break;
@@ -409,9 +438,7 @@ void HostObjects::print(const std::string &object, const std::vector<basic::Prin
 
 basic::Value HostObjects::textExtent(const std::string &object, bool height,
                                      const std::string &text) {
-  FormInstance &form = drawingForm(object);
-  applyFormFont(form);
-  const vbhost::Graphics &g = form.form->graphics();
+  const vbhost::Graphics &g = drawingOn(object);
   return basic::Value::single(height ? g.textHeight(text) : g.textWidth(text));
 }
 
@@ -419,8 +446,9 @@ basic::Value HostObjects::loadPicture(const std::string &path) {
   if (path.empty())
     return basic::Value::picture(0);
   vbhost::Status status;
-  auto picture =
-      std::make_shared<vbhost::Picture>(vbhost::Picture::load(resolvePath(folder_, path), status));
+  // A file on the drives comes as its host path; without drives, a name beside the form.
+  const std::string file = path[0] == '/' ? path : resolvePath(folder_, path);
+  auto picture = std::make_shared<vbhost::Picture>(vbhost::Picture::load(file, status));
   if (!status && (status.number == 53 || status.number == 76))
     throw basic::BasicError{status.number, status.message, path};
   check(status);

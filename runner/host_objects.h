@@ -62,8 +62,8 @@ public:
 private:
   // The form of a key (FORM or FORM.CONTROL), loaded; 424 when none.
   FormInstance &loadedForm(const std::string &key) const;
-  FormInstance *formOf(const std::string &key) const;   // not loaded; null when none
-  FormInstance &drawingForm(const std::string &object); // "": the form in front
+  FormInstance *formOf(const std::string &key) const;     // not loaded; null when none
+  vbhost::Graphics &drawingOn(const std::string &object); // "": the form in front
   bool isForm(const std::string &key) const;
   vbhost::Control &control(const std::string &key) const; // 424 when none (344: an array)
   std::vector<vbhost::Control *> members(const std::string &array, int notAnArray) const;

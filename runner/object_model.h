@@ -137,6 +137,8 @@ public:
     (void)text;
     raise(438);
   }
+  // The picture in a file: its host path (LoadPicture finds it on the
+  // program's drives), or without drives a name beside the form.
   virtual Value loadPicture(const std::string &path) = 0;
   virtual void doEvents() = 0;
   // SendKeys: the keys to the control that has the focus, each processed in turn.

@@ -1,9 +1,11 @@
 #include "control_instance.h"
 
 #include "error_messages.h"
+#include "graphics.h"
 #include "host_form.h"
 #include "host_pictures.h"
 #include "host_trace.h"
+#include "standard_controls/standard_controls.h"
 
 namespace vbhost {
 namespace {
@@ -93,6 +95,10 @@ std::unique_ptr<ControlInstance> ControlInstance::create(HostForm &form, ModelEn
     return nullptr; // the destructor withdraws the HCTL
   }
   control->hwnd_ = hwnd;
+  if (model.standard && model.standard->drawnOn) {
+    control->target_ = std::make_unique<WindowTarget>(hwnd, host.twipsPerPixel());
+    control->graphics_ = std::make_unique<Graphics>(*control->target_, control->std_.backColor);
+  }
   if (int e = control->remakeFont()) {
     status = errorStatus(e);
     return nullptr;
@@ -107,6 +113,8 @@ std::unique_ptr<ControlInstance> ControlInstance::create(HostForm &form, ModelEn
 ControlInstance::~ControlInstance() {
   Host &h = host();
   h.drag.forget(*this);
+  graphics_.reset();
+  target_.reset(); // its device contexts go before the window
   if (hwnd_ && IsWindow(hwnd_))
     DestroyWindow(hwnd_);
   h.unbindWindow(hwnd_);

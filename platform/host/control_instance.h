@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing_target.h"
 #include "environment.h"
 #include "event_handlers.h"
 #include "host.h"
@@ -105,6 +106,12 @@ public:
   HPIC dragIcon() const { return std_.dragIcon; }
   // Raises a standard event the host raises itself; false when nothing ran.
   bool raiseStandard(int number, EventArgs &args);
+  // A control the graphics methods draw on: its window's drawing target
+  // and the state they keep (null for the others).
+  Graphics *graphics() override { return graphics_.get(); }
+  WindowTarget *drawingTarget() const { return target_.get(); }
+  // Values of a saved form are being restored (not a program's new ones).
+  bool restoringSaved() const { return restoringSaved_; }
 
 private:
   ControlInstance(HostForm &form, ModelEntry &model, const ControlPlacement &placement);
@@ -168,6 +175,8 @@ private:
   EventHandlers handlers_;
   std::vector<std::pair<int, RawValue>> defaults_; // standard values right after creation
   bool restoringSaved_ = false;                    // loadSaved is storing the form's saved values
+  std::unique_ptr<WindowTarget> target_;           // for the graphics methods, before graphics_
+  std::unique_ptr<Graphics> graphics_;
 };
 
 } // namespace vbhost

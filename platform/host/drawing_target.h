@@ -4,6 +4,8 @@
 // of one method and says how big the drawing area is.
 #pragma once
 
+#include <functional>
+
 #include "environment.h"
 #include "windows.h"
 
@@ -26,6 +28,8 @@ public:
   // AutoRedraw: drawing goes on a persistent image the target shows from.
   virtual bool persistent() const = 0;
   virtual Status setPersistent(bool on) = 0;
+  // What Cls leaves under the back colour (a picture box's Picture).
+  virtual void drawBackground(HDC dc) { (void)dc; }
 };
 
 // A window's client area; with AutoRedraw, a bitmap of its size that the
@@ -43,6 +47,11 @@ public:
   void endDraw(HDC dc, bool drawn) override;
   bool persistent() const override { return imageDC_ != 0; }
   Status setPersistent(bool on) override;
+  void drawBackground(HDC dc) override {
+    if (background_)
+      background_(dc);
+  }
+  void setBackground(std::function<void(HDC)> draw) { background_ = std::move(draw); }
 
   // The window's paint: the persistent image, when there is one; false
   // when there is none.
@@ -65,6 +74,7 @@ private:
   HBITMAP image_ = 0;
   HGDIOBJ imageOld_ = 0;
   HDC windowDC_ = 0; // the hDC property's, without AutoRedraw
+  std::function<void(HDC)> background_;
 };
 
 } // namespace vbhost

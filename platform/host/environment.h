@@ -136,6 +136,9 @@ public:
   // Only saved properties are restored (others: 438 unknown, 387 not saved).
   // Returns the first error; the other values are still applied.
   virtual Status loadSaved(const std::vector<std::pair<std::string, Value>> &values) = 0;
+  // The graphics methods' state of a control they draw on (a PictureBox);
+  // null for the others.
+  virtual Graphics *graphics() { return nullptr; }
 };
 
 // A form's frame: BorderStyle 0 none, 1 fixed single, 2 sizable, 3 fixed

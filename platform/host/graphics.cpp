@@ -263,6 +263,7 @@ void Graphics::cls() {
     HBRUSH back = CreateSolidBrush(colorOf(backColor_));
     FillRect(dc, &all, back);
     DeleteObject(back);
+    target_.drawBackground(dc);
     target_.endDraw(dc, true);
   }
   currentX_ = currentY_ = 0;

@@ -425,6 +425,13 @@ void HostForm::setClientSize(int widthTwips, int heightTwips) {
   graphics_->resized();
 }
 
+// The graphical controls come over the picture, under the windows.
+void HostForm::paintGraphicalControls(HWND container, HDC dc) const {
+  for (const auto &c : controls_)
+    if (c->paintedByContainer() && GetParent(c->hwnd()) == container)
+      c->controlProc(VBM_PAINTGRAPHICAL, 0, static_cast<LPARAM>(dc));
+}
+
 int HostForm::tabIndexOf(const ControlInstance *control) const {
   auto it = std::find(tabOrder_.begin(), tabOrder_.end(), control);
   return it == tabOrder_.end() ? static_cast<int>(tabOrder_.size())
@@ -555,10 +562,8 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     const bool kept = dc && target_->paint(dc);
-    // The graphical controls come over the picture, under the windows.
-    for (auto &c : controls_)
-      if (dc && c->paintedByContainer() && GetParent(c->hwnd()) == hwnd_)
-        c->controlProc(VBM_PAINTGRAPHICAL, 0, static_cast<LPARAM>(dc));
+    if (dc)
+      paintGraphicalControls(hwnd_, dc);
     EndPaint(hwnd_, &ps);
     if (!kept) {
       EventArgs none;

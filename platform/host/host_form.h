@@ -59,6 +59,9 @@ public:
   Host &host() const { return host_; }
   // The controls in creation order (a container before what it holds).
   std::vector<ControlInstance *> instances() const;
+  // Paints the graphical controls (Shape, Line, Image) a container holds on
+  // its device context: the form's or a picture box's.
+  void paintGraphicalControls(HWND container, HDC dc) const;
   // Tab order: positions 0 .. count-1.
   int tabIndexOf(const ControlInstance *control) const;
   void setTabIndex(ControlInstance *control, int position);

@@ -791,6 +791,8 @@ BOOL WINAPI KillTimer(HWND hwnd, UINT idTimer);
 UINT WINAPI GetDoubleClickTime(void);
 int WINAPI GetKeyState(int nVirtKey);
 void WINAPI MessageBeep(UINT uAlert); // the platform has no speaker: nothing is heard
+// MMSYSTEM: no waveform device, so FALSE (nothing played).
+BOOL WINAPI sndPlaySound(LPCSTR lpszSoundName, UINT fuOptions);
 
 int WINAPI GetSystemMetrics(int nIndex);
 COLORREF WINAPI GetSysColor(int nIndex);

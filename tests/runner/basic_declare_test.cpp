@@ -37,6 +37,8 @@ Declare Function Ticks& Lib "User" Alias "GetTickCount" ()
 Declare Sub MessageBeep Lib "User" (ByVal n As Integer)
 Declare Function NoSuchThing Lib "User" () As Integer
 Declare Function sndPlaySound Lib "MMSYSTEM" (ByVal f As String, ByVal n As Integer) As Integer
+Declare Function Sound% Lib "MMSystem.dll" Alias "sndPlaySound" (f As Any, ByVal n%)
+Declare Function Coprocessor Lib "WIN87EM" () As Integer
 Declare Function Nowhere Lib "" () As Integer
 Declare Function Squeeze Lib "Kernel" Alias "lstrlen" (ByVal n As Integer) As Integer
 Declare Function lstrcpy Lib "Kernel" (ByVal d As String, ByVal s As String) As Long
@@ -129,10 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     User, Declared,
-    ::testing::Values(Shown{"Print GetSystemMetrics(11); GetSystemMetrics(12)", " 32  32 \n"},
-                      Shown{"MessageBeep 0: Call MessageBeep(-1): Print GetTickCount() >= 0",
-                            "-1 \n"},
-                      Shown{"Print Ticks&() >= 0; VarType(Ticks&())", "-1  3 \n"}),
+    ::testing::Values(
+        Shown{"Print GetSystemMetrics(11); GetSystemMetrics(12)", " 32  32 \n"},
+        Shown{"MessageBeep 0: Call MessageBeep(-1): Print GetTickCount() >= 0", "-1 \n"},
+        Shown{"Print Ticks&() >= 0; VarType(Ticks&())", "-1  3 \n"},
+        // No waveform device: nothing is played, and the answer says so.
+        Shown{"Print sndPlaySound(\"A.WAV\", 1); Sound%(ByVal \"A.WAV\", 1)", " 0  0 \n"}),
     CASE_NAMES(statement));
 
 class DeclaredFaults : public DeclareFixture, public ::testing::WithParamInterface<Failing> {};
@@ -147,8 +151,8 @@ TEST_P(DeclaredFaults, FailWhenCalledNotWhenLoaded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DeclaredFaults,
-    ::testing::Values(Failing{"n = NoSuchThing()", 453},
-                      Failing{"n = sndPlaySound(\"a.wav\", 0)", 48}, Failing{"n = Nowhere()", 48},
+    ::testing::Values(Failing{"n = NoSuchThing()", 453}, Failing{"n = Coprocessor()", 48},
+                      Failing{"n = Nowhere()", 48},
                       Failing{"n = Wide(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, "
                               "18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, "
                               "35, 36, 37, 38, 39, 40)",

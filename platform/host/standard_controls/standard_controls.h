@@ -24,6 +24,7 @@ struct StandardControl {
   std::vector<std::string> listed;
   bool listsItems = false; // a line per item of List (with Selected where it has it) first
   bool comboItems = false; // its items are in a combo box's list, dropped down to be chosen
+  bool drawnOn = false;    // the graphics methods draw on it (the host keeps their state)
 };
 const std::vector<StandardControl> &standardControls();
 // A CommandButton (false for null): the form's keys press one.
@@ -104,6 +105,15 @@ RECT boundsOnContainer(HWND hwnd);
 void repaintGraphical(HWND hwnd);
 // Twips as pixels of the display.
 int pixelsOf(LONG twips);
+
+// ------------------------------------------------------------ pictures (picture_drawing.cpp)
+// A picture's size in pixels (0 x 0 for none), and the picture drawn with
+// its top left corner at x, y: a bitmap copied, an icon drawn over.
+struct PictureSize {
+  int cx = 0, cy = 0;
+};
+PictureSize pictureSize(HPIC hpic);
+void drawPicture(HDC dc, HPIC hpic, int x, int y);
 
 struct ModelShape {
   const char *className, *defaultName, *parentClass;
