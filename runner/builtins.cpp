@@ -465,6 +465,7 @@ struct Builtin {
   Fn fn;
   // Given Null, the function gives Null; its $ form (Left$) then raises 94.
   bool nullGivesNull = false;
+  int arrayArgument = -1; // the argument that names an array, given as its elements
 };
 
 constexpr Builtin kBuiltins[] = {
@@ -571,6 +572,9 @@ constexpr Builtin kBuiltins[] = {
     {"DDB", 4, 5, fnDDB},
     {"SLN", 3, 3, fnSLN},
     {"SYD", 4, 4, fnSYD},
+    {"NPV", 2, 2, fnNPV, false, 1},
+    {"IRR", 1, 2, fnIRR, false, 0},
+    {"MIRR", 3, 3, fnMIRR, false, 0},
     {"LBOUND", 1, 2, nullptr},
     {"UBOUND", 1, 2, nullptr},
 };
@@ -619,6 +623,11 @@ bool isBuiltin(const std::string &name, size_t *minArgs, size_t *maxArgs) {
   if (b && maxArgs)
     *maxArgs = b->maxArgs;
   return b != nullptr;
+}
+
+int arrayArgumentOf(int code) {
+  const Builtin *b = builtinAt(code);
+  return b ? b->arrayArgument : -1;
 }
 
 bool isArrayBound(int code) {

@@ -53,6 +53,9 @@ int builtinCode(const std::string &name);
 // LBound and UBound: built-ins the evaluator runs itself, as they take the
 // array rather than a value.
 bool isArrayBound(int code);
+// The argument (from 0) a built-in takes as an array, passed as a Record of
+// its elements (IRR, MIRR, NPV); -1 for none.
+int arrayArgumentOf(int code);
 // Calls the built-in of a code, written as name; the argument count has been checked.
 Value callBuiltin(int code, const std::string &name, const std::vector<Value> &args,
                   BuiltinContext &ctx);

@@ -1037,7 +1037,7 @@ Value Evaluator::evalName(const Expr &e) {
   if (isArrayBound(named(e).builtin))
     return arrayBound(e);
   if (named(e).builtin != kNoBuiltin) {
-    std::vector<Value> args = evalArgs(e.args);
+    std::vector<Value> args = builtinArgs(e);
     const std::string form = frames_.empty() ? "" : frames_.back()->instance;
     BuiltinContext ctx{objects_, errNumber_, errMessage_,        messageFor, printer_,
                        random_,  clock_,     code().compareText, errLine_,   commandText_,
@@ -1298,6 +1298,29 @@ Value Evaluator::evalMember(const Expr &e) {
   Value v = objects_.getProperty(object, e.name, index);
   afterHost();
   return v;
+}
+
+// A built-in's arguments; the one it takes as an array (values()) comes as
+// its elements, 13 when it names no array.
+std::vector<Value> Evaluator::builtinArgs(const Expr &e) {
+  const size_t array = static_cast<size_t>(arrayArgumentOf(e.builtin));
+  if (array >= e.args.size())
+    return evalArgs(e.args);
+  std::vector<Value> values;
+  for (size_t i = 0; i < e.args.size(); ++i) {
+    const Expr &a = *e.args[i];
+    if (i != array) {
+      values.push_back(eval(a));
+      continue;
+    }
+    SlotPtr slot = a.kind == Expr::Kind::Name && a.args.empty() ? lookup(a, false) : nullptr;
+    if (!slot || !slot->isArray)
+      raise(13);
+    auto elements = std::make_shared<Record>();
+    elements->items = slot->elements;
+    values.push_back(Value::record(std::move(elements)));
+  }
+  return values;
 }
 
 std::vector<Value> Evaluator::evalArgs(const std::vector<ExprPtr> &args) {

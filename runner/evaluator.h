@@ -166,6 +166,7 @@ private:
   std::string formProperty(const std::string &name) const;
   bool formStatement(const Expr &target); // Load, Unload
   std::vector<Value> evalArgs(const std::vector<ExprPtr> &args);
+  std::vector<Value> builtinArgs(const Expr &e);
   SlotPtr lookup(const std::string &name, bool create);
   SlotPtr lookup(const Expr &name, bool create);
   SlotPtr lookup(const std::string &key, const std::string &name, bool create);

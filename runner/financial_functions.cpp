@@ -1,6 +1,8 @@
 #include "financial_functions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace basic {
 
@@ -50,7 +52,75 @@ double interest(const MoneyArgs &a) {
   return balance * rate;
 }
 
+// The rate where f is nothing, by Newton's steps from guess: 5 when 20
+// steps do not settle it.
+double settle(const std::function<double(double)> &f, double guess) {
+  double rate = guess;
+  for (int step = 0; step < 20; ++step) {
+    const double h = std::max(1e-7, std::fabs(rate) * 1e-7);
+    const double here = f(rate), slope = (f(rate + h) - here) / h;
+    if (slope == 0 || !std::isfinite(slope))
+      break;
+    const double next = rate - here / slope;
+    if (std::fabs(next - rate) < 1e-7)
+      return next;
+    rate = next;
+  }
+  raise(5);
+}
+
+// The flows of an array argument; 5 without a payment and a receipt when both is set.
+std::vector<double> flowsOf(const Value &array, bool both) {
+  if (array.type() != Type::Record)
+    raise(13);
+  std::vector<double> flows;
+  bool in = false, out = false;
+  for (const Value &v : array.record()->items) {
+    flows.push_back(v.toDouble());
+    in = in || flows.back() > 0;
+    out = out || flows.back() < 0;
+  }
+  if (flows.empty() || (both && !(in && out)))
+    raise(5);
+  return flows;
+}
+
+// The flows' value at period 0, the first flow at period first.
+double presentValue(double rate, const std::vector<double> &flows, int first) {
+  if (rate == -1)
+    raise(5);
+  double total = 0;
+  for (size_t i = 0; i < flows.size(); ++i)
+    total += flows[i] / std::pow(1 + rate, static_cast<double>(i) + first);
+  return total;
+}
+
 } // namespace
+
+Value fnNPV(const MoneyArgs &a, BuiltinContext &) {
+  return answer(presentValue(a[0].toDouble(), flowsOf(a[1], false), 1));
+}
+
+Value fnIRR(const MoneyArgs &a, BuiltinContext &) {
+  const std::vector<double> flows = flowsOf(a[0], true);
+  return answer(settle([&](double r) { return presentValue(r, flows, 0); }, optional(a, 1, 0.1)));
+}
+
+Value fnMIRR(const MoneyArgs &a, BuiltinContext &) {
+  const std::vector<double> flows = flowsOf(a[0], true);
+  const double finance = a[1].toDouble(), reinvest = a[2].toDouble();
+  std::vector<double> paid, received;
+  for (double f : flows) {
+    paid.push_back(f < 0 ? f : 0);
+    received.push_back(f > 0 ? f : 0);
+  }
+  const double n = static_cast<double>(flows.size());
+  if (n < 2)
+    raise(5);
+  const double gained = -presentValue(reinvest, received, 1) * std::pow(1 + reinvest, n);
+  const double spent = presentValue(finance, paid, 1) * (1 + finance);
+  return answer(std::pow(gained / spent, 1 / (n - 1)) - 1);
+}
 
 Value fnFV(const MoneyArgs &a, BuiltinContext &) {
   return answer(futureValue(a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), optional(a, 3),
@@ -99,22 +169,11 @@ Value fnNPer(const MoneyArgs &a, BuiltinContext &) {
 Value fnRate(const MoneyArgs &a, BuiltinContext &) {
   const double nper = a[0].toDouble(), pmt = a[1].toDouble(), pv = a[2].toDouble();
   const double fv = optional(a, 3), type = optional(a, 4) != 0;
-  double rate = optional(a, 5, 0.1);
   if (nper <= 0)
     raise(5);
-  // Newton's steps on the balance left after nper periods.
-  auto balance = [&](double r) { return futureValue(r, nper, pmt, pv, type) - fv; };
-  for (int step = 0; step < 20; ++step) {
-    const double h = std::max(1e-7, std::fabs(rate) * 1e-7);
-    const double f = balance(rate), slope = (balance(rate + h) - f) / h;
-    if (slope == 0 || !std::isfinite(slope))
-      break;
-    const double next = rate - f / slope;
-    if (std::fabs(next - rate) < 1e-7)
-      return answer(next);
-    rate = next;
-  }
-  raise(5);
+  // The balance left after nper periods is nothing.
+  return answer(settle([&](double r) { return futureValue(r, nper, pmt, pv, type) - fv; },
+                       optional(a, 5, 0.1)));
 }
 
 Value fnDDB(const MoneyArgs &a, BuiltinContext &) {

@@ -24,5 +24,12 @@ Value fnRate(const MoneyArgs &a, BuiltinContext &ctx);
 Value fnDDB(const MoneyArgs &a, BuiltinContext &ctx); // DDB(cost, salvage, life, period[, factor])
 Value fnSLN(const MoneyArgs &a, BuiltinContext &ctx); // SLN(cost, salvage, life)
 Value fnSYD(const MoneyArgs &a, BuiltinContext &ctx); // SYD(cost, salvage, life, period)
+// Of a series of cash flows, one a period (the array's elements, as a Record):
+// NPV(rate, values()) from one period on, IRR(values()[, guess]) the rate
+// that makes it nothing (found as Rate is), MIRR(values(), finance rate,
+// reinvest rate). IRR and MIRR want a payment and a receipt, else 5.
+Value fnNPV(const MoneyArgs &a, BuiltinContext &ctx);
+Value fnIRR(const MoneyArgs &a, BuiltinContext &ctx);
+Value fnMIRR(const MoneyArgs &a, BuiltinContext &ctx);
 
 } // namespace basic

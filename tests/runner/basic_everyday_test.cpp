@@ -310,7 +310,16 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"Print Format$(DDB(2400, 300, 3650, 1), \"0.00\"); \" \"; DDB(2400, 300, 10, 1); "
               "Format$(DDB(2400, 300, 10, 10), \"0.00\"); SLN(30000, 7500, 10); Format$(SYD(30000, "
               "7500, 10, 1), \"0.00\"); \" \"; Format$(SYD(30000, 7500, 10, 10), \"0.00\")",
-              "1.32  480 22.12 2250 4090.91 409.09\n"}),
+              "1.32  480 22.12 2250 4090.91 409.09\n"},
+        // NPV, IRR and MIRR take the flows as an array.
+        Shown{"Dim v(3) As Double: v(0) = -10000: v(1) = 3000: v(2) = 4200: v(3) = 6800\n"
+              "Dim w(1 To 6): w(1) = -70000: w(2) = 12000: w(3) = 15000: w(4) = 18000: w(5) = "
+              "21000: w(6) = 26000\n"
+              "Dim m(5): m(0) = -120000: m(1) = 39000: m(2) = 30000: m(3) = 21000: m(4) = 37000: "
+              "m(5) = 46000\n"
+              "Print Format$(NPV(0.1, v()), \"0.00\"); \" \"; Format$(IRR(w()), \"0.00%\"); \" \"; "
+              "Format$(IRR(w(), 0.05), \"0.00%\"); \" \"; Format$(MIRR(m(), 0.1, 0.12), \"0.00%\")",
+              "1188.44 8.66% 8.66% 12.61%\n"}),
     CASE_NAMES(statement));
 
 class EverydayErrors : public AccountedTest, public ::testing::WithParamInterface<Failing> {};
@@ -329,6 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"Print Partition(5, 0, 10, 0)", 5}, Failing{"Print IPmt(0.1, 4, 3, 8000)", 5},
         Failing{"Print SYD(100, 10, 5, 6)", 5}, Failing{"Print DDB(100, 10, 5, 0)", 5},
         Failing{"Print Pmt(0.1, 0, 1000)", 5}, Failing{"Print Rate(10, 100, 1000)", 5},
+        Failing{"Dim v(2): v(0) = 1: v(1) = 2: Print IRR(v())", 5},
+        Failing{"x = 5: Print NPV(0.1, x)", 13}, Failing{"Print IRR(nowhere())", 13},
         Failing{"Print Tab(100000); \"x\"", 6}, Failing{"Print Spc(40000)", 6},
         Failing{"ReDim a(-1)", 9}, Failing{"ReDim a(1000000)", 9}, Failing{"ReDim a(1 To 0)", 9},
         Failing{"Dim a(): Print UBound(a)", 9}, Failing{"Dim a(): a(0) = 1", 9},
