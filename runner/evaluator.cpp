@@ -1361,6 +1361,9 @@ std::string Evaluator::objectName(const Expr &object) {
   }
   if (std::string key = objectKey(object.name); !key.empty())
     return key;
+  if (!formProperty(object.name).empty()) // a form's own object property (ActiveForm)
+    if (Value v = evalName(object); v.type() == Type::Object)
+      return referredObject(v);
   raise(424);
 }
 

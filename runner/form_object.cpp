@@ -30,12 +30,14 @@ constexpr StoredProperty kStored[] = {
     {"FontSize", 8, true},      {"AutoRedraw", 0, true},
     {"Tag", 0, true},           {"FontName", 0, true},
     {"Icon", 0, true},          {"HelpContextID", 0, true},
+    {"MDIChild", 0, false},
 };
 
 const char *const kWindowProperties[] = {
     "Caption", "BackColor",  "Left",        "Top",  "Width", "Height", "Visible",
-    "Enabled", "ScaleWidth", "ScaleHeight", "hWnd", "hDC",   "Name"};
-const char *const kMethods[] = {"Show", "Hide", "Move", "Refresh", "SetFocus", "ZOrder", "Cls"};
+    "Enabled", "ScaleWidth", "ScaleHeight", "hWnd", "hDC",   "Name",   "ActiveForm"};
+const char *const kMethods[] = {"Show",     "Hide",   "Move", "Refresh",
+                                "SetFocus", "ZOrder", "Cls",  "Arrange"};
 
 const StoredProperty *stored(const std::string &name) {
   for (const StoredProperty &p : kStored)
@@ -65,6 +67,12 @@ int pixels(const Value &twipsValue) {
 RECT windowRect(FormInstance &form) {
   RECT r{};
   GetWindowRect(form.form->hwnd(), &r);
+  if (HWND holder = GetParent(form.form->hwnd())) {
+    POINT corners[] = {{r.left, r.top}, {r.right, r.bottom}};
+    for (POINT &p : corners)
+      ScreenToClient(holder, &p);
+    r = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+  }
   return r;
 }
 
@@ -134,7 +142,6 @@ Value graphicsValue(const std::string &name, double value) {
 }
 
 Value formProperty(FormSession &session, FormInstance &form, const std::string &name) {
-  (void)session;
   if (vbhost::Graphics::has(name))
     return graphicsValue(name, form.form->graphics().get(name));
   if (const StoredProperty *p = stored(name)) {
@@ -174,7 +181,16 @@ Value formProperty(FormSession &session, FormInstance &form, const std::string &
     return Value::integer(form.form->hdc());
   if (sameName(name, "Name"))
     return Value::string(form.source->form.name);
+  if (sameName(name, "ActiveForm") && form.source->form.mdi) { // Nothing when no child is
+    FormInstance *child = session.activeChild(form);
+    return Value::object(child ? child->key : "");
+  }
   basic::raise(438);
+}
+
+bool isMdiChildForm(const FormFile &file) {
+  const PropertyLine *line = file.find("MDIChild");
+  return line && line->value.kind == PropertyText::Kind::Number && line->value.number != 0;
 }
 
 void applyStoredValues(FormInstance &form) {
@@ -305,6 +321,11 @@ void callFormMethod(FormSession &session, FormInstance &form, const std::string 
       session.bringToFront(form);
     else
       session.sendToBack(form);
+  } else if (sameName(name, "Arrange") && form.source->form.mdi) {
+    if (args.size() != 1)
+      basic::raise(args.empty() ? 449 : 450);
+    if (!form.form->arrange(static_cast<int>(args[0].toLong())))
+      basic::raise(5);
   } else if (sameName(name, "Cls")) {
     // Drawn on the form by the graphics methods, not here.
   } else {

@@ -38,6 +38,9 @@ void setFormProperty(FormSession &session, FormInstance &form, const std::string
 void callFormMethod(FormSession &session, FormInstance &form, const std::string &name,
                     const std::vector<basic::Value> &args);
 
+// A form whose file says MDIChild = True: it lives inside the project's MDI form.
+bool isMdiChildForm(const FormFile &file);
+
 // Twips per pixel of the display: 15 at 96 dpi, 12 at 120.
 int twipsPerPixel();
 

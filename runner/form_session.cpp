@@ -68,6 +68,14 @@ const FormEvents kSessionEvents = {
     {"Unload", 1, "Cancel As Integer"},
 };
 
+// An MDI form's event procedures are MDIForm_Load and the like.
+std::string eventPrefix(bool mdi) {
+  return mdi ? "MDIForm_" : "Form_";
+}
+
+// QueryUnload's UnloadMode for an MDI child closing with its MDI form.
+constexpr int kClosedWithTheMdiForm = 4;
+
 basic::SlotPtr integerSlot(int value) {
   auto slot = std::make_shared<basic::Slot>();
   slot->type = basic::Type::Integer;
@@ -83,9 +91,10 @@ FormSession::FormSession(LoadedProject &project, vbhost::Environment &environmen
 
 FormSession::~FormSession() {
   *alive_ = false;
-  for (auto &instance : instances_)
-    if (instance->form)
-      environment_.destroyForm(instance->form);
+  for (bool frames : {false, true}) // MDI children before their MDI form
+    for (auto &instance : instances_)
+      if (instance->form && instance->source->form.mdi == frames)
+        environment_.destroyForm(instance->form);
 }
 
 void FormSession::attach(basic::Evaluator &evaluator) {
@@ -102,18 +111,18 @@ std::vector<LoadWarning> FormSession::prepare(size_t index) {
     vbhost::Form &form;
     ~Destroy() { environment.destroyForm(&form); }
   } destroy{environment_, form};
-  checkEvents(source.program, form);
+  checkEvents(source.program, form, source.form.mdi);
   return warnings;
 }
 
 // A procedure whose parameters do not match its event makes the form unusable.
-void FormSession::checkEvents(const basic::Program &program, vbhost::Form &form) {
+void FormSession::checkEvents(const basic::Program &program, vbhost::Form &form, bool mdi) {
   for (vbhost::Control *c : form.controls())
     for (const vbhost::EventDescription &event : c->events())
       controlEvent(program, *c, event);
   for (const auto *list : {&kFormEvents, &kSessionEvents})
     for (const FormEvent &event : *list)
-      eventProcedure(program, std::string("Form_") + event.name, event.name, event.parameters,
+      eventProcedure(program, eventPrefix(mdi) + event.name, event.name, event.parameters,
                      event.profile);
 }
 
@@ -164,6 +173,14 @@ bool FormSession::load(FormInstance &instance) {
     ++index;
   if (loaded().size() >= kMaxLoadedForms)
     basic::raise(7);
+  FormInstance *frame = nullptr;
+  if (isMdiChildForm(instance.source->form)) {
+    frame = mdiForm();
+    if (!frame)
+      basic::raise(366);
+    if (!load(*frame))
+      return false;
+  }
   std::vector<LoadWarning> warnings; // reported when the project was read
   try {
     instance.form = &buildForm(*instance.source, environment_, pictures_,
@@ -174,6 +191,10 @@ bool FormSession::load(FormInstance &instance) {
   instance.unloaded = false;
   instance.values = initialFormValues(instance.source->form);
   applyStoredValues(instance);
+  if (instance.source->form.mdi)
+    instance.form->becomeMdiFrame();
+  else if (frame)
+    instance.form->becomeMdiChild(*frame->form, static_cast<int>(childrenOf(*frame).size()) - 1);
   bindEvents(instance);
   evaluator_->formLoaded(instance.key, instance.source->program);
   std::vector<basic::SlotPtr> none;
@@ -188,6 +209,9 @@ void FormSession::show(FormInstance &instance, bool modal) {
       basic::raise(364); // Form_Load unloaded it
     return;
   }
+  if (FormInstance *frame = isMdiChildForm(instance.source->form) ? mdiForm() : nullptr;
+      frame && frame->form && !IsWindowVisible(frame->form->hwnd()))
+    show(*frame, false);
   const bool shown = IsWindowVisible(instance.form->hwnd());
   std::vector<basic::SlotPtr> none;
   if (modal && shown)
@@ -278,15 +302,34 @@ void FormSession::sendToBack(FormInstance &instance) {
   front_.insert(front_.begin(), &instance);
 }
 
+// An MDI form asks itself, then each of its children; if none cancels,
+// the children unload, then the MDI form.
 bool FormSession::unload(FormInstance &instance, int mode) {
   if (!instance.form || instance.unloaded || evaluator_->stopped())
     return true;
+  if (!queryUnload(instance, mode))
+    return false;
+  const std::vector<FormInstance *> children = childrenOf(instance);
+  for (FormInstance *child : children)
+    if (!queryUnload(*child, kClosedWithTheMdiForm))
+      return false;
+  for (FormInstance *child : children)
+    if (!finishUnload(*child))
+      return false;
+  return finishUnload(instance);
+}
+
+// QueryUnload: false when its Cancel keeps the form (or the program stopped).
+bool FormSession::queryUnload(FormInstance &instance, int mode) {
   std::vector<basic::SlotPtr> query{integerSlot(0), integerSlot(mode)};
   runEvent(instance, "Form_QueryUnload", query);
-  if (evaluator_->stopped())
+  return !evaluator_->stopped() && query[0]->value.toDouble() == 0;
+}
+
+// Unload, whose Cancel keeps the form, then the form goes.
+bool FormSession::finishUnload(FormInstance &instance) {
+  if (!instance.form || instance.unloaded || evaluator_->stopped())
     return true;
-  if (query[0]->value.toDouble() != 0)
-    return false;
   std::vector<basic::SlotPtr> unloading{integerSlot(0)};
   runEvent(instance, "Form_Unload", unloading);
   if (evaluator_->stopped())
@@ -300,7 +343,10 @@ bool FormSession::unload(FormInstance &instance, int mode) {
 }
 
 void FormSession::unloadAll() {
-  for (FormInstance *instance : loaded()) {
+  std::vector<FormInstance *> forms = loaded();
+  std::stable_partition(forms.begin(), forms.end(), // MDI children before their MDI form
+                        [](FormInstance *f) { return !f->source->form.mdi; });
+  for (FormInstance *instance : forms) {
     if (evaluator_->stopped())
       return;
     std::vector<basic::SlotPtr> unloading{integerSlot(0)};
@@ -308,10 +354,44 @@ void FormSession::unloadAll() {
   }
 }
 
+// An MDI form's window goes only once its children's have gone.
 void FormSession::reap() {
   for (auto &instance : instances_)
-    if (instance->form && instance->unloaded && instance->busy == 0)
+    if (instance->form && instance->unloaded && instance->busy == 0 &&
+        !(instance->source->form.mdi && anyMdiChildWindow()))
       destroy(*instance);
+}
+
+FormInstance *FormSession::mdiForm() {
+  for (const auto &source : project_.forms)
+    if (source->form.mdi)
+      return byName(source->form.name);
+  return nullptr;
+}
+
+std::vector<FormInstance *> FormSession::childrenOf(const FormInstance &frame) const {
+  std::vector<FormInstance *> children;
+  if (frame.source->form.mdi)
+    for (FormInstance *f : loaded())
+      if (isMdiChildForm(f->source->form))
+        children.push_back(f);
+  return children;
+}
+
+bool FormSession::anyMdiChildWindow() const {
+  for (const auto &instance : instances_)
+    if (instance->form && isMdiChildForm(instance->source->form))
+      return true;
+  return false;
+}
+
+FormInstance *FormSession::activeChild(const FormInstance &frame) const {
+  if (!frame.source->form.mdi)
+    return nullptr;
+  for (auto it = front_.rbegin(); it != front_.rend(); ++it)
+    if (isMdiChildForm((*it)->source->form))
+      return *it;
+  return nullptr;
 }
 
 void FormSession::destroy(FormInstance &instance) {
@@ -372,7 +452,9 @@ void FormSession::runEvent(FormInstance &instance, const std::string &procedure,
                            std::vector<basic::SlotPtr> &args) {
   ++instance.busy;
   std::shared_ptr<bool> alive = alive_;
-  evaluator_->runInForm(instance.key, instance.source->program, procedure, args);
+  const bool mdi = instance.source->form.mdi && procedure.rfind("Form_", 0) == 0;
+  evaluator_->runInForm(instance.key, instance.source->program,
+                        mdi ? eventPrefix(true) + procedure.substr(5) : procedure, args);
   if (*alive)
     --instance.busy;
 }
@@ -435,8 +517,9 @@ void FormSession::bindEvents(FormInstance &instance) {
   for (vbhost::Control *c : instance.form->controls())
     bindControl(instance, *c);
   for (const FormEvent &event : kFormEvents)
-    if (const basic::Procedure *proc = eventProcedure(program, std::string("Form_") + event.name,
-                                                      event.name, event.parameters, event.profile))
+    if (const basic::Procedure *proc =
+            eventProcedure(program, eventPrefix(instance.source->form.mdi) + event.name, event.name,
+                           event.parameters, event.profile))
       instance.form->on(event.name, handler(instance, proc, -1));
 }
 

@@ -90,11 +90,20 @@ public:
   // Connects a control's event procedures (a member Load added).
   void bindControl(FormInstance &instance, vbhost::Control &c);
   vbhost::Environment &environment() { return environment_; }
+  // MDI: the project's MDI form (its first instance; null when the project
+  // has none), the loaded children of an MDI form, and the one of them most
+  // recently in front (null when none is).
+  FormInstance *mdiForm();
+  std::vector<FormInstance *> childrenOf(const FormInstance &frame) const;
+  FormInstance *activeChild(const FormInstance &frame) const;
 
 private:
   void bindEvents(FormInstance &instance);
   vbhost::EventHandler handler(FormInstance &instance, const basic::Procedure *proc, int index);
-  static void checkEvents(const basic::Program &program, vbhost::Form &form);
+  static void checkEvents(const basic::Program &program, vbhost::Form &form, bool mdi);
+  bool queryUnload(FormInstance &instance, int mode);
+  bool finishUnload(FormInstance &instance);
+  bool anyMdiChildWindow() const;
   void runEvent(FormInstance &instance, const std::string &procedure,
                 std::vector<basic::SlotPtr> &args);
   void activate(FormInstance *instance);

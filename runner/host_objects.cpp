@@ -142,7 +142,13 @@ std::string HostObjects::memberKey(const std::string &form, const std::string &m
   if (instance->form && !instance->unloaded) // a control the program made
     if (vbhost::Control *c = instance->form->control(member))
       return instance->key + "." + c->name();
-  return block ? instance->key + "." + block->name : controlsOf(instance->key, member);
+  if (block)
+    return instance->key + "." + block->name;
+  if (strcasecmp(member.c_str(), "ActiveForm") == 0 && instance->source->form.mdi &&
+      instance->form) {
+    return formProperty(session_, *instance, member).text(); // "" for Nothing
+  }
+  return controlsOf(instance->key, member);
 }
 
 std::string HostObjects::objectKey(const std::string &name, const std::string &scope) const {

@@ -55,6 +55,7 @@ constexpr ErrorText kErrorTexts[] = {
     {340, "Control array element does not exist"},
     {361, "Can't load or unload this object"},
     {364, "Object was unloaded"},
+    {366, "No MDI form available to load"},
     {380, "Invalid property value"},
     {381, "Invalid property array index"},
     {382, "Property cannot be set at run time"},

@@ -211,6 +211,14 @@ public:
   // form's icon), 2 maximized (the screen, the frame beyond its edges).
   virtual void setFrame(const FormFrame &frame) = 0;
   virtual void setWindowState(int state) = 0;
+  // MDI: an MDI form holds its children in an MDICLIENT window that fills
+  // its client area; a child (the frame's n-th, from 0) becomes a window of
+  // that client, placed one caption lower and to the right of the one before.
+  virtual void becomeMdiFrame() = 0;
+  virtual void becomeMdiChild(Form &frame, int n) = 0;
+  // Arrange of an MDI form: 0 cascade, 1 tile horizontally, 2 tile
+  // vertically, 3 arrange icons; false for another value.
+  virtual bool arrange(int arrangement) = 0;
 };
 
 // What a form's block of a registered class is made with before its

@@ -326,7 +326,7 @@ void HostForm::setFrame(const FormFrame &frame) {
 
 void HostForm::applyFrame() {
   constexpr DWORD kept =
-      WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE | WS_VSCROLL | WS_HSCROLL;
+      WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE | WS_VSCROLL | WS_HSCROLL;
   const DWORD style = (static_cast<DWORD>(GetWindowLong(hwnd_, GWL_STYLE)) & kept) | frameStyle();
   const LONG extended = frame_.borderStyle == 3 ? WS_EX_DLGMODALFRAME : 0;
   if (style == static_cast<DWORD>(GetWindowLong(hwnd_, GWL_STYLE)) &&
@@ -338,6 +338,37 @@ void HostForm::applyFrame() {
     setClientSize(clientWidth_, clientHeight_);
   else
     placeForState();
+}
+
+void HostForm::becomeMdiFrame() {
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  mdiClient_ = CreateWindow("MDICLIENT", "", WS_CHILD | WS_VISIBLE, 0, 0, client.right,
+                            client.bottom, hwnd_, 0, 0, nullptr);
+}
+
+void HostForm::becomeMdiChild(Form &frame, int n) {
+  const HWND client = static_cast<HostForm &>(frame).mdiClient_;
+  if (!client)
+    return;
+  SetWindowLong(hwnd_, GWL_STYLE, GetWindowLong(hwnd_, GWL_STYLE) | WS_CHILD);
+  SetParent(hwnd_, client);
+  RECT r{};
+  GetWindowRect(hwnd_, &r);
+  const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME) - 1;
+  MoveWindow(hwnd_, n * step, n * step, r.right - r.left, r.bottom - r.top, TRUE);
+}
+
+bool HostForm::arrange(int arrangement) {
+  if (arrangement < 0 || arrangement > 3)
+    return false;
+  if (!mdiClient_)
+    return true;
+  const UINT message = arrangement == 0   ? WM_MDICASCADE
+                       : arrangement == 3 ? WM_MDIICONARRANGE
+                                          : WM_MDITILE;
+  SendMessage(mdiClient_, message, arrangement == 2 ? MDITILE_VERTICAL : MDITILE_HORIZONTAL, 0);
+  return true;
 }
 
 void HostForm::setWindowState(int state) {
@@ -355,7 +386,11 @@ void HostForm::setWindowState(int state) {
 // Minimized: the icon at the screen's bottom left corner. Maximized: the
 // client as wide as the screen, the frame's sides just beyond its edges.
 void HostForm::placeForState() {
-  const int screenX = GetSystemMetrics(SM_CXSCREEN), screenY = GetSystemMetrics(SM_CYSCREEN);
+  RECT parent{0, 0, static_cast<int16_t>(GetSystemMetrics(SM_CXSCREEN)),
+              static_cast<int16_t>(GetSystemMetrics(SM_CYSCREEN))};
+  if (HWND holder = GetParent(hwnd_))
+    GetClientRect(holder, &parent);
+  const int screenX = parent.right, screenY = parent.bottom;
   switch (windowState_) {
   case 1:
     MoveWindow(hwnd_, 0, screenY - GetSystemMetrics(SM_CYICON), GetSystemMetrics(SM_CXICON),
@@ -418,7 +453,10 @@ void HostForm::setClientSize(int widthTwips, int heightTwips) {
   GetClientRect(hwnd_, &client);
   const int frameX = (window.right - window.left) - (client.right - client.left);
   const int frameY = (window.bottom - window.top) - (client.bottom - client.top);
-  MoveWindow(hwnd_, window.left, window.top, cx + frameX, cy + frameY, TRUE);
+  POINT place{window.left, window.top};
+  if (HWND holder = GetParent(hwnd_))
+    ScreenToClient(holder, &place);
+  MoveWindow(hwnd_, place.x, place.y, cx + frameX, cy + frameY, TRUE);
   for (auto &c : controls_)
     c->applyAlign();
   target_->resized();
@@ -545,6 +583,8 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
   case WM_SIZE: {
     if (graphics_)
       graphics_->resized(); // ScaleWidth and ScaleHeight follow the client area
+    if (mdiClient_)
+      MoveWindow(mdiClient_, 0, 0, LOWORD(lp), HIWORD(lp), TRUE);
     for (auto &c : controls_)
       c->applyAlign();
     EventArgs none;

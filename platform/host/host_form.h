@@ -49,6 +49,9 @@ public:
   void setKeyPreview(bool preview) override { keyPreview_ = preview; }
   void setFrame(const FormFrame &frame) override;
   void setWindowState(int state) override;
+  void becomeMdiFrame() override;
+  void becomeMdiChild(Form &frame, int n) override;
+  bool arrange(int arrangement) override;
   // A key for one of its controls, raised first on the form when it previews
   // keys; false when the form's handler took it (set it to 0).
   bool previewKey(KeyEvent &event);
@@ -116,7 +119,8 @@ private:
   std::unique_ptr<WindowTarget> target_; // before graphics_, which draws on it
   FormFrame frame_;
   int windowState_ = 0;
-  RECT normal_{}; // the window's place while it is not minimized or maximized
+  RECT normal_{};      // the window's place while it is not minimized or maximized
+  HWND mdiClient_ = 0; // an MDI form's MDICLIENT window
   std::unique_ptr<Graphics> graphics_;
 };
 

@@ -745,6 +745,14 @@ BOOL WINAPI IsDialogMessage(HWND hwndDlg, LPMSG lpmsg);
 
 BOOL WINAPI ShowWindow(HWND hwnd, int nCmdShow);
 BOOL WINAPI IsIconic(HWND hwnd); // WS_MINIMIZE
+// The window becomes a child of hwndNewParent (0: a top-level window).
+HWND WINAPI SetParent(HWND hwndChild, HWND hwndNewParent);
+// The MDI client's arrangements of its children.
+#define WM_MDITILE 0x0226
+#define WM_MDICASCADE 0x0227
+#define WM_MDIICONARRANGE 0x0228
+#define MDITILE_VERTICAL 0x0000
+#define MDITILE_HORIZONTAL 0x0001
 BOOL WINAPI IsZoomed(HWND hwnd); // WS_MAXIMIZE
 BOOL WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL fRepaint);
 // SetWindowPos: where a window goes among its siblings, and what it keeps.

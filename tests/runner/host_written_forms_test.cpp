@@ -65,9 +65,10 @@ TEST_F(HostWrittenForms, ValuesWrittenWithoutQuotesAndShortcutsLoad) {
 }
 
 TEST_F(HostWrittenForms, AnMdiFormRunsAndIsSavedAsOne) {
-  const std::string path = writeFile(
-      "main.frm", form("   Caption         =   \"Main\"\n",
-                       "Sub Form_Load ()\n   Print \"loaded\"\nEnd Sub\n", "Begin MDIForm Main"));
+  const std::string path =
+      writeFile("main.frm",
+                form("   Caption         =   \"Main\"\n",
+                     "Sub MDIForm_Load ()\n   Print \"loaded\"\nEnd Sub\n", "Begin MDIForm Main"));
   auto r = quindle({"run", path});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "loaded\n");

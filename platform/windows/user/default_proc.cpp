@@ -12,7 +12,7 @@ bool isText(LPARAM lp) {
 
 void setText(Window &w, LPCSTR text) {
   w.text = isText(reinterpret_cast<LPARAM>(text)) ? std::string(text) : std::string();
-  if (w.parent == 0 && (w.style & WS_CAPTION) == WS_CAPTION)
+  if (hasCaptionBar(w))
     w.needsFrame = true;
 }
 

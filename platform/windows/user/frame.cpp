@@ -186,7 +186,7 @@ void drawFrame(Window &w) {
     clip = intersectRects(outer, visibleClientOnSurface(*p));
 
   const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
-  const bool caption = w.parent == 0 && (w.style & WS_CAPTION) == WS_CAPTION;
+  const bool caption = hasCaptionBar(w);
   const int b = in.left; // the frame's width
   RECT bar{s16(outer.left + b), s16(outer.top + b), s16(outer.right - b),
            s16(outer.top + b + GetSystemMetrics(SM_CYCAPTION) - 2)};

@@ -19,10 +19,6 @@ int borderWidth(const Window &w) {
   return 0;
 }
 
-bool hasCaption(const Window &w) {
-  return w.parent == 0 && (w.style & WS_CAPTION) == WS_CAPTION;
-}
-
 // Windows above the given one: what hiding or moving it uncovers.
 void invalidateUncovered(const Window &w) {
   if (Window *p = findWindow(w.parent))
@@ -30,6 +26,10 @@ void invalidateUncovered(const Window &w) {
 }
 
 } // namespace
+
+bool hasCaptionBar(const Window &w) {
+  return (w.style & WS_CAPTION) == WS_CAPTION;
+}
 
 // The frame: a border, a sizing or modal frame, a caption bar SM_CYCAPTION
 // deep whose top line is the frame's innermost, and the scroll bars' strips
@@ -39,7 +39,7 @@ RECT clientInsets(const Window &w) {
     return RECT{0, 0, 0, 0}; // the icon is all of it
   const int b = borderWidth(w);
   RECT in{s16(b), s16(b), s16(b), s16(b)};
-  if (hasCaption(w))
+  if (hasCaptionBar(w))
     in.top = s16(b + GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER));
   in.top = s16(in.top + menuBarHeight(w));
   if ((w.style & WS_VSCROLL) && w.vscroll.shown)

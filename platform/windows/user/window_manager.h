@@ -57,6 +57,10 @@ struct SurfacePlace {
   RECT visible{0, 0, 0, 0};
 };
 
+struct Window;
+// A caption bar: WS_CAPTION on a top-level window or an MDI child alike.
+bool hasCaptionBar(const Window &w);
+
 struct Window {
   HWND hwnd = 0;
   std::shared_ptr<const WindowClass> cls;

@@ -272,6 +272,26 @@ LONG WINAPI GetWindowLong(HWND hwnd, int nOffset) {
   return MAKELONG(GetWindowWord(hwnd, nOffset), GetWindowWord(hwnd, nOffset + 2));
 }
 
+HWND WINAPI SetParent(HWND hwndChild, HWND hwndNewParent) {
+  Window *w = findWindow(hwndChild);
+  Window *p = hwndNewParent ? findWindow(hwndNewParent) : nullptr;
+  if (w == nullptr || (hwndNewParent && p == nullptr) || hwndNewParent == hwndChild)
+    return 0;
+  const HWND old = w->parent;
+  if (Window *o = findWindow(old)) {
+    std::erase(o->children, hwndChild);
+    invalidateClient(*o, &w->rect, true);
+  }
+  w->parent = hwndNewParent;
+  if (p)
+    p->children.push_back(hwndChild);
+  else
+    ensureSurface(*w);
+  geometryChanged();
+  invalidateTree(*w);
+  return old;
+}
+
 BOOL WINAPI IsIconic(HWND hwnd) {
   return (GetWindowLong(hwnd, GWL_STYLE) & WS_MINIMIZE) != 0;
 }
