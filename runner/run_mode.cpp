@@ -12,6 +12,7 @@
 #include "host_objects.h"
 #include "input_replay.h"
 #include "names.h"
+#include "program_drives.h"
 #include "session.h"
 #include "window_loader.h"
 
@@ -131,6 +132,9 @@ int runProgram(const CommandLine &command, LoadedProject &project, FormSession &
     err << "quindle: --drive " << why << "\n";
     return kUnusable;
   }
+  // The system's own dialogs see the program's drives, and no others.
+  ProgramDrives drives(evaluator.drives());
+  DosDrivesScope givenDrives(&drives);
   objects.setProgramPlace({evaluator.drives().dosFolder(project.folder),
                            std::filesystem::path(project.file).stem().string()});
   session.attach(evaluator);

@@ -714,6 +714,11 @@ HMENU WINAPI GetMenu(HWND hwnd);
 BOOL WINAPI SetMenu(HWND hwnd, HMENU hmenu);
 void WINAPI DrawMenuBar(HWND hwnd);
 HWND WINAPI GetDlgItem(HWND hwndDlg, int idControl);
+void WINAPI SetDlgItemText(HWND hwndDlg, int idControl, LPCSTR lpsz);
+LRESULT WINAPI SendDlgItemMessage(HWND hwndDlg, int idControl, UINT uMsg, WPARAM wParam,
+                                  LPARAM lParam);
+void WINAPI CheckDlgButton(HWND hwndDlg, int idButton, UINT uCheck);
+UINT WINAPI IsDlgButtonChecked(HWND hwndDlg, int idButton);
 // The next (or previous) visible, enabled control of hwndCtl's group: the
 // siblings from one WS_GROUP to the next, wrapping round; hwndCtl if none.
 HWND WINAPI GetNextDlgGroupItem(HWND hwndDlg, HWND hwndCtl, BOOL fPrevious);

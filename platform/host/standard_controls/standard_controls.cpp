@@ -11,6 +11,7 @@ extern const MODEL ComboBoxModel;
 extern const MODEL TextBoxModel;
 extern const MODEL FrameModel;
 extern const MODEL TimerModel;
+extern const MODEL CommonDialogModel;
 extern const MODEL HScrollBarModel;
 extern const MODEL VScrollBarModel;
 extern const MODEL ShapeModel;
@@ -35,6 +36,7 @@ const std::vector<StandardControl> &standardControls() {
       {&HScrollBarModel, 1815, 255, {"Value"}},                       // SCROLLBAR
       {&VScrollBarModel, 255, 1215, {"Value"}},                       // SCROLLBAR
       {&PictureBoxModel, 1215, 975, {"Picture"}, false, false, true}, // STATIC, painted by the host
+      {&CommonDialogModel, 480, 480, {"FileName"}},                   // the system's common dialogs
   };
   return rows;
 }
