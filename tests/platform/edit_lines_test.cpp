@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "host_font.h"
 #include "user_fixture.h"
 
 namespace {
@@ -14,11 +15,7 @@ protected:
   void SetUp() override {
     UserTest::SetUp();
     parent_ = topLevel(WS_POPUP | WS_VISIBLE, {0, 0, 300, 200});
-    LOGFONT lf{};
-    lf.lfHeight = -11;
-    lf.lfWeight = FW_BOLD;
-    std::strcpy(lf.lfFaceName, "MS Sans Serif");
-    font_ = CreateFontIndirect(&lf);
+    font_ = createHostFont();
   }
   void TearDown() override {
     if (edit_)

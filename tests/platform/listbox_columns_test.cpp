@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "host_font.h"
 #include "listbox_fixture.h"
 
 namespace {
@@ -20,11 +21,7 @@ class ListBoxColumns : public ListBoxTest {
 protected:
   void SetUp() override {
     ListBoxTest::SetUp();
-    LOGFONT lf{};
-    lf.lfHeight = -11;
-    lf.lfWeight = FW_BOLD;
-    std::strcpy(lf.lfFaceName, "MS Sans Serif");
-    font_ = CreateFontIndirect(&lf);
+    font_ = createHostFont();
   }
   void TearDown() override {
     if (IsWindow(list_))

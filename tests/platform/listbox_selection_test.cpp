@@ -3,6 +3,7 @@
 // messages of clicks and keys as their parent and the user send them.
 #include <cstring>
 
+#include "host_font.h"
 #include "listbox_fixture.h"
 
 namespace {
@@ -16,11 +17,7 @@ class ListBoxSelection : public ListBoxTest {
 protected:
   void SetUp() override {
     ListBoxTest::SetUp();
-    LOGFONT lf{};
-    lf.lfHeight = -11;
-    lf.lfWeight = FW_BOLD;
-    std::strcpy(lf.lfFaceName, "MS Sans Serif");
-    font_ = CreateFontIndirect(&lf);
+    font_ = createHostFont();
   }
   void TearDown() override {
     if (IsWindow(list_))

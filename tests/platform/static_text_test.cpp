@@ -2,6 +2,7 @@
 // the right edge at every width, and an access key's underline.
 #include <vector>
 
+#include "host_font.h"
 #include "measured_static_text.h"
 #include "user_fixture.h"
 
@@ -18,13 +19,7 @@ protected:
       DeleteObject(f);
     UserTest::TearDown();
   }
-  HFONT font(bool bold) {
-    LOGFONT lf{};
-    lf.lfHeight = -11;
-    lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-    lstrcpyn(lf.lfFaceName, "MS Sans Serif", LF_FACESIZE);
-    return fonts_.emplace_back(CreateFontIndirect(&lf));
-  }
+  HFONT font(bool bold) { return fonts_.emplace_back(createHostFont(bold)); }
   HWND parent_ = 0;
   std::vector<HFONT> fonts_;
 };
