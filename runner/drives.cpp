@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include "value.h"
 
@@ -233,6 +234,35 @@ DrivePath Drives::resolvePattern(const std::string &dosPattern, std::string &pat
   if (!fs::is_directory(folder.host, ec))
     raise(76);
   return folder;
+}
+
+std::string Drives::letters() const {
+  std::string out;
+  for (const auto &[letter, drive] : drives_)
+    out += letter;
+  return out;
+}
+
+long Drives::attributes(const fs::path &host, const std::string &name) {
+  struct stat st {};
+  if (::stat(host.c_str(), &st) != 0)
+    raise(53);
+  long attributes = S_ISDIR(st.st_mode) ? 16 : 32;
+  if (!(st.st_mode & S_IWUSR))
+    attributes |= 1;
+  if (!name.empty() && name[0] == '.')
+    attributes |= 2;
+  return attributes;
+}
+
+bool Drives::reachable(const std::string &dosPath) const {
+  try {
+    DrivePath p = resolve(dosPath);
+    std::error_code ec;
+    return fs::is_regular_file(p.host, ec) || fs::is_directory(p.host, ec);
+  } catch (const BasicError &) {
+    return false;
+  }
 }
 
 std::string Drives::currentDirectory(char letter) const {

@@ -41,6 +41,13 @@ public:
   std::string dosFolder(const std::filesystem::path &folder) const;
 
   char currentDrive() const { return current_; }
+  std::string letters() const; // the letters mapped, in order
+  // The attributes DOS shows for a host file (1 read-only, 2 hidden: a name
+  // from '.', 16 folder, 32 archive: every file); raises 53 when it is gone.
+  static long attributes(const std::filesystem::path &host, const std::string &name);
+  // A name the program could open: a file or a folder, inside the drive,
+  // not a device's name.
+  bool reachable(const std::string &dosPath) const;
   std::string currentDirectory(char letter) const;  // "C:\DATA"; 68 when not mapped
   void changeDrive(const std::string &drive);       // ChDrive "D"; 68 when not mapped
   void changeDirectory(const std::string &dosPath); // ChDir; 76 when not a folder

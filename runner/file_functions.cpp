@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr long kReadOnly = 1, kHidden = 2, kSystem = 4, kVolume = 8, kFolder = 16, kArchive = 32;
+constexpr long kHidden = 2, kSystem = 4, kVolume = 8, kFolder = 16;
 
 int number(const Value &v) {
   long n = v.toLong();
@@ -22,36 +22,11 @@ int number(const Value &v) {
   return static_cast<int>(n);
 }
 
-// The attributes of a host file as DOS shows them; names from '.' are hidden.
-long attributesOf(const fs::path &host, const std::string &name) {
-  struct stat st {};
-  if (::stat(host.c_str(), &st) != 0)
-    raise(53);
-  long attributes = S_ISDIR(st.st_mode) ? kFolder : kArchive;
-  if (!(st.st_mode & S_IWUSR))
-    attributes |= kReadOnly;
-  if (!name.empty() && name[0] == '.')
-    attributes |= kHidden;
-  return attributes;
-}
-
 DrivePath existing(const BuiltinContext &ctx, const Value &path) {
   DrivePath p = ctx.drives.resolve(path.toString());
   if (!p.exists)
     throw BasicError(53, standardErrorMessage(53), path.toString());
   return p;
-}
-
-// A name the program could open: a file or a folder, inside the drive, not
-// a device's name.
-bool reachable(const BuiltinContext &ctx, const std::string &dosPath) {
-  try {
-    DrivePath p = ctx.drives.resolve(dosPath);
-    std::error_code ec;
-    return fs::is_regular_file(p.host, ec) || fs::is_directory(p.host, ec);
-  } catch (const BasicError &) {
-    return false;
-  }
 }
 
 Value nextMatch(BuiltinContext &ctx) {
@@ -124,9 +99,9 @@ Value fnDir(const FileArgs &a, BuiltinContext &ctx) {
     names = {".", ".."};
   for (const auto &entry : fs::directory_iterator(folder.host, ec)) {
     std::string name = entry.path().filename().string();
-    if (!Drives::matches(pattern, name) || !reachable(ctx, folder.inside(name)))
+    if (!Drives::matches(pattern, name) || !ctx.drives.reachable(folder.inside(name)))
       continue;
-    long attributes = attributesOf(entry.path(), name);
+    long attributes = Drives::attributes(entry.path(), name);
     if (!((attributes & (kHidden | kSystem | kFolder)) & ~wanted))
       names.push_back(name);
   }
@@ -159,7 +134,7 @@ Value fnFileDateTime(const FileArgs &a, BuiltinContext &ctx) {
 
 Value fnGetAttr(const FileArgs &a, BuiltinContext &ctx) {
   DrivePath p = existing(ctx, a[0]);
-  return Value::integer(attributesOf(p.host, p.name));
+  return Value::integer(Drives::attributes(p.host, p.name));
 }
 
 } // namespace basic

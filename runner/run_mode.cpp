@@ -12,6 +12,7 @@
 #include "host_objects.h"
 #include "input_replay.h"
 #include "names.h"
+#include "program_disk.h"
 #include "program_drives.h"
 #include "session.h"
 #include "window_loader.h"
@@ -135,6 +136,8 @@ int runProgram(const CommandLine &command, LoadedProject &project, FormSession &
   // The system's own dialogs see the program's drives, and no others.
   ProgramDrives drives(evaluator.drives());
   DosDrivesScope givenDrives(&drives);
+  ProgramDisk disk(evaluator.drives());
+  const DiskInstalled installed(disk);
   objects.setProgramPlace({evaluator.drives().dosFolder(project.folder),
                            std::filesystem::path(project.file).stem().string()});
   session.attach(evaluator);

@@ -2,7 +2,7 @@ VERSION 2.00
 Begin Form Toolbox
    BackColor       =   &H00FFFFFF&
    Caption         =   "Toolbox"
-   ClientHeight    =   6960
+   ClientHeight    =   8280
    ClientWidth     =   6240
    Begin Timer Tick
       Interval        =   250
@@ -125,6 +125,27 @@ Begin Form Toolbox
       Top             =   150
       Width           =   1560
    End
+   Begin DriveListBox Drives
+      Left            =   120
+      TabIndex        =   9
+      Top             =   6960
+      Width           =   1695
+   End
+   Begin DirListBox Folders
+      Height          =   1200
+      Left            =   2040
+      TabIndex        =   10
+      Top             =   6960
+      Width           =   1935
+   End
+   Begin FileListBox Files
+      Height          =   1200
+      Left            =   4200
+      Pattern         =   "*.frm;*.bas"
+      TabIndex        =   11
+      Top             =   6960
+      Width           =   1815
+   End
    Begin Label Summary
       BorderStyle     =   1  'Fixed Single
       Caption         =   ""
@@ -186,4 +207,10 @@ Sub Order_Click ()
    If Drinks.ListIndex >= 0 Then s = s & ", and " & Drinks.Text
    Summary.Caption = s
    Debug.Print s
+End Sub
+Sub Drives_Change ()
+   Folders.Path = Drives.Drive
+End Sub
+Sub Folders_Change ()
+   Files.Path = Folders.Path
 End Sub

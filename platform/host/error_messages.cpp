@@ -18,7 +18,9 @@ const char *hostText(int number) {
   case err::Overflow: return "Overflow";
   case err::OutOfMemory: return "Out of memory";
   case err::TypeMismatch: return "Type mismatch";
+  case err::BadFileName: return "Bad file name or number";
   case err::FileNotFound: return "File not found";
+  case err::DeviceUnavailable: return "Device unavailable";
   case err::PathNotFound: return "Path not found";
   case err::NoSuchElement: return "Control array element doesn't exist";
   case err::InvalidElementIndex: return "Invalid control array index";

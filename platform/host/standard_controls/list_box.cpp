@@ -93,14 +93,7 @@ bool isItem(HWND hwnd, LONG index) {
 // The list styles follow the stored Sorted and MultiSelect.
 void applyStyles(HCTL hctl, HWND hwnd) {
   const ListBoxRecord *r = record(hctl);
-  LONG style = GetWindowLong(hwnd, GWL_STYLE) & ~(LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
-  if (r->fSorted)
-    style |= LBS_SORT;
-  if (r->cMultiSelect == 1)
-    style |= LBS_MULTIPLESEL;
-  else if (r->cMultiSelect == 2)
-    style |= LBS_EXTENDEDSEL;
-  SetWindowLong(hwnd, GWL_STYLE, style);
+  standard::setListStyles(hwnd, r->fSorted != 0, r->cMultiSelect);
 }
 
 bool selectsMany(HWND hwnd) {

@@ -25,6 +25,17 @@ const PROPINFO ItemDataProperty = {"ItemData", DT_LONG | RunTime | PF_fPropArray
 const PROPINFO NewIndexProperty = {
     "NewIndex", DT_SHORT | RunTime | PF_fNoRuntimeW, 0, 0, 0, nullptr, 0};
 
+void setListStyles(HWND hwnd, bool sorted, BYTE multiSelect) {
+  LONG style = GetWindowLong(hwnd, GWL_STYLE) & ~(LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
+  if (sorted)
+    style |= LBS_SORT;
+  if (multiSelect == 1)
+    style |= LBS_MULTIPLESEL;
+  else if (multiSelect == 2)
+    style |= LBS_EXTENDEDSEL;
+  SetWindowLong(hwnd, GWL_STYLE, style);
+}
+
 LONG itemCount(const ListMessages &m, HWND hwnd) {
   return static_cast<LONG>(SendMessage(hwnd, m.getCount, 0, 0));
 }

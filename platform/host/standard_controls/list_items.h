@@ -21,6 +21,10 @@ extern const ListMessages ListBoxMessages, ComboBoxMessages;
 extern const PROPINFO ListProperty, ListCountProperty, ListIndexProperty, ItemDataProperty,
     NewIndexProperty;
 
+// A plain list box's LBS_SORT and selection styles (MultiSelect 0 one
+// item, 1 LBS_MULTIPLESEL, 2 LBS_EXTENDEDSEL).
+void setListStyles(HWND hwnd, bool sorted, BYTE multiSelect);
+
 LONG itemCount(const ListMessages &m, HWND hwnd);
 bool isItem(const ListMessages &m, HWND hwnd, LONG index);
 std::string itemText(const ListMessages &m, HWND hwnd, LONG index);

@@ -8,6 +8,9 @@ extern const MODEL CheckBoxModel;
 extern const MODEL OptionButtonModel;
 extern const MODEL ListBoxModel;
 extern const MODEL ComboBoxModel;
+extern const MODEL DriveListBoxModel;
+extern const MODEL DirListBoxModel;
+extern const MODEL FileListBoxModel;
 extern const MODEL TextBoxModel;
 extern const MODEL FrameModel;
 extern const MODEL TimerModel;
@@ -22,19 +25,22 @@ extern const MODEL PictureBoxModel;
 // size in twips, the properties listed (and whether its items are).
 const std::vector<StandardControl> &standardControls() {
   static const std::vector<StandardControl> rows = {
-      {&LabelModel, 1215, 255, {"Caption"}},                          // STATIC
-      {&CommandButtonModel, 1215, 495, {"Caption"}},                  // BUTTON
-      {&CheckBoxModel, 1215, 255, {"Value"}},                         // BUTTON
-      {&OptionButtonModel, 1215, 255, {"Value"}},                     // BUTTON
-      {&ListBoxModel, 1215, 1425, {"ListIndex"}, true},               // LISTBOX
-      {&ComboBoxModel, 1215, 315, {"Text", "ListIndex"}, true, true}, // COMBOBOX
-      {&TextBoxModel, 1215, 285, {"Text"}},                           // EDIT
-      {&FrameModel, 1815, 1215, {"Caption"}},                         // BUTTON
-      {&TimerModel, 420, 420, {"Interval", "Enabled"}},               // the system's timers
-      {&ShapeModel, 1215, 855, {"Shape"}},                            // drawn by the form
-      {&LineModel, 0, 0, {"X1", "Y1", "X2", "Y2"}},                   // drawn by the form
-      {&HScrollBarModel, 1815, 255, {"Value"}},                       // SCROLLBAR
-      {&VScrollBarModel, 255, 1215, {"Value"}},                       // SCROLLBAR
+      {&LabelModel, 1215, 255, {"Caption"}},                                  // STATIC
+      {&CommandButtonModel, 1215, 495, {"Caption"}},                          // BUTTON
+      {&CheckBoxModel, 1215, 255, {"Value"}},                                 // BUTTON
+      {&OptionButtonModel, 1215, 255, {"Value"}},                             // BUTTON
+      {&ListBoxModel, 1215, 1425, {"ListIndex"}, true},                       // LISTBOX
+      {&ComboBoxModel, 1215, 315, {"Text", "ListIndex"}, true, true},         // COMBOBOX
+      {&DriveListBoxModel, 1815, 315, {"Drive"}, true, true},                 // COMBOBOX
+      {&DirListBoxModel, 1815, 1215, {"Path", "ListIndex"}, true},            // LISTBOX
+      {&FileListBoxModel, 1815, 1215, {"Path", "Pattern", "FileName"}, true}, // LISTBOX
+      {&TextBoxModel, 1215, 285, {"Text"}},                                   // EDIT
+      {&FrameModel, 1815, 1215, {"Caption"}},                                 // BUTTON
+      {&TimerModel, 420, 420, {"Interval", "Enabled"}},                       // the system's timers
+      {&ShapeModel, 1215, 855, {"Shape"}},                                    // drawn by the form
+      {&LineModel, 0, 0, {"X1", "Y1", "X2", "Y2"}},                           // drawn by the form
+      {&HScrollBarModel, 1815, 255, {"Value"}},                               // SCROLLBAR
+      {&VScrollBarModel, 255, 1215, {"Value"}},                               // SCROLLBAR
       {&PictureBoxModel, 1215, 975, {"Picture"}, false, false, true}, // STATIC, painted by the host
       {&CommonDialogModel, 480, 480, {"FileName"}},                   // the system's common dialogs
   };
