@@ -131,6 +131,17 @@ TEST_F(BasicPrograms, AnErrorInsideAHandlerOrWithoutOneStopsTheProgram) {
   EXPECT_EQ(plain.output, "a\n");
 }
 
+// A handler belongs to one call: the next call of any procedure starts without it.
+TEST_F(BasicPrograms, EachCallStartsWithoutTheLastCallsHandler) {
+  auto run = runMain("Sub Careless ()\n On Error Resume Next\n Error 5\nEnd Sub\n"
+                     "Sub Strict ()\n Print \"strict\"\n Error 6\n Print \"went on\"\nEnd Sub\n"
+                     "Sub Main ()\n Careless\n Strict\nEnd Sub\n");
+  EXPECT_TRUE(run.outcome.failed);
+  EXPECT_EQ(run.outcome.error.number, 6);
+  EXPECT_EQ(run.outcome.error.procedure, "Strict");
+  EXPECT_EQ(run.output, "strict\n");
+}
+
 TEST_F(BasicPrograms, EndStopsWithoutAnError) {
   auto run = runLines("Print 1\nEnd\nPrint 2");
   EXPECT_TRUE(run.outcome.ended);
