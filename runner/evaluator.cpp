@@ -111,7 +111,9 @@ Evaluator::Evaluator(const Program &program, ObjectModel &objects, std::ostream 
     : Evaluator(std::vector<CodeModule>{{&program, false}}, objects, out) {}
 
 Evaluator::Evaluator(std::vector<CodeModule> modules, ObjectModel &objects, std::ostream &out)
-    : modules_(std::move(modules)), objects_(objects), printer_(out) {}
+    : modules_(std::move(modules)), objects_(objects), printer_(out) {
+  spareFrames_.reserve(kMaxCallDepth); // a returning call, unwinding or not, allocates nothing
+}
 
 Evaluator::~Evaluator() {
   if (ownsDosPaths_)
@@ -287,7 +289,7 @@ void Evaluator::popFrame() {
   std::unique_ptr<Frame> frame = std::move(frames_.back());
   frames_.pop_back();
   frame->locals.clear();
-  if (spareFrames_.size() < kMaxCallDepth)
+  if (spareFrames_.size() < spareFrames_.capacity())
     spareFrames_.push_back(std::move(frame));
 }
 
