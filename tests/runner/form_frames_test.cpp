@@ -9,11 +9,14 @@
 
 #include "case_names.h"
 #include "command_harness.h"
+#include "program_cases.h"
 
+using command_test::firstLine;
 using command_test::Image;
 using command_test::quindle;
 using command_test::readPng;
 using command_test::Result;
+using command_test::RunTimeFault;
 using command_test::testFolder;
 using command_test::writeFile;
 
@@ -143,22 +146,13 @@ TEST_F(WindowState, MinimizedTheFormIsItsIcon) {
   EXPECT_EQ(image.count(0xFF0000), 0); // the red label is not seen
 }
 
-struct Fault {
-  const char *name;
-  const char *line;
-  const char *error;
-};
-void PrintTo(const Fault &c, std::ostream *os) {
-  *os << c.name;
-}
-
-class FrameFaults : public AccountedTest, public ::testing::WithParamInterface<Fault> {};
+class FrameFaults : public AccountedTest, public ::testing::WithParamInterface<RunTimeFault> {};
 
 TEST_P(FrameFaults, StopWithTheHostsError) {
   Result r = quindle(
       {"run", frameForm("", "Sub Form_Load ()\n " + std::string(GetParam().line) + "\nEnd Sub\n")});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err.substr(0, r.err.find('\n')), GetParam().error) << r.err;
+  EXPECT_EQ(firstLine(r.err), GetParam().error) << r.err;
 }
 
 const char *const kInvalid = "Run-time error '380': Invalid property value";
@@ -166,11 +160,12 @@ const char *const kDesignOnly = "Run-time error '382': Property cannot be set at
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FrameFaults,
-    ::testing::Values(Fault{"a window state beyond maximized", "WindowState = 3", kInvalid},
-                      Fault{"a negative window state", "WindowState = -1", kInvalid},
-                      Fault{"the border at run time", "BorderStyle = 1", kDesignOnly},
-                      Fault{"the control box at run time", "ControlBox = False", kDesignOnly},
-                      Fault{"the maximize box at run time", "MaxButton = False", kDesignOnly}),
+    ::testing::Values(
+        RunTimeFault{"a window state beyond maximized", "WindowState = 3", kInvalid},
+        RunTimeFault{"a negative window state", "WindowState = -1", kInvalid},
+        RunTimeFault{"the border at run time", "BorderStyle = 1", kDesignOnly},
+        RunTimeFault{"the control box at run time", "ControlBox = False", kDesignOnly},
+        RunTimeFault{"the maximize box at run time", "MaxButton = False", kDesignOnly}),
     CASE_NAMES(name));
 
 } // namespace

@@ -8,11 +8,15 @@
 
 #include "case_names.h"
 #include "command_harness.h"
+#include "program_cases.h"
 
+using command_test::firstLine;
 using command_test::Image;
+using command_test::ProgramCase;
 using command_test::quindle;
 using command_test::readPng;
 using command_test::Result;
+using command_test::RunTimeFault;
 using command_test::testFolder;
 using command_test::writeFile;
 
@@ -37,16 +41,7 @@ std::string loaded(const std::string &body) {
   return "Sub Form_Load ()\n" + body + "\nEnd Sub\n";
 }
 
-struct Case {
-  const char *name;
-  const char *code;
-  const char *output;
-};
-void PrintTo(const Case &c, std::ostream *os) {
-  *os << c.name;
-}
-
-class FormObjects : public AccountedTest, public ::testing::WithParamInterface<Case> {};
+class FormObjects : public AccountedTest, public ::testing::WithParamInterface<ProgramCase> {};
 
 TEST_P(FormObjects, AnswerAsTheHostDoes) {
   Result r = quindle({"run", objectsForm(loaded(GetParam().code))});
@@ -57,46 +52,39 @@ TEST_P(FormObjects, AnswerAsTheHostDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Table, FormObjects,
     ::testing::Values(
-        Case{"Nothing releases the reference and the form stays loaded",
-             " Dim f As Form\n Print f Is Nothing;\n Set f = Form1\n Print f Is Nothing;\n"
-             " Set f = Nothing\n Print f Is Nothing; Form1.Caption",
-             "-1  0 -1 Objects\n"},
-        Case{"a Variant takes Nothing too", " Set v = Text1\n Set v = Nothing\n Print v Is Nothing",
-             "-1 \n"},
-        Case{"a variable of one class takes a control of it",
-             " Dim t As TextBox, l As Label, c As Control\n Set t = Text1: Set l = Blue\n"
-             " Set c = Red\n t.Text = \"typed\": l.Caption = \"blue\"\n"
-             " Print Text1.Text; Blue.Caption; TypeOf c Is Label",
-             "typedblue-1 \n"},
-        Case{"Controls counts and gives the form's controls in the order made",
-             " Print Controls.Count; Form1.Controls.Count; Me.Controls.Count\n"
-             " Print Controls(1).Caption; TypeOf Controls(0) Is TextBox;"
-             " TypeOf Form1.Controls(2) Is Label\n"
-             " Dim c As Control\n Set c = Controls(2)\n Print c Is Red",
-             " 3  3  3 \nBlue-1 -1 \n-1 \n"},
-        Case{"a loop over Controls reaches every control",
-             " For i = 0 To Controls.Count - 1\n  If TypeOf Controls(i) Is Label Then n = n + 1\n"
-             " Next\n Print n",
-             " 2 \n"},
-        Case{"Forms holds the loaded forms", " Print Forms.Count; Forms(0).Caption; Forms(0) Is Me",
-             " 1 Objects-1 \n"}),
+        ProgramCase{"Nothing releases the reference and the form stays loaded",
+                    " Dim f As Form\n Print f Is Nothing;\n Set f = Form1\n Print f Is Nothing;\n"
+                    " Set f = Nothing\n Print f Is Nothing; Form1.Caption",
+                    "-1  0 -1 Objects\n"},
+        ProgramCase{"a Variant takes Nothing too",
+                    " Set v = Text1\n Set v = Nothing\n Print v Is Nothing", "-1 \n"},
+        ProgramCase{"a variable of one class takes a control of it",
+                    " Dim t As TextBox, l As Label, c As Control\n Set t = Text1: Set l = Blue\n"
+                    " Set c = Red\n t.Text = \"typed\": l.Caption = \"blue\"\n"
+                    " Print Text1.Text; Blue.Caption; TypeOf c Is Label",
+                    "typedblue-1 \n"},
+        ProgramCase{"Controls counts and gives the form's controls in the order made",
+                    " Print Controls.Count; Form1.Controls.Count; Me.Controls.Count\n"
+                    " Print Controls(1).Caption; TypeOf Controls(0) Is TextBox;"
+                    " TypeOf Form1.Controls(2) Is Label\n"
+                    " Dim c As Control\n Set c = Controls(2)\n Print c Is Red",
+                    " 3  3  3 \nBlue-1 -1 \n-1 \n"},
+        ProgramCase{
+            "a loop over Controls reaches every control",
+            " For i = 0 To Controls.Count - 1\n  If TypeOf Controls(i) Is Label Then n = n + 1\n"
+            " Next\n Print n",
+            " 2 \n"},
+        ProgramCase{"Forms holds the loaded forms",
+                    " Print Forms.Count; Forms(0).Caption; Forms(0) Is Me", " 1 Objects-1 \n"}),
     CASE_NAMES(name));
 
-struct Fault {
-  const char *name;
-  const char *line;
-  const char *error;
-};
-void PrintTo(const Fault &c, std::ostream *os) {
-  *os << c.name;
-}
-
-class FormObjectFaults : public AccountedTest, public ::testing::WithParamInterface<Fault> {};
+class FormObjectFaults : public AccountedTest,
+                         public ::testing::WithParamInterface<RunTimeFault> {};
 
 TEST_P(FormObjectFaults, StopWithTheHostsError) {
   Result r = quindle({"run", objectsForm(loaded(GetParam().line))});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err.substr(0, r.err.find('\n')), GetParam().error) << r.err;
+  EXPECT_EQ(firstLine(r.err), GetParam().error) << r.err;
 }
 
 const char *const kMismatch = "Run-time error '13': Type mismatch";
@@ -106,21 +94,24 @@ const char *const kRange = "Run-time error '9': Subscript out of range";
 INSTANTIATE_TEST_SUITE_P(
     Table, FormObjectFaults,
     ::testing::Values(
-        Fault{"a label into a text box variable", "Dim t As TextBox: Set t = Blue", kMismatch},
-        Fault{"a control into a form variable", "Dim f As Form: Set f = Text1", kMismatch},
-        Fault{"a form into a control variable", "Dim c As Control: Set c = Form1", kMismatch},
-        Fault{"a form into a label variable", "Dim l As Label: Set l = Me", kMismatch},
-        Fault{"a property of Nothing",
-              "Dim f As Form: Set f = Form1: Set f = Nothing: Print f.Caption", kNotSet},
-        Fault{"the value of Nothing", "Dim t As TextBox: Print t", kNotSet},
-        Fault{"a control past the last", "Print Controls(3).Caption", kRange},
-        Fault{"a control before the first", "Print Controls(-1).Caption", kRange},
-        Fault{"a form past the last", "Print Forms(1).Caption", kRange},
-        Fault{"Count is read only", "Controls.Count = 1",
-              "Run-time error '383': Property is read-only"},
-        Fault{"a collection has no other property", "Print Forms.Caption",
-              "Run-time error '438': Object doesn't support this property or method"},
-        Fault{"ZOrder takes 0 or 1", "Red.ZOrder 2", "Run-time error '5': Invalid procedure call"}),
+        RunTimeFault{"a label into a text box variable", "Dim t As TextBox: Set t = Blue",
+                     kMismatch},
+        RunTimeFault{"a control into a form variable", "Dim f As Form: Set f = Text1", kMismatch},
+        RunTimeFault{"a form into a control variable", "Dim c As Control: Set c = Form1",
+                     kMismatch},
+        RunTimeFault{"a form into a label variable", "Dim l As Label: Set l = Me", kMismatch},
+        RunTimeFault{"a property of Nothing",
+                     "Dim f As Form: Set f = Form1: Set f = Nothing: Print f.Caption", kNotSet},
+        RunTimeFault{"the value of Nothing", "Dim t As TextBox: Print t", kNotSet},
+        RunTimeFault{"a control past the last", "Print Controls(3).Caption", kRange},
+        RunTimeFault{"a control before the first", "Print Controls(-1).Caption", kRange},
+        RunTimeFault{"a form past the last", "Print Forms(1).Caption", kRange},
+        RunTimeFault{"Count is read only", "Controls.Count = 1",
+                     "Run-time error '383': Property is read-only"},
+        RunTimeFault{"a collection has no other property", "Print Forms.Caption",
+                     "Run-time error '438': Object doesn't support this property or method"},
+        RunTimeFault{"ZOrder takes 0 or 1", "Red.ZOrder 2",
+                     "Run-time error '5': Invalid procedure call"}),
     CASE_NAMES(name));
 
 // Where the labels overlap (x 1200 to 1500 twips, 80 to 100 pixels) the one

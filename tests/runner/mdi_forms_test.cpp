@@ -8,11 +8,15 @@
 
 #include "case_names.h"
 #include "command_harness.h"
+#include "program_cases.h"
 
+using command_test::firstLine;
 using command_test::Image;
+using command_test::ProgramCase;
 using command_test::quindle;
 using command_test::readPng;
 using command_test::Result;
+using command_test::RunTimeFault;
 using command_test::testFolder;
 using command_test::writeFile;
 
@@ -134,16 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   " 0  0  1620  1305 \n 345  345  1620  1305 \n"}),
     CASE_NAMES(name));
 
-struct Active {
-  const char *name;
-  const char *code;
-  const char *output;
-};
-void PrintTo(const Active &c, std::ostream *os) {
-  *os << c.name;
-}
-
-class MdiActiveForm : public AccountedTest, public ::testing::WithParamInterface<Active> {};
+class MdiActiveForm : public AccountedTest, public ::testing::WithParamInterface<ProgramCase> {};
 
 TEST_P(MdiActiveForm, IsTheChildInFront) {
   Result r = quindle({"run", works(GetParam().code, "")});
@@ -154,27 +149,19 @@ TEST_P(MdiActiveForm, IsTheChildInFront) {
 INSTANTIATE_TEST_SUITE_P(
     Table, MdiActiveForm,
     ::testing::Values(
-        Active{"none before a child is shown",
-               "Sub MDIForm_Load ()\n Print ActiveForm Is Nothing\n On Error Resume Next\n"
-               " Print ActiveForm.Caption\n Print Err\nEnd Sub\n",
-               "-1 \n 91 \n"},
-        Active{"the child shown last, of the MDI form and of Screen",
-               "Sub MDIForm_Load ()\n Sheet.Show\n Dim s As New Sheet\n s.Caption = \"Two\"\n"
-               " s.Show\n Print ActiveForm.Caption; Works.ActiveForm Is s; "
-               "Screen.ActiveForm.Caption\n Sheet.ZOrder\n Print ActiveForm.Caption\nEnd Sub\n",
-               "Two-1 Two\nSheet\n"}),
+        ProgramCase{"none before a child is shown",
+                    "Sub MDIForm_Load ()\n Print ActiveForm Is Nothing\n On Error Resume Next\n"
+                    " Print ActiveForm.Caption\n Print Err\nEnd Sub\n",
+                    "-1 \n 91 \n"},
+        ProgramCase{
+            "the child shown last, of the MDI form and of Screen",
+            "Sub MDIForm_Load ()\n Sheet.Show\n Dim s As New Sheet\n s.Caption = \"Two\"\n"
+            " s.Show\n Print ActiveForm.Caption; Works.ActiveForm Is s; "
+            "Screen.ActiveForm.Caption\n Sheet.ZOrder\n Print ActiveForm.Caption\nEnd Sub\n",
+            "Two-1 Two\nSheet\n"}),
     CASE_NAMES(name));
 
-struct Fault {
-  const char *name;
-  const char *mak;   // the project's listing
-  const char *error; // the first line on standard error
-};
-void PrintTo(const Fault &c, std::ostream *os) {
-  *os << c.name;
-}
-
-class MdiFaults : public AccountedTest, public ::testing::WithParamInterface<Fault> {};
+class MdiFaults : public AccountedTest, public ::testing::WithParamInterface<RunTimeFault> {};
 
 // PLAIN.FRM: a form that is no MDI form, whose code tries GetParam's line.
 TEST_P(MdiFaults, StopWithTheHostsError) {
@@ -183,17 +170,19 @@ TEST_P(MdiFaults, StopWithTheHostsError) {
                          "   ClientWidth = 1500\nEnd\nSub Form_Load ()\n Sheet.Show\nEnd Sub\n"
                          "Sub Form_Click ()\n Arrange 1\nEnd Sub\n"
                          "Sub Form_DblClick ()\n Print ActiveForm.Caption\nEnd Sub\n");
-  Result r = quindle({"run", writeFile("FAULT.MAK", GetParam().mak)});
+  Result r = quindle({"run", writeFile("FAULT.MAK", GetParam().line)});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err.substr(0, r.err.find('\n')), GetParam().error) << r.err;
+  EXPECT_EQ(firstLine(r.err), GetParam().error) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MdiFaults,
-    ::testing::Values(Fault{"a child without an MDI form in the project", "PLAIN.FRM\nSHEET.FRM\n",
-                            "Run-time error '366': No MDI form available to load"},
-                      Fault{"an arrangement beyond arranging icons", "WORKS.FRM\nSHEET.FRM\n",
-                            "Run-time error '5': Invalid procedure call"}),
+    ::testing::Values(RunTimeFault{"a child without an MDI form in the project",
+                                   "PLAIN.FRM\nSHEET.FRM\n",
+                                   "Run-time error '366': No MDI form available to load"},
+                      RunTimeFault{"an arrangement beyond arranging icons",
+                                   "WORKS.FRM\nSHEET.FRM\n",
+                                   "Run-time error '5': Invalid procedure call"}),
     CASE_NAMES(name));
 
 class MdiMembers : public AccountedTest {};
