@@ -228,6 +228,25 @@ TEST_F(WindowCommand, TheShoppingProgramsDialogTakesTheRealKeyboard) {
   EXPECT_NE(expected.out.find("Added Eggs\n"), std::string::npos) << expected.out;
 }
 
+// A message box with the real keyboard: F2 opens it (the window shows the
+// box in front), the No button's access key answers it; the same as the
+// keys replayed.
+TEST_F(WindowCommand, AMessageBoxTakesTheRealKeyboard) {
+  const std::string form =
+      oneListForm("box.frm", "Box",
+                  "Sub Quindle1_KeyDown (KeyCode As Integer, Shift As Integer)\n"
+                  "   If KeyCode <> 113 Then Exit Sub\n"
+                  "   r = MsgBox(\"Save changes?\", 3 + 32, \"Box\")\n"
+                  "   Print \"answer\"; r\n"
+                  "End Sub\n");
+  Result expected = liveAsReplayed(form, "key F2; key N", "Box", [&](unsigned long) {
+    xdotool("key F2");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    xdotool("key n");
+  });
+  EXPECT_NE(expected.out.find("answer 7 \n"), std::string::npos) << expected.out;
+}
+
 // Dragging with the real mouse: pressed on the first item of Home (5 pixels
 // into it at (84, 11)), moved, and released in the middle of Bag (252, 80).
 TEST_F(WindowCommand, TheMouseDragsAnItemAsTheDragInputDoes) {

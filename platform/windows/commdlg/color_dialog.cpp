@@ -4,7 +4,6 @@
 // colour is refused with a message box and the dialog stays open.
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 
 #include "commdlg.h"
 #include "dialog_layout.h"
@@ -26,11 +25,6 @@ constexpr Named kBasic[] = {
     {"Blue", RGB(0, 0, 255)},      {"Fuchsia", RGB(255, 0, 255)}, {"Aqua", RGB(0, 255, 255)},
     {"White", RGB(255, 255, 255)},
 };
-
-std::map<HWND, CHOOSECOLOR *> &open() {
-  static std::map<HWND, CHOOSECOLOR *> dialogs;
-  return dialogs;
-}
 
 void show(HWND hwnd, COLORREF c) {
   char text[16];
@@ -59,50 +53,36 @@ bool parse(std::string text, COLORREF &out) {
   return true;
 }
 
-BOOL CALLBACK colorDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto found = open().find(hwnd);
-  CHOOSECOLOR *cc = found == open().end() ? nullptr : found->second;
-  switch (msg) {
-  case WM_INITDIALOG: {
-    cc = reinterpret_cast<CHOOSECOLOR *>(lParam);
-    open()[hwnd] = cc;
-    for (const Named &n : kBasic)
-      SendDlgItemMessage(hwnd, IdBasic, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.name));
-    show(hwnd, (cc->Flags & CC_RGBINIT) ? cc->rgbResult : 0);
-    HWND edit = GetDlgItem(hwnd, IdValue);
-    SetFocus(edit);
-    SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
-    return FALSE;
-  }
-  case WM_DESTROY: open().erase(hwnd); return FALSE;
-  case WM_COMMAND:
-    if (!cc)
-      return FALSE;
-    if (wParam == IdBasic && HIWORD(lParam) == LBN_SELCHANGE) {
-      const LRESULT i = SendDlgItemMessage(hwnd, IdBasic, LB_GETCURSEL, 0, 0);
-      if (i >= 0 && static_cast<size_t>(i) < std::size(kBasic))
-        show(hwnd, kBasic[i].colour);
-      return TRUE;
-    }
-    if (wParam == IDOK) {
-      COLORREF c = 0;
-      if (!parse(itemText(hwnd, IdValue), c)) {
-        MessageBox(hwnd, "Enter a colour as &H00BBGGRR, or choose a basic colour.", "Color",
-                   MB_OK | MB_ICONEXCLAMATION);
-        return TRUE;
-      }
-      cc->rgbResult = c;
-      EndDialog(hwnd, IDOK);
-      return TRUE;
-    }
-    if (wParam == IDCANCEL) {
-      EndDialog(hwnd, IDCANCEL);
-      return TRUE;
-    }
-    return FALSE;
-  default: return FALSE;
-  }
+void initialise(HWND hwnd, void *record) {
+  const CHOOSECOLOR &cc = *static_cast<const CHOOSECOLOR *>(record);
+  for (const Named &n : kBasic)
+    SendDlgItemMessage(hwnd, IdBasic, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(n.name));
+  show(hwnd, (cc.Flags & CC_RGBINIT) ? cc.rgbResult : 0);
+  focusEdit(hwnd, IdValue);
 }
+
+bool accept(HWND hwnd, void *record) {
+  COLORREF c = 0;
+  if (!parse(itemText(hwnd, IdValue), c)) {
+    MessageBox(hwnd, "Enter a colour as &H00BBGGRR, or choose a basic colour.", "Color",
+               MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  static_cast<CHOOSECOLOR *>(record)->rgbResult = c;
+  return true;
+}
+
+// Choosing a basic colour writes it in the edit box.
+bool command(HWND hwnd, void *, WPARAM id, LPARAM lParam) {
+  if (id != IdBasic || HIWORD(lParam) != LBN_SELCHANGE)
+    return false;
+  const LRESULT i = SendDlgItemMessage(hwnd, IdBasic, LB_GETCURSEL, 0, 0);
+  if (i >= 0 && static_cast<size_t>(i) < std::size(kBasic))
+    show(hwnd, kBasic[i].colour);
+  return true;
+}
+
+const DialogHandlers kHandlers{initialise, accept, command};
 
 } // namespace
 } // namespace win16::commdlg
@@ -119,6 +99,5 @@ extern "C" BOOL WINAPI ChooseColor(CHOOSECOLOR FAR *lpcc) {
   addItem(t, "STATIC", -1, 6, 32, 80, 9, SS_LEFT, "&Basic Colors:");
   addItem(t, "LISTBOX", IdBasic, 6, 42, 80, 64, LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP);
   addOkCancel(t, 94, 6);
-  return runCommonDialog(t, lpcc->hwndOwner, colorDialogProc, reinterpret_cast<LPARAM>(lpcc)) ==
-         IDOK;
+  return runCommonDialog(t, lpcc->hwndOwner, kHandlers, lpcc) == IDOK;
 }

@@ -1,6 +1,7 @@
 #include "dialog_layout.h"
 
 #include <cstring>
+#include <map>
 
 #include "commdlg.h"
 #include "dialog/dialog_state.h"
@@ -9,6 +10,45 @@ namespace win16::commdlg {
 namespace {
 
 DWORD lastError = 0;
+
+struct Session {
+  const DialogHandlers *handlers;
+  void *record;
+};
+
+// The dialogs open, by window: one may open while another waits.
+std::map<HWND, Session> &open() {
+  static std::map<HWND, Session> sessions;
+  return sessions;
+}
+
+BOOL CALLBACK commonDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_INITDIALOG) {
+    const Session &s = open()[hwnd] = *reinterpret_cast<const Session *>(lParam);
+    s.handlers->initialise(hwnd, s.record);
+    return FALSE; // the handlers chose the focus
+  }
+  auto found = open().find(hwnd);
+  if (found == open().end())
+    return FALSE;
+  const Session s = found->second;
+  if (msg == WM_DESTROY) {
+    open().erase(found);
+    return FALSE;
+  }
+  if (msg != WM_COMMAND)
+    return FALSE;
+  if (wParam == IDOK) {
+    if (s.handlers->accept(hwnd, s.record))
+      EndDialog(hwnd, IDOK);
+    return TRUE;
+  }
+  if (wParam == IDCANCEL) {
+    EndDialog(hwnd, IDCANCEL);
+    return TRUE;
+  }
+  return s.handlers->command && s.handlers->command(hwnd, s.record, wParam, lParam);
+}
 
 } // namespace
 
@@ -39,12 +79,21 @@ void addOkCancel(dialog::DialogTemplate &t, int x, int y) {
   addItem(t, "BUTTON", IDCANCEL, x, y + 18, 50, 14, BS_PUSHBUTTON | WS_TABSTOP, "Cancel");
 }
 
-int runCommonDialog(const dialog::DialogTemplate &t, HWND owner, DLGPROC proc, LPARAM data) {
+int runCommonDialog(const dialog::DialogTemplate &t, HWND owner, const DialogHandlers &handlers,
+                    void *record) {
   lastError = 0;
-  const int chosen = dialog::runDialog(0, t, owner, proc, data);
+  Session session{&handlers, record};
+  const int chosen =
+      dialog::runDialog(0, t, owner, commonDialogProc, reinterpret_cast<LPARAM>(&session));
   if (chosen < 0)
     lastError = CDERR_INITIALIZATION;
   return chosen;
+}
+
+void focusEdit(HWND dialog, int id) {
+  HWND edit = GetDlgItem(dialog, id);
+  SetFocus(edit);
+  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
 }
 
 void setExtendedError(DWORD error) {

@@ -18,9 +18,22 @@ void addItem(dialog::DialogTemplate &t, const char *className, int id, int x, in
 // OK (the default button) and Cancel, one under the other at x, y.
 void addOkCancel(dialog::DialogTemplate &t, int x, int y);
 
-// Runs the dialog modal to its owner: IDOK, IDCANCEL, or -1 when it could
-// not be made.
-int runCommonDialog(const dialog::DialogTemplate &t, HWND owner, DLGPROC proc, LPARAM data);
+// What one common dialog does with its record (the caller's structure):
+// fills its items at the start; takes OK (true: the dialog ends with IDOK;
+// false: it stays open, having said why); and any other command of its items
+// (true when it took it).
+struct DialogHandlers {
+  void (*initialise)(HWND dialog, void *record);
+  bool (*accept)(HWND dialog, void *record);
+  bool (*command)(HWND dialog, void *record, WPARAM id, LPARAM lParam) = nullptr;
+};
+
+// Runs the dialog modal to its owner, Cancel (Escape, closing) ending it
+// with IDCANCEL: IDOK, IDCANCEL, or -1 when it could not be made.
+int runCommonDialog(const dialog::DialogTemplate &t, HWND owner, const DialogHandlers &handlers,
+                    void *record);
+// Gives the edit box the focus with its text selected, as the dialogs open.
+void focusEdit(HWND dialog, int id);
 
 void setExtendedError(DWORD error);
 

@@ -8,7 +8,6 @@
 // Save As asks before replacing a file (Overwrite Prompt).
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <strings.h>
 #include <vector>
 
@@ -39,11 +38,6 @@ struct FileDialog {
   size_t type = 0;
   std::string folder, pattern;
 };
-
-std::map<HWND, FileDialog *> &open() {
-  static std::map<HWND, FileDialog *> dialogs;
-  return dialogs;
-}
 
 std::vector<FileType> typesOf(LPCSTR filter) {
   std::vector<FileType> types;
@@ -165,8 +159,9 @@ std::string nameAlone(const std::string &path) {
   return path.substr(path.find_last_of("\\:") + 1);
 }
 
-// OK: the name typed, taken as the dialog takes it. True when it ends the dialog.
-bool accept(HWND hwnd, FileDialog &d) {
+// OK: the name typed, taken as the dialog takes it. True when it is chosen.
+bool accept(HWND hwnd, void *record) {
+  FileDialog &d = *static_cast<FileDialog *>(record);
   std::string typed = itemText(hwnd, IdName);
   typed.erase(0, typed.find_first_not_of(' '));
   typed.erase(typed.find_last_not_of(' ') + 1);
@@ -217,7 +212,7 @@ bool accept(HWND hwnd, FileDialog &d) {
   if (!copyOut(name.path, ofn.lpstrFile, ofn.nMaxFile)) {
     setExtendedError(FNERR_BUFFERTOOSMALL);
     EndDialog(hwnd, IDCANCEL);
-    return true;
+    return false;
   }
   copyOut(title, ofn.lpstrFileTitle, ofn.nMaxFileTitle);
   ofn.nFileOffset = static_cast<UINT>(name.path.size() - title.size());
@@ -230,7 +225,6 @@ bool accept(HWND hwnd, FileDialog &d) {
     ofn.Flags |= OFN_READONLY;
   if (ext && *ext && (dot == std::string::npos || strcasecmp(title.c_str() + dot + 1, ext) != 0))
     ofn.Flags |= OFN_EXTENSIONDIFFERENT;
-  EndDialog(hwnd, IDOK);
   return true;
 }
 
@@ -254,7 +248,8 @@ void pickFile(HWND hwnd) {
   }
 }
 
-void initialise(HWND hwnd, FileDialog &d) {
+void initialise(HWND hwnd, void *record) {
+  FileDialog &d = *static_cast<FileDialog *>(record);
   const OPENFILENAME &ofn = *d.ofn;
   const DosDrives *drives = dosDrives();
   d.folder = drives ? drives->currentFolder() : "";
@@ -271,48 +266,28 @@ void initialise(HWND hwnd, FileDialog &d) {
   const std::string first =
       ofn.lpstrFile && *ofn.lpstrFile ? std::string(ofn.lpstrFile) : d.pattern;
   SetDlgItemText(hwnd, IdName, first.c_str());
-  HWND name = GetDlgItem(hwnd, IdName);
-  SetFocus(name);
-  SendMessage(name, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+  focusEdit(hwnd, IdName);
 }
 
-BOOL CALLBACK fileDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto found = open().find(hwnd);
-  FileDialog *d = found == open().end() ? nullptr : found->second;
-  switch (msg) {
-  case WM_INITDIALOG:
-    d = reinterpret_cast<FileDialog *>(lParam);
-    open()[hwnd] = d;
-    initialise(hwnd, *d);
-    return FALSE;
-  case WM_DESTROY: open().erase(hwnd); return FALSE;
-  case WM_COMMAND: {
-    if (!d)
-      return FALSE;
-    const WORD code = HIWORD(lParam);
-    switch (wParam) {
-    case IDOK: accept(hwnd, *d); return TRUE;
-    case IDCANCEL: EndDialog(hwnd, IDCANCEL); return TRUE;
-    case IdFiles:
-      if (code == LBN_SELCHANGE)
-        pickFile(hwnd);
-      if (code == LBN_DBLCLK)
-        accept(hwnd, *d);
-      return TRUE;
-    case IdFolders:
-      if (code == LBN_DBLCLK)
-        openFolder(hwnd, *d);
-      return TRUE;
-    case IdTypes:
-      if (code == LBN_SELCHANGE)
-        chooseType(hwnd, *d);
-      return TRUE;
-    default: return FALSE;
-    }
-  }
-  default: return FALSE;
-  }
+// The lists: a file chosen is the name, a double click on it OK; a double
+// click on a folder goes there; a type chosen lists by it.
+bool command(HWND hwnd, void *record, WPARAM id, LPARAM lParam) {
+  FileDialog &d = *static_cast<FileDialog *>(record);
+  const WORD code = HIWORD(lParam);
+  if (id == IdFiles && code == LBN_SELCHANGE)
+    pickFile(hwnd);
+  else if (id == IdFiles && code == LBN_DBLCLK && accept(hwnd, &d))
+    EndDialog(hwnd, IDOK);
+  else if (id == IdFolders && code == LBN_DBLCLK)
+    openFolder(hwnd, d);
+  else if (id == IdTypes && code == LBN_SELCHANGE)
+    chooseType(hwnd, d);
+  else
+    return false;
+  return true;
 }
+
+const DialogHandlers kHandlers{initialise, accept, command};
 
 BOOL fileDialog(OPENFILENAME *ofn, bool save) {
   if (!ofn || ofn->lStructSize != sizeof(OPENFILENAME) || !ofn->lpstrFile) {
@@ -335,7 +310,7 @@ BOOL fileDialog(OPENFILENAME *ofn, bool save) {
   addOkCancel(t, 208, 6);
   if (!(ofn->Flags & OFN_HIDEREADONLY))
     addItem(t, "BUTTON", IdReadOnly, 208, 68, 52, 12, BS_AUTOCHECKBOX | WS_TABSTOP, "&Read Only");
-  return runCommonDialog(t, ofn->hwndOwner, fileDialogProc, reinterpret_cast<LPARAM>(&d)) == IDOK;
+  return runCommonDialog(t, ofn->hwndOwner, kHandlers, &d) == IDOK;
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 // no number from 1 to 999, or (CF_FORCEFONTEXIST) a face the system does not
 // have, is refused with a message box and the dialog stays open.
 #include <cstdlib>
-#include <map>
 #include <sstream>
 #include <strings.h>
 
@@ -28,11 +27,6 @@ enum : int {
 
 constexpr const char *kFaces[] = {"Arial",         "Courier",     "Courier New", "Helv",
                                   "MS Sans Serif", "Small Fonts", "System",      "Times New Roman"};
-
-std::map<HWND, CHOOSEFONT *> &open() {
-  static std::map<HWND, CHOOSEFONT *> dialogs;
-  return dialogs;
-}
 
 std::string trimmed(std::string s) {
   s.erase(0, s.find_first_not_of(' '));
@@ -76,7 +70,8 @@ void spreadChoice(HWND hwnd) {
         CheckDlgButton(hwnd, s.id, 1);
 }
 
-bool accept(HWND hwnd, CHOOSEFONT &cf) {
+bool accept(HWND hwnd, void *record) {
+  CHOOSEFONT &cf = *static_cast<CHOOSEFONT *>(record);
   spreadChoice(hwnd);
   const std::string face = trimmed(itemText(hwnd, IdFace));
   const std::string size = trimmed(itemText(hwnd, IdSize));
@@ -102,7 +97,8 @@ bool accept(HWND hwnd, CHOOSEFONT &cf) {
   return true;
 }
 
-void initialise(HWND hwnd, const CHOOSEFONT &cf) {
+void initialise(HWND hwnd, void *record) {
+  const CHOOSEFONT &cf = *static_cast<const CHOOSEFONT *>(record);
   for (const char *f : kFaces)
     SendDlgItemMessage(hwnd, IdFaces, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(f));
   if ((cf.Flags & CF_INITTOLOGFONTSTRUCT) && cf.lpLogFont) {
@@ -121,43 +117,20 @@ void initialise(HWND hwnd, const CHOOSEFONT &cf) {
     CheckDlgButton(hwnd, IdUnderline, lf.lfUnderline != 0);
     CheckDlgButton(hwnd, IdStrikeout, lf.lfStrikeOut != 0);
   }
-  HWND edit = GetDlgItem(hwnd, IdFace);
-  SetFocus(edit);
-  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+  focusEdit(hwnd, IdFace);
 }
 
-BOOL CALLBACK fontDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto found = open().find(hwnd);
-  CHOOSEFONT *cf = found == open().end() ? nullptr : found->second;
-  switch (msg) {
-  case WM_INITDIALOG:
-    cf = reinterpret_cast<CHOOSEFONT *>(lParam);
-    open()[hwnd] = cf;
-    initialise(hwnd, *cf);
-    return FALSE;
-  case WM_DESTROY: open().erase(hwnd); return FALSE;
-  case WM_COMMAND:
-    if (!cf)
-      return FALSE;
-    if (wParam == IdFaces && HIWORD(lParam) == LBN_SELCHANGE) {
-      const LRESULT i = SendDlgItemMessage(hwnd, IdFaces, LB_GETCURSEL, 0, 0);
-      if (i >= 0 && static_cast<size_t>(i) < std::size(kFaces))
-        SetDlgItemText(hwnd, IdFace, kFaces[i]);
-      return TRUE;
-    }
-    if (wParam == IDOK) {
-      if (accept(hwnd, *cf))
-        EndDialog(hwnd, IDOK);
-      return TRUE;
-    }
-    if (wParam == IDCANCEL) {
-      EndDialog(hwnd, IDCANCEL);
-      return TRUE;
-    }
-    return FALSE;
-  default: return FALSE;
-  }
+// Choosing a face from the list writes it in the edit box.
+bool command(HWND hwnd, void *, WPARAM id, LPARAM lParam) {
+  if (id != IdFaces || HIWORD(lParam) != LBN_SELCHANGE)
+    return false;
+  const LRESULT i = SendDlgItemMessage(hwnd, IdFaces, LB_GETCURSEL, 0, 0);
+  if (i >= 0 && static_cast<size_t>(i) < std::size(kFaces))
+    SetDlgItemText(hwnd, IdFace, kFaces[i]);
+  return true;
 }
+
+const DialogHandlers kHandlers{initialise, accept, command};
 
 } // namespace
 } // namespace win16::commdlg
@@ -185,6 +158,5 @@ extern "C" BOOL WINAPI ChooseFont(CHOOSEFONT FAR *lpcf) {
     addItem(t, "BUTTON", IdStrikeout, 102, 76, 60, 12, BS_AUTOCHECKBOX | WS_TABSTOP, "Stri&keout");
   }
   addOkCancel(t, 166, 6);
-  return runCommonDialog(t, lpcf->hwndOwner, fontDialogProc, reinterpret_cast<LPARAM>(lpcf)) ==
-         IDOK;
+  return runCommonDialog(t, lpcf->hwndOwner, kHandlers, lpcf) == IDOK;
 }

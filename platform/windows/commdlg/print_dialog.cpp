@@ -4,7 +4,6 @@
 // within Min and Max; anything else is refused with a message box and the
 // dialog stays open. PD_RETURNDEFAULT answers at once, with no dialog.
 #include <cstdlib>
-#include <map>
 #include <string>
 
 #include "commdlg.h"
@@ -14,11 +13,6 @@ namespace win16::commdlg {
 namespace {
 
 enum : int { IdCopies = 0x0482, IdFrom = 0x0480, IdTo = 0x0481 };
-
-std::map<HWND, PRINTDLG *> &open() {
-  static std::map<HWND, PRINTDLG *> dialogs;
-  return dialogs;
-}
 
 // A whole number of the edit box from low to high; -1 when it is none, 0 when empty.
 long wholeIn(HWND hwnd, int id, long low, long high) {
@@ -32,7 +26,8 @@ long wholeIn(HWND hwnd, int id, long low, long high) {
   return *end == '\0' && text.size() <= 5 && n >= low && n <= high ? n : -1;
 }
 
-bool accept(HWND hwnd, PRINTDLG &pd) {
+bool accept(HWND hwnd, void *record) {
+  PRINTDLG &pd = *static_cast<PRINTDLG *>(record);
   const long high = pd.nMaxPage ? static_cast<long>(pd.nMaxPage) : 65535;
   const long low = pd.nMinPage ? static_cast<long>(pd.nMinPage) : 1;
   const long copies = wholeIn(hwnd, IdCopies, 1, 9999);
@@ -54,43 +49,17 @@ bool accept(HWND hwnd, PRINTDLG &pd) {
   return true;
 }
 
-void initialise(HWND hwnd, const PRINTDLG &pd) {
+void initialise(HWND hwnd, void *record) {
+  const PRINTDLG &pd = *static_cast<const PRINTDLG *>(record);
   SetDlgItemText(hwnd, IdCopies, std::to_string(pd.nCopies ? pd.nCopies : 1).c_str());
   if (pd.Flags & PD_PAGENUMS) {
     SetDlgItemText(hwnd, IdFrom, std::to_string(pd.nFromPage).c_str());
     SetDlgItemText(hwnd, IdTo, std::to_string(pd.nToPage).c_str());
   }
-  HWND edit = GetDlgItem(hwnd, IdCopies);
-  SetFocus(edit);
-  SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+  focusEdit(hwnd, IdCopies);
 }
 
-BOOL CALLBACK printDialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto found = open().find(hwnd);
-  PRINTDLG *pd = found == open().end() ? nullptr : found->second;
-  switch (msg) {
-  case WM_INITDIALOG:
-    pd = reinterpret_cast<PRINTDLG *>(lParam);
-    open()[hwnd] = pd;
-    initialise(hwnd, *pd);
-    return FALSE;
-  case WM_DESTROY: open().erase(hwnd); return FALSE;
-  case WM_COMMAND:
-    if (!pd)
-      return FALSE;
-    if (wParam == IDOK) {
-      if (accept(hwnd, *pd))
-        EndDialog(hwnd, IDOK);
-      return TRUE;
-    }
-    if (wParam == IDCANCEL) {
-      EndDialog(hwnd, IDCANCEL);
-      return TRUE;
-    }
-    return FALSE;
-  default: return FALSE;
-  }
-}
+const DialogHandlers kHandlers{initialise, accept};
 
 } // namespace
 } // namespace win16::commdlg
@@ -113,6 +82,5 @@ extern "C" BOOL WINAPI PrintDlg(PRINTDLG FAR *lppd) {
   addItem(t, "STATIC", -1, 6, 44, 40, 9, SS_LEFT, "&To:");
   addItem(t, "EDIT", IdTo, 50, 42, 30, 12, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP);
   addOkCancel(t, 114, 6);
-  return runCommonDialog(t, lppd->hwndOwner, printDialogProc, reinterpret_cast<LPARAM>(lppd)) ==
-         IDOK;
+  return runCommonDialog(t, lppd->hwndOwner, kHandlers, lppd) == IDOK;
 }
