@@ -187,6 +187,7 @@ def main():
     d = os.path.join(HERE, "todo")
     save_bmp(check_box(16, True), os.path.join(d, "done.bmp"))
     save_bmp(check_box(16, False), os.path.join(d, "open.bmp"))
+    save_bmp(bread(), os.path.join(HERE, "toolbox", "bread.bmp"))
 
 
 if __name__ == "__main__":

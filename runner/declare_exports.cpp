@@ -112,6 +112,12 @@ const Export kExports[] = {
        return BitBlt(handle(a[0]), integer(a[1]), integer(a[2]), integer(a[3]), integer(a[4]),
                      handle(a[5]), integer(a[6]), integer(a[7]), static_cast<DWORD>(a[8]));
      }},
+    {"GDI", "StretchBlt", 11,
+     [](const intptr_t *a) -> intptr_t {
+       return StretchBlt(handle(a[0]), integer(a[1]), integer(a[2]), integer(a[3]), integer(a[4]),
+                         handle(a[5]), integer(a[6]), integer(a[7]), integer(a[8]), integer(a[9]),
+                         static_cast<DWORD>(a[10]));
+     }},
     {"GDI", "PatBlt", 6,
      [](const intptr_t *a) -> intptr_t {
        return PatBlt(handle(a[0]), integer(a[1]), integer(a[2]), integer(a[3]), integer(a[4]),

@@ -146,6 +146,25 @@ Begin Form Toolbox
       Top             =   6960
       Width           =   1815
    End
+   Begin PictureBox Plate
+      AutoRedraw      =   -1  'True
+      BackColor       =   &H00C0FFFF&
+      Height          =   1050
+      Left            =   4800
+      ScaleHeight     =   68
+      ScaleMode       =   3  'Pixel
+      ScaleWidth      =   84
+      TabIndex        =   12
+      Top             =   600
+      Width           =   1290
+      Begin Image Loaf
+         Height          =   480
+         Left            =   390
+         Stretch         =   -1  'True
+         Top             =   150
+         Width           =   480
+      End
+   End
    Begin Label Summary
       BorderStyle     =   1  'Fixed Single
       Caption         =   ""
@@ -183,6 +202,14 @@ Sub Form_Load ()
    Drinks.AddItem "Water"
    Drinks.AddItem "Tea"
    Drinks.AddItem "Coffee"
+   ' A plate in a picture box, drawn on its own persistent picture, under a
+   ' loaf stretched to twice its size.
+   Plate.FillStyle = 0
+   Plate.FillColor = RGB(255, 255, 255)
+   Plate.Circle (42, 28), 30, RGB(128, 128, 128), , , 0.6
+   Plate.CurrentX = 26: Plate.CurrentY = 52
+   Plate.Print "Bread"
+   Loaf.Picture = LoadPicture("BREAD.BMP")
 End Sub
 
 Sub Tick_Timer ()

@@ -470,6 +470,21 @@ void HostForm::paintGraphicalControls(HWND container, HDC dc) const {
       c->controlProc(VBM_PAINTGRAPHICAL, 0, static_cast<LPARAM>(dc));
 }
 
+bool HostForm::mouseToGraphical(HWND container, UINT msg, WPARAM wp, LPARAM lp) const {
+  const int x = static_cast<int16_t>(LOWORD(lp)), y = static_cast<int16_t>(HIWORD(lp));
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) { // the one on top first
+    ControlInstance &c = **it;
+    if (!c.paintedByContainer() || GetParent(c.hwnd()) != container || c.events().empty())
+      continue;
+    const RECT b = standard::boundsOnContainer(c.hwnd());
+    if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) {
+      c.windowMessage(c.hwnd(), msg, wp, MAKELPARAM(x - b.left, y - b.top));
+      return true;
+    }
+  }
+  return false;
+}
+
 int HostForm::tabIndexOf(const ControlInstance *control) const {
   auto it = std::find(tabOrder_.begin(), tabOrder_.end(), control);
   return it == tabOrder_.end() ? static_cast<int>(tabOrder_.size())
@@ -571,6 +586,9 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
   LRESULT reflected = 0;
   if (reflect(msg, wp, lp, reflected))
     return reflected;
+  if (msg >= WM_MOUSEMOVE && msg <= WM_RBUTTONDBLCLK && !host_.drag.active() &&
+      mouseToGraphical(hwnd_, msg, wp, lp))
+    return 0;
   switch (msg) {
   case WM_ERASEBKGND: {
     RECT rc{};

@@ -65,6 +65,10 @@ public:
   // Paints the graphical controls (Shape, Line, Image) a container holds on
   // its device context: the form's or a picture box's.
   void paintGraphicalControls(HWND container, HDC dc) const;
+  // A mouse message at a point of the container where a graphical control
+  // that hears the mouse (an Image) lies goes to it, in its own
+  // coordinates; false when none lies there.
+  bool mouseToGraphical(HWND container, UINT msg, WPARAM wp, LPARAM lp) const;
   // Tab order: positions 0 .. count-1.
   int tabIndexOf(const ControlInstance *control) const;
   void setTabIndex(ControlInstance *control, int position);

@@ -1071,6 +1071,10 @@ BOOL WINAPI ExtFloodFill(HDC hdc, int nXStart, int nYStart, COLORREF clrref, UIN
 BOOL WINAPI BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, HDC hdcSrc,
                    int nXSrc, int nYSrc, DWORD dwRop);
 BOOL WINAPI PatBlt(HDC hdc, int nLeftRect, int nTopRect, int nWidth, int nHeight, DWORD fdwRop);
+// In the COLORONCOLOR manner, the system's default: pixels dropped or repeated, none blended.
+BOOL WINAPI StretchBlt(HDC hdcDest, int nXDest, int nYDest, int nWidthDest, int nHeightDest,
+                       HDC hdcSrc, int nXSrc, int nYSrc, int nWidthSrc, int nHeightSrc,
+                       DWORD dwRop);
 BOOL WINAPI Rectangle(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect);
 DWORD WINAPI MoveTo(HDC hdc, int nXPos, int nYPos);
 DWORD WINAPI GetCurrentPosition(HDC hdc); // x low, y high

@@ -208,6 +208,10 @@ void paint(HCTL hctl, HWND hwnd) {
 }
 
 LONG FAR PASCAL pictureBoxProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM lp) {
+  if (msg >= WM_MOUSEMOVE && msg <= WM_RBUTTONDBLCLK)
+    if (ControlInstance *box = self(hwnd);
+        box && box->hostForm().mouseToGraphical(hwnd, msg, wp, lp))
+      return 0;
   switch (msg) {
   case VBM_INITIALIZE: {
     PictureBoxRecord *r = record(hctl);

@@ -17,6 +17,17 @@ PictureSize pictureSize(HPIC hpic) {
   }
 }
 
+// A bitmap in a memory device context for the time of a copy.
+template <typename Copy> void fromBitmap(HDC dc, HBITMAP bitmap, Copy copy) {
+  HDC source = CreateCompatibleDC(dc);
+  if (!source)
+    return;
+  HGDIOBJ old = SelectObject(source, bitmap);
+  copy(source);
+  SelectObject(source, old);
+  DeleteDC(source);
+}
+
 void drawPicture(HDC dc, HPIC hpic, int x, int y) {
   PIC pic{};
   if (!hpic || VBGetPic(hpic, &pic))
@@ -28,13 +39,21 @@ void drawPicture(HDC dc, HPIC hpic, int x, int y) {
   if (pic.picType != PICTYPE_BITMAP)
     return; // a metafile is not played here
   const PictureSize size = pictureSize(hpic);
-  HDC source = CreateCompatibleDC(dc);
-  if (!source)
+  fromBitmap(dc, pic.picData.bmp.hbitmap,
+             [&](HDC source) { BitBlt(dc, x, y, size.cx, size.cy, source, 0, 0, SRCCOPY); });
+}
+
+void stretchPicture(HDC dc, HPIC hpic, const RECT &to) {
+  PIC pic{};
+  if (!hpic || VBGetPic(hpic, &pic) || pic.picType != PICTYPE_BITMAP) {
+    drawPicture(dc, hpic, to.left, to.top);
     return;
-  HGDIOBJ old = SelectObject(source, pic.picData.bmp.hbitmap);
-  BitBlt(dc, x, y, size.cx, size.cy, source, 0, 0, SRCCOPY);
-  SelectObject(source, old);
-  DeleteDC(source);
+  }
+  const PictureSize size = pictureSize(hpic);
+  fromBitmap(dc, pic.picData.bmp.hbitmap, [&](HDC source) {
+    StretchBlt(dc, to.left, to.top, to.right - to.left, to.bottom - to.top, source, 0, 0, size.cx,
+               size.cy, SRCCOPY);
+  });
 }
 
 } // namespace vbhost::standard

@@ -20,6 +20,7 @@ extern const MODEL VScrollBarModel;
 extern const MODEL ShapeModel;
 extern const MODEL LineModel;
 extern const MODEL PictureBoxModel;
+extern const MODEL ImageModel;
 
 // One row per control, each on its system class: the model, the default
 // size in twips, the properties listed (and whether its items are).
@@ -41,8 +42,9 @@ const std::vector<StandardControl> &standardControls() {
       {&LineModel, 0, 0, {"X1", "Y1", "X2", "Y2"}},                           // drawn by the form
       {&HScrollBarModel, 1815, 255, {"Value"}},                               // SCROLLBAR
       {&VScrollBarModel, 255, 1215, {"Value"}},                               // SCROLLBAR
-      {&PictureBoxModel, 1215, 975, {"Picture"}, false, false, true}, // STATIC, painted by the host
-      {&CommonDialogModel, 480, 480, {"FileName"}},                   // the system's common dialogs
+      {&PictureBoxModel, 1215, 975, {"AutoRedraw"}, false, false, true},      // STATIC
+      {&ImageModel, 975, 975, {"Stretch"}},         // drawn by its container
+      {&CommonDialogModel, 480, 480, {"FileName"}}, // the system's common dialogs
   };
   return rows;
 }

@@ -114,6 +114,8 @@ struct PictureSize {
 };
 PictureSize pictureSize(HPIC hpic);
 void drawPicture(HDC dc, HPIC hpic, int x, int y);
+// The picture stretched to fill the rectangle (an icon drawn at its corner).
+void stretchPicture(HDC dc, HPIC hpic, const RECT &to);
 
 struct ModelShape {
   const char *className, *defaultName, *parentClass;
