@@ -271,10 +271,7 @@ LONG FAR PASCAL pictureBoxProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPAR
   case WM_LBUTTONDBLCLK:
     return standard::clicks(hctl, hwnd, msg, wp, lp, IEVENT_CLICK, IEVENT_DBLCLICK,
                             record(hctl)->fAfterDouble);
-  case WM_NCDESTROY:
-    VBFreePic(record(hctl)->hpic);
-    record(hctl)->hpic = 0;
-    break;
+  case WM_NCDESTROY: standard::freePicture(record(hctl)->hpic); break;
   default: break;
   }
   return standard::byDefault(hctl, hwnd, msg, wp, lp);

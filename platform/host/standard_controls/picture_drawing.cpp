@@ -56,4 +56,9 @@ void stretchPicture(HDC dc, HPIC hpic, const RECT &to) {
   });
 }
 
+void freePicture(HPIC &hpic) {
+  VBFreePic(hpic);
+  hpic = 0;
+}
+
 } // namespace vbhost::standard

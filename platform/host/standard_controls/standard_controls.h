@@ -116,6 +116,8 @@ PictureSize pictureSize(HPIC hpic);
 void drawPicture(HDC dc, HPIC hpic, int x, int y);
 // The picture stretched to fill the rectangle (an icon drawn at its corner).
 void stretchPicture(HDC dc, HPIC hpic, const RECT &to);
+// A control's own reference to its picture, let go as its window goes.
+void freePicture(HPIC &hpic);
 
 struct ModelShape {
   const char *className, *defaultName, *parentClass;
