@@ -183,14 +183,7 @@ LONG setProperty(HCTL hctl, HWND hwnd, USHORT msg, USHORT property, LPARAM lp) {
 }
 
 LONG method(HCTL hctl, HWND hwnd, USHORT number, LPARAM lp) {
-  const auto *args = reinterpret_cast<const LONG *>(lp);
-  switch (number) {
-  case METH_ADDITEM: return standard::addItem(CB, hwnd, args, record(hctl)->iNewIndex);
-  case METH_REMOVEITEM:
-    return standard::removeItem(CB, hwnd, static_cast<int16_t>(args[1]), record(hctl)->iNewIndex);
-  case METH_CLEAR: standard::clearItems(CB, hwnd, record(hctl)->iNewIndex); return 0;
-  default: return -1;
-  }
+  return standard::listMethod(CB, hwnd, number, lp, record(hctl)->iNewIndex);
 }
 
 void notice(HCTL hctl, int code) {

@@ -122,4 +122,14 @@ void clearItems(const ListMessages &m, HWND hwnd, int16_t &newIndex) {
   newIndex = -1;
 }
 
+LONG listMethod(const ListMessages &m, HWND hwnd, USHORT number, LPARAM lp, int16_t &newIndex) {
+  const auto *args = reinterpret_cast<const LONG *>(lp);
+  switch (number) {
+  case METH_ADDITEM: return addItem(m, hwnd, args, newIndex);
+  case METH_REMOVEITEM: return removeItem(m, hwnd, static_cast<int16_t>(args[1]), newIndex);
+  case METH_CLEAR: clearItems(m, hwnd, newIndex); return 0;
+  default: return -1;
+  }
+}
+
 } // namespace vbhost::standard

@@ -45,5 +45,7 @@ LONG addItem(const ListMessages &m, HWND hwnd, const LONG *args, int16_t &newInd
 // RemoveItem INDEX (5 outside the list) and Clear; NewIndex is -1 after either.
 LONG removeItem(const ListMessages &m, HWND hwnd, LONG index, int16_t &newIndex);
 void clearItems(const ListMessages &m, HWND hwnd, int16_t &newIndex);
+// AddItem, RemoveItem or Clear as VBM_METHOD hands it over; -1 for another method.
+LONG listMethod(const ListMessages &m, HWND hwnd, USHORT number, LPARAM lp, int16_t &newIndex);
 
 } // namespace vbhost::standard
