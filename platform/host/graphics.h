@@ -86,8 +86,9 @@ private:
   HPEN makePen(COLORREF color) const;
   HBRUSH makeFill() const;
   HFONT makeFont(HDC dc) const;
-  HDC measuringDC(HFONT &font, HGDIOBJ &old) const;
-  void endMeasuring(HDC dc, HFONT font, HGDIOBJ old) const;
+  // measure(dc) with the font selected in a device context to measure in;
+  // none when no context or font can be had.
+  template <class Result, class Measure> Result measured(Result none, Measure measure) const;
   double unitsAcross(double pixels) const;
   double unitsDown(double pixels) const;
 

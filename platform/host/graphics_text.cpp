@@ -60,27 +60,20 @@ HFONT Graphics::makeFont(HDC dc) const {
   return CreateFontIndirect(&lf);
 }
 
-// A device context with the font selected, to measure in; null when none
-// could be had (then every measure is 0).
-HDC Graphics::measuringDC(HFONT &font, HGDIOBJ &old) const {
+template <class Result, class Measure>
+Result Graphics::measured(Result none, Measure measure) const {
   HDC dc = target_.beginDraw();
-  font = dc ? makeFont(dc) : 0;
-  if (dc && !font) {
-    endMeasuring(dc, 0, 0);
-    return 0;
-  }
-  old = dc ? SelectObject(dc, font) : 0;
-  return dc;
-}
-
-void Graphics::endMeasuring(HDC dc, HFONT font, HGDIOBJ old) const {
-  if (!dc)
-    return;
+  const HFONT font = dc ? makeFont(dc) : 0;
+  Result result = none;
   if (font) {
+    const HGDIOBJ old = SelectObject(dc, font);
+    result = measure(dc);
     SelectObject(dc, old);
     DeleteObject(font);
   }
-  target_.endDraw(dc, false);
+  if (dc)
+    target_.endDraw(dc, false);
+  return result;
 }
 
 double Graphics::unitsAcross(double pixels) const {
@@ -117,38 +110,26 @@ void Graphics::printText(const std::string &text) {
 }
 
 void Graphics::printZone() {
-  HFONT font = 0;
-  HGDIOBJ old = 0;
-  HDC dc = measuringDC(font, old);
-  if (!dc)
+  const long zone = measured(0L, [](HDC dc) { return long{averageWidth(dc)} * kZoneColumns; });
+  if (zone == 0)
     return;
-  const long zone = static_cast<long>(averageWidth(dc)) * kZoneColumns;
   const double at = std::max(0.0, (currentX_ - scale_.left) * pixelsPerUnitX());
   currentX_ = scale_.left + unitsAcross(double(std::floor(at / zone) + 1) * zone);
-  endMeasuring(dc, font, old);
 }
 
 void Graphics::printTab(int column) {
-  HFONT font = 0;
-  HGDIOBJ old = 0;
-  HDC dc = measuringDC(font, old);
-  if (!dc)
+  const int average = measured(0, averageWidth);
+  if (average == 0)
     return;
-  const double target = unitsAcross(double(std::max(column, 1) - 1) * averageWidth(dc));
-  endMeasuring(dc, font, old);
+  const double target = unitsAcross(double(std::max(column, 1) - 1) * average);
   if (currentX_ - scale_.left > target + 1e-9)
     newLine();
   currentX_ = scale_.left + target;
 }
 
 void Graphics::printSpaces(int count) {
-  HFONT font = 0;
-  HGDIOBJ old = 0;
-  HDC dc = measuringDC(font, old);
-  if (!dc)
-    return;
-  currentX_ += unitsAcross(double(std::max(count, 0)) * extentAcross(dc, " "));
-  endMeasuring(dc, font, old);
+  const int space = measured(0, [](HDC dc) { return extentAcross(dc, " "); });
+  currentX_ += unitsAcross(double(std::max(count, 0)) * space);
 }
 
 void Graphics::newLine() {
@@ -157,27 +138,17 @@ void Graphics::newLine() {
 }
 
 double Graphics::textWidth(const std::string &text) const {
-  HFONT font = 0;
-  HGDIOBJ old = 0;
-  HDC dc = measuringDC(font, old);
-  if (!dc)
-    return 0;
-  int widest = 0;
-  for (const std::string &line : linesOf(text))
-    widest = std::max(widest, extentAcross(dc, line));
-  endMeasuring(dc, font, old);
-  return unitsAcross(widest);
+  return unitsAcross(measured(0, [&](HDC dc) {
+    int widest = 0;
+    for (const std::string &line : linesOf(text))
+      widest = std::max(widest, extentAcross(dc, line));
+    return widest;
+  }));
 }
 
 double Graphics::textHeight(const std::string &text) const {
-  HFONT font = 0;
-  HGDIOBJ old = 0;
-  HDC dc = measuringDC(font, old);
-  if (!dc)
-    return 0;
-  const double height = double(lineHeight(dc)) * double(linesOf(text).size());
-  endMeasuring(dc, font, old);
-  return unitsDown(height);
+  return unitsDown(
+      measured(0.0, [&](HDC dc) { return double(lineHeight(dc)) * double(linesOf(text).size()); }));
 }
 
 } // namespace vbhost
