@@ -1,8 +1,13 @@
 #include "cli.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "code_page.h"
@@ -185,11 +190,30 @@ const Option *optionNamed(const std::string &name) {
   return nullptr;
 }
 
-// --dpi N, --input "EVENTS", --scale N, --command ARGS, --drive X=FOLDER: the
-// options that set one of the command's values from the word after them.
+// --dpi N, --input "EVENTS", --scale N, --command ARGS, --drive X=FOLDER,
+// --printer DIR: the options that set one of the command's values from the
+// word after them.
 bool isSetting(const std::string &name) {
   return name == "--dpi" || name == "--input" || name == "--scale" || name == "--command" ||
-         name == "--drive";
+         name == "--drive" || name == "--printer";
+}
+
+// A folder the printer's pages can be written into.
+bool printerFolder(const std::string &folder, std::string &error) {
+  struct stat st {};
+  if (stat(folder.c_str(), &st) != 0) {
+    error = "--printer " + folder + ": " + std::strerror(errno);
+    return false;
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    error = "--printer " + folder + ": not a folder";
+    return false;
+  }
+  if (access(folder.c_str(), W_OK | X_OK) != 0) {
+    error = "--printer " + folder + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
 }
 
 // X=FOLDER, a letter not given before.
@@ -306,6 +330,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string> &args
       } else if (a == "--drive") {
         if (!parseDrive(v, cl.drives, error))
           return std::nullopt;
+      } else if (a == "--printer") {
+        if (!printerFolder(v, error))
+          return std::nullopt;
+        cl.printerFolder = v;
       } else if (!parseInput(v, cl.input, error)) {
         return std::nullopt;
       }

@@ -68,6 +68,7 @@ struct CommandLine {
   std::vector<DriveMapping> drives; // C: is the form's folder unless given
   uint64_t stepLimit = 0;           // ends the Basic program after so many steps; 0 none
   std::string commandText;          // --command: what Command$ gives, in Windows-1252
+  std::string printerFolder;        // --printer: where the printer's pages go; "" nowhere
 };
 
 // Parses the arguments after the program's name; nothing, with the reason

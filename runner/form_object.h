@@ -41,6 +41,10 @@ void callFormMethod(FormSession &session, FormInstance &form, const std::string 
 // A form whose file says MDIChild = True: it lives inside the project's MDI form.
 bool isMdiChildForm(const FormFile &file);
 
+// A drawing property's value by its Basic type: colours Long, positions and
+// the scale Single, the rest Integer.
+basic::Value graphicsValue(const std::string &name, double value);
+
 // Twips per pixel of the display: 15 at 96 dpi, 12 at 120.
 int twipsPerPixel();
 

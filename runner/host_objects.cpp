@@ -130,7 +130,7 @@ FormInstance &HostObjects::loadedForm(const std::string &key) const {
 
 std::string HostObjects::memberKey(const std::string &form, const std::string &member) const {
   if (SystemObjects::isKey(form)) { // Screen.ActiveForm.Caption
-    if (form == "Clipboard" || SystemObjects::isPropertyArray(form, member))
+    if (form == "Clipboard" || form == "Printer" || SystemObjects::isPropertyArray(form, member))
       return "";
     const basic::Value v = system_.get(form, member, std::nullopt);
     return v.type() == basic::Type::Object ? v.text() : "";
@@ -354,6 +354,9 @@ std::optional<COLORREF> colourArgument(const std::optional<double> &value) {
 } // namespace
 
 basic::Value HostObjects::graphics(const std::string &object, const basic::GraphicsCall &call) {
+  // Point names no object: the form in front, or else the one loaded last.
+  if (object == "Printer" && call.method == "Cls")
+    basic::raise(438); // a page is not cleared
   vbhost::Graphics &g = drawingOn(object);
   const auto colour = colourArgument(call.color);
   vbhost::Status status;
@@ -397,10 +400,12 @@ vbhost::Graphics::TextFont fontOf(vbhost::Control &c) {
 
 } // namespace
 
-// What a graphics or text method draws on, with the object's font: a form
-// ("" is the form in front, or else the one loaded last, as for Point) or a
-// control the methods draw on (438 for another).
+// What a graphics or text method draws on, with the object's font: the
+// printer, a form ("" is the form in front, or else the one loaded last, as
+// for Point) or a control the methods draw on (438 for another).
 vbhost::Graphics &HostObjects::drawingOn(const std::string &object) {
+  if (object == "Printer")
+    return system_.printer().graphics();
   FormInstance *form = nullptr;
   if (object.empty()) {
     form = session_.active();
@@ -432,6 +437,8 @@ void HostObjects::print(const std::string &object, const std::vector<basic::Prin
     applyFormFont(*own);
   vbhost::Graphics &g = loaded ? drawingOn(object) : own->form->graphics();
   for (const basic::PrintPiece &piece : pieces) {
+    if (object == "Printer" && piece.kind == basic::PrintPiece::Kind::Text)
+      system_.printer().keepOnPage();
     switch (piece.kind) {
     case basic::PrintPiece::Kind::Text: g.printText(piece.text); break;
     case basic::PrintPiece::Kind::Zone: g.printZone(); break;

@@ -25,6 +25,7 @@ public:
   HostObjects(FormSession &session, std::string folder);
   // What App says of the program (its folder on the drives, its name).
   void setProgramPlace(ProgramPlace place) { system_.setPlace(std::move(place)); }
+  PrinterObject &printer() { return system_.printer(); }
 
   bool hasObject(const std::string &name) const override;
   std::string objectKey(const std::string &name, const std::string &scope) const override;

@@ -165,8 +165,16 @@ int runProgram(const CommandLine &command, LoadedProject &project, FormSession &
     err << "quindle: " << why << "\n";
     return answers.fault().empty() || answers.faultIsOutput() ? kOutputFailed : kUnusable;
   };
+  // What is printed goes to the printer when the program ends, however it ends.
+  objects.printer().setOutput(command.printerFolder, &err);
   auto finished = [&]() {
     evaluator.flush();
+    try {
+      objects.printer().finish();
+    } catch (const basic::BasicError &) {
+      err << "quindle: cannot write a page into " << command.printerFolder << "\n";
+      return static_cast<int>(kOutputFailed);
+    }
     if (std::optional<int> status = inputFault())
       return *status;
     for (const std::string &left : answers.untaken())

@@ -35,17 +35,9 @@ Value activeControl(SystemObjects &objects) {
   basic::raise(91);
 }
 
-// The faces the display lists, in the system's order.
 std::vector<std::string> screenFonts() {
-  std::vector<std::string> names;
   HDC dc = GetDC(0);
-  EnumFonts(
-      dc, nullptr,
-      [](const LOGFONT FAR *lf, const TEXTMETRIC FAR *, int, LPARAM names) {
-        reinterpret_cast<std::vector<std::string> *>(names)->push_back(lf->lfFaceName);
-        return 1;
-      },
-      reinterpret_cast<LPARAM>(&names));
+  std::vector<std::string> names = fontsOf(dc);
   ReleaseDC(0, dc);
   return names;
 }
@@ -111,6 +103,18 @@ const Property &property(const std::string &object, const std::string &name) {
 
 } // namespace
 
+std::vector<std::string> fontsOf(HDC dc) {
+  std::vector<std::string> names;
+  EnumFonts(
+      dc, nullptr,
+      [](const LOGFONT FAR *lf, const TEXTMETRIC FAR *, int, LPARAM names) {
+        reinterpret_cast<std::vector<std::string> *>(names)->push_back(lf->lfFaceName);
+        return 1;
+      },
+      reinterpret_cast<LPARAM>(&names));
+  return names;
+}
+
 SystemObjects::SystemObjects(FormSession &session, ProgramPlace place) : session_(session) {
   setPlace(std::move(place));
 }
@@ -121,7 +125,7 @@ void SystemObjects::setPlace(ProgramPlace place) {
 }
 
 std::string SystemObjects::keyOf(const std::string &name) {
-  for (const char *key : {"Screen", "App", "Clipboard"})
+  for (const char *key : {"Screen", "App", "Clipboard", "Printer"})
     if (sameName(key, name))
       return key;
   return "";
@@ -133,13 +137,15 @@ bool SystemObjects::isPropertyArray(const std::string &object, const std::string
 }
 
 bool SystemObjects::isKey(const std::string &key) {
-  return key == "Screen" || key == "App" || key == "Clipboard";
+  return key == "Screen" || key == "App" || key == "Clipboard" || key == "Printer";
 }
 
 Value SystemObjects::get(const std::string &object, const std::string &name,
                          std::optional<int> index) {
   if (object == "Clipboard")
     return clipboardFunction(name, index);
+  if (object == "Printer")
+    return printer_.get(name, index);
   const Property &p = property(object, name);
   if (p.item && index)
     return p.item(*this, *index);
@@ -150,6 +156,8 @@ Value SystemObjects::get(const std::string &object, const std::string &name,
 
 void SystemObjects::call(const std::string &object, const std::string &method,
                          const std::vector<Value> &args) {
+  if (object == "Printer")
+    return printer_.call(method, args);
   if (object != "Clipboard")
     basic::raise(438);
   clipboardMethod(method, args);
@@ -159,6 +167,8 @@ void SystemObjects::set(const std::string &object, const std::string &name,
                         std::optional<int> index, const Value &value) {
   if (object == "Clipboard")
     basic::raise(438);
+  if (object == "Printer")
+    return printer_.set(name, index, value);
   const Property &p = property(object, name);
   if (index)
     basic::raise(438);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form_session.h"
+#include "printer_object.h"
 #include "value.h"
 
 namespace quindle {
@@ -23,7 +24,7 @@ class SystemObjects {
 public:
   SystemObjects(FormSession &session, ProgramPlace place);
 
-  // "Screen", "App" or "Clipboard" for a name of one of them, in any case; "" otherwise.
+  // "Screen", "App", "Clipboard" or "Printer" for a name of one of them, in any case; "" otherwise.
   static std::string keyOf(const std::string &name);
   static bool isKey(const std::string &key);
   // True for a property that takes an index (Screen.Fonts).
@@ -41,12 +42,17 @@ public:
   FormSession &session() { return session_; }
   const ProgramPlace &place() const { return place_; }
   void setPlace(ProgramPlace place); // Title starts as EXEName
+  PrinterObject &printer() { return printer_; }
   long mousePointer = 0;
   std::string title, helpFile;
 
 private:
   FormSession &session_;
   ProgramPlace place_;
+  PrinterObject printer_;
 };
+
+// The faces a device lists (EnumFonts), in the system's order.
+std::vector<std::string> fontsOf(HDC dc);
 
 } // namespace quindle

@@ -46,6 +46,8 @@ const char *const kRunUsage =
     "  --drive X=FOLDER       the program's drive X: is FOLDER (repeatable); its\n"
     "                         files live only there; C: is the form's folder\n"
     "                         unless given\n"
+    "  --printer DIR          the Printer's pages as DIR/page1.png, page2.png, ...\n"
+    "                         (without it they go nowhere)\n"
     "  --strict               refuse a form with a line the host cannot apply\n"
     "                         (without it: a warning, and loading goes on)\n"
     "  --window [--scale N]   after the input, show the form in a window until it\n"

@@ -70,6 +70,7 @@ constexpr ErrorText kErrorTexts[] = {
     {453, "Specified DLL function not found"},
     {461, "Specified format doesn't match format of data"},
     {481, "Invalid picture"},
+    {482, "Printer error"},
     {521, "Can't open Clipboard"},
 };
 

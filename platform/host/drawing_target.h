@@ -5,9 +5,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "environment.h"
 #include "windows.h"
+
+namespace win16 {
+class Pixmap;
+}
 
 namespace vbhost {
 
@@ -20,7 +26,7 @@ public:
     int16_t cx = 0, cy = 0;
   };
   virtual Area area() const = 0;
-  virtual int twipsPerPixel() const = 0;
+  virtual double twipsPerPixel() const = 0;
   // A device context to draw on (0 when none can be had), and its end:
   // drawn says whether anything changed there that the target must show.
   virtual HDC beginDraw() = 0;
@@ -42,7 +48,7 @@ public:
   WindowTarget &operator=(const WindowTarget &) = delete;
 
   Area area() const override;
-  int twipsPerPixel() const override { return twipsPerPixel_; }
+  double twipsPerPixel() const override { return twipsPerPixel_; }
   HDC beginDraw() override;
   void endDraw(HDC dc, bool drawn) override;
   bool persistent() const override { return imageDC_ != 0; }
@@ -75,6 +81,35 @@ private:
   HGDIOBJ imageOld_ = 0;
   HDC windowDC_ = 0; // the hDC property's, without AutoRedraw
   std::function<void(HDC)> background_;
+};
+
+// A page of the printer: a white sheet of its size in pixels at its
+// resolution, drawn on until it is taken (NewPage, EndDoc) and then white
+// again. Its pixels are made when it is first drawn on.
+class PageTarget final : public DrawingTarget {
+public:
+  PageTarget(int16_t width, int16_t height, int dotsPerInch)
+      : width_(width), height_(height), dotsPerInch_(dotsPerInch) {}
+  Area area() const override { return Area{width_, height_}; }
+  double twipsPerPixel() const override { return 1440.0 / dotsPerInch_; }
+  HDC beginDraw() override;
+  void endDraw(HDC dc, bool drawn) override;
+  bool persistent() const override { return true; }
+  Status setPersistent(bool) override { return {}; }
+
+  // Whether anything was drawn since the page was last taken.
+  bool drawn() const { return drawn_; }
+  // Writes the page as a PNG file (false when it cannot), then whitens it.
+  bool save(const std::string &path);
+  void clear();
+
+private:
+  void makePixels();
+
+  int16_t width_, height_;
+  int dotsPerInch_;
+  bool drawn_ = false;
+  std::shared_ptr<win16::Pixmap> pixels_;
 };
 
 } // namespace vbhost

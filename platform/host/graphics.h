@@ -85,7 +85,7 @@ private:
   void endDraw(HDC dc);
   HPEN makePen(COLORREF color) const;
   HBRUSH makeFill() const;
-  HFONT makeFont(HDC dc) const;
+  HFONT makeFont() const;
   // measure(dc) with the font selected in a device context to measure in;
   // none when no context or font can be had.
   template <class Result, class Measure> Result measured(Result none, Measure measure) const;

@@ -46,12 +46,13 @@ int extentAcross(HDC dc, const std::string &text) {
 
 } // namespace
 
-// The font at the device's own pixels per inch, so a page and a window of
+// The font at the target's own pixels per inch, so a page and a window of
 // one FontSize show it at one size.
-HFONT Graphics::makeFont(HDC dc) const {
+HFONT Graphics::makeFont() const {
   LOGFONT lf{};
   const int hundredths = static_cast<int>(std::lround(std::clamp(font_.size, 0.0, 2048.0) * 100));
-  lf.lfHeight = static_cast<int16_t>(-MulDiv(hundredths, GetDeviceCaps(dc, LOGPIXELSY), 7200));
+  const int dpi = static_cast<int>(std::lround(1440.0 / target_.twipsPerPixel()));
+  lf.lfHeight = static_cast<int16_t>(-MulDiv(hundredths, dpi, 7200));
   lf.lfWeight = font_.bold ? FW_BOLD : FW_NORMAL;
   lf.lfItalic = font_.italic;
   lf.lfUnderline = font_.underline;
@@ -63,7 +64,7 @@ HFONT Graphics::makeFont(HDC dc) const {
 template <class Result, class Measure>
 Result Graphics::measured(Result none, Measure measure) const {
   HDC dc = target_.beginDraw();
-  const HFONT font = dc ? makeFont(dc) : 0;
+  const HFONT font = dc ? makeFont() : 0;
   Result result = none;
   if (font) {
     const HGDIOBJ old = SelectObject(dc, font);
@@ -89,7 +90,7 @@ double Graphics::unitsDown(double pixels) const {
 void Graphics::printText(const std::string &text) {
   const std::vector<std::string> lines = linesOf(text);
   HDC dc = beginDraw();
-  HFONT font = dc ? makeFont(dc) : 0;
+  HFONT font = dc ? makeFont() : 0;
   if (font) {
     const HGDIOBJ old = SelectObject(dc, font);
     SetTextColor(dc, colorOf(foreColor_));
