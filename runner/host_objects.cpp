@@ -10,7 +10,9 @@
 #include "desktop.h"
 #include "form_object.h"
 #include "input_box.h"
+#include "names.h"
 #include "object_collections.h"
+#include "surface.h"
 #include "vbapi.h"
 
 namespace quindle {
@@ -295,6 +297,17 @@ void HostObjects::callMethod(const std::string &object, const std::string &metho
                              const std::vector<basic::Value> &args) {
   if (isForm(object)) {
     FormInstance &form = loadedForm(object);
+    if (platform::sameName(method, "PrintForm")) {
+      if (!args.empty())
+        basic::raise(450);
+      HDC screen = GetDC(0);
+      const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+      ReleaseDC(0, screen);
+      UpdateWindow(form.form->hwnd()); // the picture as it is now, painted
+      if (const auto image = win16::captureClient(form.form->hwnd()))
+        system_.printer().printImage(*image, dpi);
+      return;
+    }
     callFormMethod(session_, form, method, args);
     return;
   }

@@ -138,16 +138,27 @@ void PrinterObject::endDoc() {
   graphics_.set("CurrentY", 0);
 }
 
-void PrinterObject::takePage() {
+void PrinterObject::printImage(const win16::Pixmap &image, int imageDotsPerInch) {
+  vbhost::PageTarget sheet{kPageWidth, kPageHeight, kDotsPerInch};
+  sheet.paintImage(image, imageDotsPerInch);
+  send(sheet);
+}
+
+// A page to the folder, or nowhere; either way it is white again after.
+void PrinterObject::send(vbhost::PageTarget &page) {
   ++pagesTaken_;
   if (folder_.empty()) {
     if (!toldNowhere_ && err_)
       *err_ << "quindle: the printed pages go nowhere; give --printer DIR to keep them\n";
     toldNowhere_ = true;
-    page_.clear();
-  } else if (!page_.save(folder_ + "/page" + std::to_string(pagesTaken_) + ".png")) {
+    page.clear();
+  } else if (!page.save(folder_ + "/page" + std::to_string(pagesTaken_) + ".png")) {
     basic::raise(482);
   }
+}
+
+void PrinterObject::takePage() {
+  send(page_);
   graphics_.set("CurrentX", 0);
   graphics_.set("CurrentY", 0);
 }

@@ -38,11 +38,15 @@ public:
   void keepOnPage();
   // The program ended: EndDoc, as the host sends what is printed then.
   void finish();
+  // PrintForm: a form's picture at its size on the screen, on a page of its
+  // own that goes at once, whatever the Printer's page holds.
+  void printImage(const win16::Pixmap &image, int imageDotsPerInch);
   // Pages taken so far in the run.
   int pagesTaken() const { return pagesTaken_; }
 
 private:
   void takePage();
+  void send(vbhost::PageTarget &page);
   void endDoc();
 
   vbhost::PageTarget page_{kPageWidth, kPageHeight, kDotsPerInch};

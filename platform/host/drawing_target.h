@@ -101,6 +101,9 @@ public:
   bool drawn() const { return drawn_; }
   // Writes the page as a PNG file (false when it cannot), then whitens it.
   bool save(const std::string &path);
+  // An image of another resolution at its own size on paper, from the top
+  // left, each dot taking the colour of the image's pixel beneath it.
+  void paintImage(const win16::Pixmap &image, int imageDotsPerInch);
   void clear();
 
 private:

@@ -41,4 +41,16 @@ bool PageTarget::save(const std::string &path) {
   return written;
 }
 
+void PageTarget::paintImage(const win16::Pixmap &image, int imageDotsPerInch) {
+  makePixels();
+  const int across = std::min<int>(width_, image.width() * dotsPerInch_ / imageDotsPerInch);
+  const int down = std::min<int>(height_, image.height() * dotsPerInch_ / imageDotsPerInch);
+  for (int y = 0; y < down; ++y)
+    for (int x = 0; x < across; ++x)
+      pixels_->setPixel(
+          x, y,
+          image.pixel(x * imageDotsPerInch / dotsPerInch_, y * imageDotsPerInch / dotsPerInch_));
+  drawn_ = drawn_ || (across > 0 && down > 0);
+}
+
 } // namespace vbhost

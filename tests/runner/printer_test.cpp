@@ -134,4 +134,27 @@ TEST_F(PrinterObject, AFolderThatCannotTakeThePagesIsRefused) {
             "quindle: --printer " + form + ": not a folder");
 }
 
+// PrintForm sends the form's picture at its size on the screen (96 pixels an
+// inch) on a page of its own, whatever the Printer's page holds.
+TEST_F(PrinterObject, PrintFormSendsTheFormsPictureAtItsSize) {
+  const std::string form =
+      writeFile("shown.frm",
+                "VERSION 2.00\nBegin Form Form1\n   ClientHeight = 2400\n"
+                "   ClientWidth = 3600\nEnd\nSub Form_Load ()\n   Show\n   AutoRedraw = True\n"
+                "   Line (150, 150)-(1635, 1635), RGB(255, 0, 0), BF\n"
+                "   Printer.Print \"kept\"\n   PrintForm\n   Debug.Print Printer.Page\nEnd Sub\n");
+  std::filesystem::create_directories(pages());
+  Result r = quindle({"run", form, "--printer", pages()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, " 1 \n");
+  EXPECT_EQ(files(), 2) << "the form's page, then the Printer's at the end";
+  Image sheet;
+  ASSERT_TRUE(readPng(pages() + "/page1.png", sheet));
+  const long red = sheet.count(0xFF0000);
+  EXPECT_NEAR(red, 100.0 * 100 * 300 / 96 * 300 / 96, 2 * 313)
+      << "a 100-pixel square is 100 / 96 inch on paper";
+  EXPECT_EQ(sheet.count(0xFF0000, 0, 0, 750, 500), red) << "the form's 240 x 160 at 300 dots";
+  EXPECT_EQ(sheet.count(0), 0) << "nothing of the Printer's own page";
+}
+
 } // namespace
