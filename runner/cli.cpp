@@ -106,12 +106,40 @@ bool isButtonAnswer(std::string &word) {
   return false;
 }
 
+// menu WORD ... : captions (a quoted one may hold spaces) or one Menu's name.
+bool parseMenuPath(const std::string &rest, InputEvent &e) {
+  constexpr size_t kMostSteps = 8;
+  e.kind = InputEvent::Kind::Menu;
+  for (size_t i = 0; i < rest.size();) {
+    if (rest[i] == ' ' || rest[i] == '\t') {
+      ++i;
+      continue;
+    }
+    std::string step;
+    if (rest[i] == '"') {
+      const size_t close = rest.find('"', i + 1);
+      if (close == std::string::npos)
+        return false;
+      step = rest.substr(i + 1, close - i - 1);
+      i = close + 1;
+    } else {
+      const size_t end = rest.find_first_of(" \t", i);
+      step = rest.substr(i, end == std::string::npos ? std::string::npos : end - i);
+      i = end == std::string::npos ? rest.size() : end;
+    }
+    e.path.push_back(step);
+  }
+  return !e.path.empty() && e.path.size() <= kMostSteps;
+}
+
 bool parseEvent(const std::string &one, InputEvent &e) {
   std::stringstream words(one);
   std::string verb, first, second, extra;
   words >> verb;
   if (verb == "drag")
     return parseDrag(words, e);
+  if (verb == "menu")
+    return parseMenuPath(one.substr(one.find("menu") + 4), e);
   if (verb == "answer" || verb == "type") {
     e.kind = verb == "answer" ? InputEvent::Kind::Answer : InputEvent::Kind::Type;
     // The command line is UTF-8; what the keyboard types is the form's code page.

@@ -21,7 +21,8 @@ struct InputEvent {
     Drag,
     Wait,
     Answer,
-    Screenshot
+    Screenshot,
+    Menu
   } kind = Kind::Click;
   int item = -1;         // Click, DblClick, Drag: the item; -1: the middle of the control
   int notches = 0;       // Wheel: negative upward
@@ -29,8 +30,9 @@ struct InputEvent {
   std::string name; // Key: its name; Click, DblClick ("" the focused list), Focus, Drag: a control
   KeyStroke key;    // Key: the key, with Shift and Ctrl
   std::string text; // Type, Answer "TEXT": the characters; Screenshot: the file
-  bool quoted = false; // Answer: a text (in text) rather than a button (in name)
-  std::string target;  // Drag: the control (or form) it is dropped on
+  bool quoted = false;           // Answer: a text (in text) rather than a button (in name)
+  std::string target;            // Drag: the control (or form) it is dropped on
+  std::vector<std::string> path; // Menu: the captions from the bar down, or one Menu's name
 };
 
 // A design-mode step, done in the order given (run mode does --list, then

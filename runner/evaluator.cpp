@@ -6,6 +6,7 @@
 #include "declare_calls.h"
 #include "kernel/dos_paths.h"
 #include "like.h"
+#include "names.h"
 #include "records.h"
 
 namespace basic {
@@ -814,7 +815,7 @@ std::string Evaluator::referredObject(const Value &reference) {
 void Evaluator::execCall(const Expr &target) {
   if (target.kind == Expr::Kind::Member) {
     const std::string &object = objectName(*target.object);
-    std::vector<Value> args = evalArgs(target.args);
+    std::vector<Value> args = evalMethodArgs(target);
     objects_.callMethod(object, target.name, args);
     afterHost();
     return;
@@ -831,7 +832,7 @@ void Evaluator::execCall(const Expr &target) {
   if (formStatement(target))
     return;
   if (std::string own = formProperty(target.name); !own.empty()) {
-    std::vector<Value> args = evalArgs(target.args);
+    std::vector<Value> args = evalMethodArgs(target);
     objects_.callMethod(own, target.name, args); // Move, Refresh, Show, Hide in a form's code
     afterHost();
     return;
@@ -1330,6 +1331,14 @@ std::vector<Value> Evaluator::evalArgs(const std::vector<ExprPtr> &args) {
   values.reserve(args.size());
   for (const auto &a : args)
     values.push_back(eval(*a));
+  return values;
+}
+
+// A method's arguments are values, but the menu PopupMenu shows is the control itself.
+std::vector<Value> Evaluator::evalMethodArgs(const Expr &target) {
+  std::vector<Value> values = evalArgs(target.args);
+  if (!target.args.empty() && platform::sameName(target.name, "PopupMenu"))
+    values[0] = evalReference(*target.args[0]);
   return values;
 }
 

@@ -167,6 +167,7 @@ private:
   bool formStatement(const Expr &target); // Load, Unload
   std::vector<Value> evalArgs(const std::vector<ExprPtr> &args);
   std::vector<Value> builtinArgs(const Expr &e);
+  std::vector<Value> evalMethodArgs(const Expr &target);
   SlotPtr lookup(const std::string &name, bool create);
   SlotPtr lookup(const Expr &name, bool create);
   SlotPtr lookup(const std::string &key, const std::string &name, bool create);

@@ -36,8 +36,8 @@ constexpr StoredProperty kStored[] = {
 const char *const kWindowProperties[] = {
     "Caption", "BackColor",  "Left",        "Top",  "Width", "Height", "Visible",
     "Enabled", "ScaleWidth", "ScaleHeight", "hWnd", "hDC",   "Name",   "ActiveForm"};
-const char *const kMethods[] = {"Show",   "Hide", "Move",    "Refresh",  "SetFocus",
-                                "ZOrder", "Cls",  "Arrange", "PrintForm"};
+const char *const kMethods[] = {"Show",   "Hide", "Move",    "Refresh",   "SetFocus",
+                                "ZOrder", "Cls",  "Arrange", "PrintForm", "PopupMenu"};
 
 const StoredProperty *stored(const std::string &name) {
   for (const StoredProperty &p : kStored)

@@ -66,6 +66,26 @@ void listControl(vbhost::Control &c, const std::vector<std::string> &listed, std
   }
 }
 
+// One line per menu, in the order the menus show them: its level (0 on the
+// bar), its caption and its states, the shortcut as the form writes it.
+void listMenus(vbhost::Form &form, std::ostream &out, const std::string &prefix) {
+  for (const auto &[menu, level] : form.menuTree()) {
+    std::string shortcut;
+    for (const auto &[name, value] : menu->savedProperties())
+      if (name == "Shortcut")
+        shortcut = text(value);
+    vbhost::Value caption, checked, enabled, visible;
+    menu->get("Caption", caption);
+    menu->get("Checked", checked);
+    menu->get("Enabled", enabled);
+    menu->get("Visible", visible);
+    out << prefix << vbhost::referenceName(*menu) << " menu level=" << level << " caption=\""
+        << escapedForList(text(caption)) << "\" checked=" << (number(checked) ? 1 : 0)
+        << " enabled=" << (number(enabled) ? 1 : 0) << " visible=" << (number(visible) ? 1 : 0)
+        << " shortcut=\"" << escapedForList(shortcut) << "\"\n";
+  }
+}
+
 } // namespace
 
 std::string escapedForList(const std::string &s) {
@@ -110,10 +130,11 @@ void listItems(vbhost::Environment &environment, vbhost::Form &form, std::ostrea
       listRowItems(*c, out, prefix);
     listControl(*c, entry.listed, out, prefix);
   }
+  listMenus(form, out, prefix);
 }
 
 bool screenshot(vbhost::Form &form, const std::string &path) {
-  return win16::saveClientPng(form.hwnd(), path);
+  return win16::saveWithMenusPng(form.hwnd(), path);
 }
 
 bool framedScreenshot(vbhost::Form &form, const std::string &path) {

@@ -86,7 +86,10 @@ bool writeValues(const std::string &owner,
       std::snprintf(buf, sizeof buf, "%.7G", *d);
       text = buf;
     } else if (const auto *s = std::get_if<std::string>(&value)) {
-      text = textValue(out, sideFileName, indent, name, *s);
+      if (s->empty() && name == "Shortcut")
+        continue; // a menu without one: the host writes no line
+      // A menu's shortcut is written bare, as the host writes it (^N, {F3}).
+      text = name == "Shortcut" ? *s : textValue(out, sideFileName, indent, name, *s);
     } else if (const auto *p = std::get_if<vbhost::PictureValue>(&value)) {
       if (p->hpic == 0)
         continue; // the empty picture is not written

@@ -237,6 +237,35 @@ void HostObjects::unloadMember(const std::string &array, int index) {
   check(form.form->unloadMember(control(elementKey(array, index))));
 }
 
+// PopupMenu MENU[, FLAGS[, X[, Y]]]: at X, Y of the form in twips, or where
+// the mouse is; FLAGS as the system's alignment and button flags.
+void HostObjects::popupMenu(FormInstance &form, const std::vector<basic::Value> &args) {
+  if (args.empty())
+    basic::raise(449);
+  if (args.size() > 5)
+    basic::raise(450);
+  if (args[0].type() != basic::Type::Object)
+    basic::raise(13);
+  vbhost::Control &menu = control(args[0].text());
+  const long flags = args.size() > 1 ? args[1].toLong() : 0;
+  POINT at{};
+  GetCursorPos(&at);
+  ScreenToClient(form.form->hwnd(), &at);
+  const int perPixel = twipsPerPixel();
+  auto pixels = [&](const basic::Value &v) {
+    const double twips = v.toDouble();
+    if (twips < -32768.0 * perPixel || twips > 32767.0 * perPixel)
+      basic::raise(6);
+    return static_cast<int16_t>(twips / perPixel);
+  };
+  if (args.size() > 2)
+    at.x = pixels(args[2]);
+  if (args.size() > 3)
+    at.y = pixels(args[3]);
+  check(form.form->popupMenu(
+      menu, static_cast<UINT>(flags) & (TPM_CENTERALIGN | TPM_RIGHTALIGN | TPM_RIGHTBUTTON), at));
+}
+
 void HostObjects::check(const vbhost::Status &status) const {
   if (status)
     return;
@@ -308,7 +337,10 @@ void HostObjects::callMethod(const std::string &object, const std::string &metho
         system_.printer().printImage(*image, dpi);
       return;
     }
-    callFormMethod(session_, form, method, args);
+    if (strcasecmp(method.c_str(), "PopupMenu") == 0)
+      popupMenu(form, args);
+    else
+      callFormMethod(session_, form, method, args);
     return;
   }
   if (SystemObjects::isKey(object)) {

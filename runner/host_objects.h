@@ -69,6 +69,7 @@ private:
   vbhost::Control &control(const std::string &key) const; // 424 when none (344: an array)
   std::vector<vbhost::Control *> members(const std::string &array, int notAnArray) const;
   void check(const vbhost::Status &status) const;
+  void popupMenu(FormInstance &form, const std::vector<basic::Value> &args);
   int dataType(vbhost::Control &control, const std::string &property);
 
   FormSession &session_;

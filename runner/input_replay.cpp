@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "key_names.h"
+#include "menu_replay.h"
 #include "names.h"
 
 namespace quindle {
@@ -155,14 +156,16 @@ bool click(const InputEvent &e, vbhost::Environment &environment, vbhost::Form &
   return true;
 }
 
-// Shift and Ctrl go down first and up last, each seen by the window before
-// the next key moves.
+// Alt, Ctrl and Shift go down first and up last, each seen by the window
+// before the next key moves.
 void stroke(const KeyStroke &k, vbhost::Environment &environment) {
   auto keyEvent = [&](unsigned key, bool down) {
     win16::keyEvent(key, down);
     win16::advanceTime(10);
     environment.pumpMessages();
   };
+  if (k.alt)
+    keyEvent(VK_MENU, true);
   if (k.ctrl)
     keyEvent(VK_CONTROL, true);
   if (k.shift)
@@ -173,6 +176,8 @@ void stroke(const KeyStroke &k, vbhost::Environment &environment) {
     keyEvent(VK_SHIFT, false);
   if (k.ctrl)
     keyEvent(VK_CONTROL, false);
+  if (k.alt)
+    keyEvent(VK_MENU, false);
 }
 
 // Each character as its key sends it; one without a key as a character alone.
@@ -220,6 +225,10 @@ bool replayEvent(const InputEvent &e, vbhost::Environment &environment, vbhost::
   case InputEvent::Kind::Wait: win16::passTime(static_cast<DWORD>(e.milliseconds)); break;
   case InputEvent::Kind::Answer:
   case InputEvent::Kind::Screenshot: break; // the run's own: for dialogs, and pictures
+  case InputEvent::Kind::Menu:
+    if (!replayMenu(e, environment, form, error))
+      return false;
+    break;
   case InputEvent::Kind::Focus: {
     vbhost::Control *c = form.control(e.name);
     if (!c) {

@@ -17,7 +17,7 @@ constexpr KeyName kKeys[] = {
     {"SPACE", VK_SPACE}, {"ENTER", VK_RETURN},  {"ESC", VK_ESCAPE},    {"TAB", VK_TAB},
     {"BACK", VK_BACK},   {"DELETE", VK_DELETE}, {"INSERT", VK_INSERT}, {"UP", VK_UP},
     {"DOWN", VK_DOWN},   {"LEFT", VK_LEFT},     {"RIGHT", VK_RIGHT},   {"PGUP", VK_PRIOR},
-    {"PGDN", VK_NEXT},   {"HOME", VK_HOME},     {"END", VK_END},
+    {"PGDN", VK_NEXT},   {"HOME", VK_HOME},     {"END", VK_END},       {"ALT", VK_MENU},
 };
 
 bool takePrefix(std::string &name, const char *prefix) {
@@ -58,6 +58,8 @@ bool parseKeyName(const std::string &name, KeyStroke &out) {
       more = out.shift = true;
     else if (!out.ctrl && takePrefix(rest, "CTRL+"))
       more = out.ctrl = true;
+    else if (!out.alt && takePrefix(rest, "ALT+"))
+      more = out.alt = true;
   }
   out.key = keyOf(rest);
   return out.key != 0;

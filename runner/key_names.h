@@ -9,7 +9,7 @@ namespace quindle {
 
 struct KeyStroke {
   unsigned key = 0; // the virtual key
-  bool shift = false, ctrl = false;
+  bool shift = false, ctrl = false, alt = false;
 };
 
 // False when name is not a key name (case does not matter).

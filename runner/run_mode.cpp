@@ -234,6 +234,10 @@ int runProgram(const CommandLine &command, LoadedProject &project, FormSession &
   // ends the program.
   std::function<bool()> user = [&] { return window && windowRunning && window->serveModal(); };
   IdleScope idle([&] {
+    // A pop-up menu takes the input's next events, as a modal form does.
+    if (FormInstance *front = session.active();
+        front && front->form && win16::menuView(front->form->hwnd()).popup)
+      return giveInput() || user();
     const bool served = answers.serve(window && windowRunning ? user : nullptr);
     if (!answers.fault().empty())
       evaluator.end();

@@ -219,6 +219,12 @@ public:
   // Arrange of an MDI form: 0 cascade, 1 tile horizontally, 2 tile
   // vertically, 3 arrange icons; false for another value.
   virtual bool arrange(int arrangement) = 0;
+  // Its Menu controls in the order its menus show them, each with its level
+  // (0 on the menu bar, 1 in a drop-down of the bar, ...).
+  virtual std::vector<std::pair<Control *, int>> menuTree() = 0;
+  // PopupMenu: the menu's items as a pop-up at a point of the client area;
+  // 427 for a control that is not a menu, 428 for a menu with nothing to show.
+  virtual Status popupMenu(Control &menu, UINT flags, POINT client) = 0;
 };
 
 // What a form's block of a registered class is made with before its

@@ -35,6 +35,8 @@ const char *hostText(int number) {
   case err::ReadOnly: return "Property is read-only";
   case err::NotSaved: return "Property can't be set on this control";
   case err::NotReadAtRunTime: return "Property cannot be read at run time";
+  case err::MenuRequired: return "Invalid object type; Menu control required";
+  case err::PopupNeedsItems: return "Popup menu must have at least one submenu";
   case err::NoSuchMember: return "Object doesn't support this property or method";
   case err::ArgumentNotOptional: return "Argument not optional";
   case err::WrongArguments: return "Wrong number of arguments";

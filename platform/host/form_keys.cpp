@@ -35,23 +35,27 @@ ControlInstance *HostForm::buttonWith(const char *role) const {
 
 bool HostForm::takeFormKey(const MSG &msg) {
   Host *host = currentHost();
-  if (msg.message != WM_KEYDOWN || !host || host->mode() != Mode::Run)
+  if ((msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) || !host ||
+      host->mode() != Mode::Run)
     return false;
   ControlInstance *c = controlFor(*host, msg.hwnd);
-  if (!c)
+  HostForm *form = c ? &c->hostForm() : ofWindow(msg.hwnd);
+  // A Shortcut works wherever the focus is on the form, as the system's accelerators do.
+  if (form && form->menus_.shortcut(msg))
+    return true;
+  if (!c || msg.message != WM_KEYDOWN)
     return false;
-  HostForm &form = c->hostForm();
   switch (msg.wParam) {
   case VK_TAB:
     if (SendMessage(msg.hwnd, WM_GETDLGCODE, 0, 0) & (DLGC_WANTTAB | DLGC_WANTALLKEYS))
       return false;
-    form.moveFocus(c, GetKeyState(VK_SHIFT) < 0);
+    form->moveFocus(c, GetKeyState(VK_SHIFT) < 0);
     return true;
   case VK_RETURN: // Ctrl+Enter is left to the control: a line break in a multi-line text
     if (GetKeyState(VK_CONTROL) < 0)
       return false;
-    return press(isCommandButton(c) ? c : form.buttonWith("Default"));
-  case VK_ESCAPE: return press(form.buttonWith("Cancel"));
+    return press(isCommandButton(c) ? c : form->buttonWith("Default"));
+  case VK_ESCAPE: return press(form->buttonWith("Cancel"));
   default: return false;
   }
 }

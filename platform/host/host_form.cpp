@@ -111,13 +111,17 @@ Control *HostForm::addControl(const std::string &className, const std::string &n
   }
   ControlPlacement placement{
       name.empty() ? defaultName(*model) : name, left, top, width, height, 0, 0, index};
+  ControlInstance *holder = container ? childOf(container->hwnd()) : nullptr;
   if (container) {
-    ControlInstance *holder = childOf(container->hwnd());
     if (!holder || !holder->holdsControls()) {
       result = errorStatus(err::InvalidValue);
       return nullptr;
     }
     placement.parent = holder->hwnd();
+  }
+  if (Status refused = menuPlacement(*model, holder); !refused) {
+    result = refused;
+    return nullptr;
   }
   if (!validControlName(placement.name) || nameTaken(placement.name, nullptr, index) || width < 0 ||
       height < 0 || index < -1 || index > 32767) {
@@ -125,6 +129,19 @@ Control *HostForm::addControl(const std::string &className, const std::string &n
     return nullptr;
   }
   return add(*model, placement, result);
+}
+
+// Menus hold menus only, and nest four levels below the bar at most, as
+// the host's menu design window allows.
+Status HostForm::menuPlacement(const ModelEntry &model, const ControlInstance *holder) const {
+  constexpr int DeepestLevel = 4;
+  const bool menu = sameName(model.className, "Menu");
+  if (holder && isMenu(holder) != menu)
+    return Status{err::InvalidValue, menu ? "a menu belongs to the form or to another menu"
+                                          : "a menu holds only menus"};
+  if (menu && holder && menus_.levelOf(*holder) + 1 > DeepestLevel)
+    return Status{err::InvalidValue, "menus nest at most four levels below the menu bar"};
+  return {};
 }
 
 ControlInstance *HostForm::add(ModelEntry &model, ControlPlacement placement, Status &result) {
@@ -672,10 +689,45 @@ LRESULT HostForm::windowMessage(UINT msg, WPARAM wp, LPARAM lp) {
     raise(event.name, event.args);
     return 0;
   }
+  case WM_COMMAND: // from a menu: the controls' own come reflected above
+    if (lp == 0)
+      menus_.chosen(wp);
+    return 0;
+  case WM_INITMENUPOPUP:
+    if (!HIWORD(lp))
+      menus_.opening(static_cast<HMENU>(wp));
+    return 0;
+  case FormMenus::RebuildMessage: menus_.rebuildMessage(); return 0;
   case WM_CLOSE: return 0; // a form is unloaded by its program, not by its frame
   default: break;
   }
   return DefWindowProc(hwnd_, msg, wp, lp);
+}
+
+std::vector<std::pair<Control *, int>> HostForm::menuTree() {
+  std::vector<std::pair<Control *, int>> tree;
+  std::vector<std::pair<ControlInstance *, int>> open;
+  auto push = [&](const ControlInstance *parent, int level) {
+    const std::vector<ControlInstance *> items = menus_.itemsOf(parent);
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+      open.emplace_back(*it, level);
+  };
+  push(nullptr, 0);
+  while (!open.empty()) {
+    const auto [menu, level] = open.back();
+    open.pop_back();
+    tree.emplace_back(menu, level);
+    push(menu, level + 1);
+  }
+  return tree;
+}
+
+Status HostForm::popupMenu(Control &menu, UINT flags, POINT client) {
+  ControlInstance *c = childOf(menu.hwnd());
+  if (!isMenu(c))
+    return errorStatus(err::MenuRequired);
+  ClientToScreen(hwnd_, &client);
+  return menus_.popup(*c, flags, client);
 }
 
 void HostForm::raiseMouse(UINT msg, WPARAM wp, LPARAM lp) {

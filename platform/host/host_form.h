@@ -11,6 +11,7 @@
 #include "control_instance.h"
 #include "environment.h"
 #include "event_handlers.h"
+#include "form_menus.h"
 #include "graphics.h"
 #include "key_events.h"
 
@@ -56,10 +57,13 @@ public:
   // keys; false when the form's handler took it (set it to 0).
   bool previewKey(KeyEvent &event);
   HDC hdc() override { return target_->hdc(); }
+  std::vector<std::pair<Control *, int>> menuTree() override;
+  Status popupMenu(Control &menu, UINT flags, POINT client) override;
   // The live form whose window this is, or null.
   static HostForm *ofWindow(HWND hwnd);
 
   Host &host() const { return host_; }
+  FormMenus &menus() { return menus_; }
   // The controls in creation order (a container before what it holds).
   std::vector<ControlInstance *> instances() const;
   // Paints the graphical controls (Shape, Line, Image) a container holds on
@@ -104,6 +108,7 @@ private:
   ControlInstance *childWithId(UINT id) const;
   ControlInstance *buttonWith(const char *role) const; // the Default or Cancel button
   ControlInstance *add(ModelEntry &model, ControlPlacement placement, Status &result);
+  Status menuPlacement(const ModelEntry &model, const ControlInstance *holder) const;
   std::string defaultName(const ModelEntry &model) const;
   static LRESULT CALLBACK formWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
@@ -112,6 +117,7 @@ private:
   HWND hwnd_ = 0;
   LONG clientWidth_ = 0, clientHeight_ = 0;
   UINT nextId_ = 1;
+  FormMenus menus_{*this}; // outlives the controls: a Menu going tells it
   std::vector<std::unique_ptr<ControlInstance>> controls_; // in creation order
   std::vector<ControlInstance *> tabOrder_;
   std::map<const ControlInstance *, int> savedTabIndex_; // as loaded, until unload

@@ -219,9 +219,13 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define WM_CLEAR 0x0303
 #define WM_SYSKEYDOWN 0x0104
 #define WM_SYSKEYUP 0x0105
+#define WM_SYSCHAR 0x0106
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
+#define WM_INITMENU 0x0116      // wParam: the menu bar, as its menu mode begins
+#define WM_INITMENUPOPUP 0x0117 // wParam: the pop-up about to open; lParam: its place, system menu
+#define WM_MENUSELECT 0x011F
 #define WM_TIMER 0x0113
 #define WM_HSCROLL 0x0114
 #define WM_VSCROLL 0x0115
@@ -235,6 +239,7 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 #define WM_USER 0x0400
 
 #define SC_CLOSE 0xF060
+#define SC_KEYMENU 0xF100 // lParam: the access key that opened the menu bar, or 0
 
 // Mouse key state in wParam of mouse messages.
 #define MK_LBUTTON 0x0001
@@ -303,6 +308,7 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc);
 // ShowWindow commands.
 #define SW_HIDE 0
 #define SW_SHOWNORMAL 1
+#define SW_SHOWNOACTIVATE 4
 #define SW_SHOW 5
 
 // Dialog codes and ids.
@@ -713,6 +719,18 @@ HMENU WINAPI GetSubMenu(HMENU hmenu, int nPos);
 HMENU WINAPI GetMenu(HWND hwnd);
 BOOL WINAPI SetMenu(HWND hwnd, HMENU hmenu);
 void WINAPI DrawMenuBar(HWND hwnd);
+// A pop-up menu at a screen point, tracked until an item is chosen (posted to
+// hwnd as WM_COMMAND) or it is cancelled; FALSE while another menu is open.
+// A loop left with no message to come (GetMessage giving up) returns with
+// the pop-up still shown and tracked: the menu must live on until the next
+// TrackPopupMenu.
+#define TPM_LEFTBUTTON 0x0000
+#define TPM_RIGHTBUTTON 0x0002
+#define TPM_LEFTALIGN 0x0000
+#define TPM_CENTERALIGN 0x0004
+#define TPM_RIGHTALIGN 0x0008
+BOOL WINAPI TrackPopupMenu(HMENU hmenu, UINT fuFlags, int x, int y, int nReserved, HWND hwnd,
+                           const RECT FAR *lprc);
 HWND WINAPI GetDlgItem(HWND hwndDlg, int idControl);
 void WINAPI SetDlgItemText(HWND hwndDlg, int idControl, LPCSTR lpsz);
 LRESULT WINAPI SendDlgItemMessage(HWND hwndDlg, int idControl, UINT uMsg, WPARAM wParam,

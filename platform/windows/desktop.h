@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "surface.h"
 #include "windows.h"
@@ -74,9 +75,27 @@ void setMessageFilter(MessageFilter filter);
 // Copies a window's client area as it is on screen, children included.
 std::shared_ptr<Pixmap> captureClient(HWND hwnd);
 bool saveClientPng(HWND hwnd, const std::string &path);
+// The same with the menu bar above it and the drop-downs open over it.
+std::shared_ptr<Pixmap> captureWithMenus(HWND hwnd);
+bool saveWithMenusPng(HWND hwnd, const std::string &path);
 // A whole top-level window with its frame and caption.
 std::shared_ptr<Pixmap> captureWindow(HWND hwnd);
 bool saveWindowPng(HWND hwnd, const std::string &path);
+
+// Menus as a user sees them over a top-level window: whether it is in menu
+// mode, and the menus its open drop-downs show, outermost first; the middle of a bar item (level
+// -1) or of an item of open drop-down `level`, on the screen, false when there is none.
+struct MenuView {
+  bool tracking = false; // in menu mode
+  bool popup = false;    // TrackPopupMenu's, not the bar's
+  int barItem = -1;      // the bar item selected
+  std::vector<HMENU> dropDowns;
+};
+MenuView menuView(HWND owner);
+bool menuItemMiddle(HWND owner, int level, int position, POINT &screen);
+// An item's caption as the menu shows it: no '&' marks, no shortcut.
+std::string menuItemCaption(HMENU menu, int position);
+bool menuItemIsSeparator(HMENU menu, int position);
 
 // Destroys every window and forgets the classes registered since start-up,
 // restoring a fresh desktop (for test fixtures).

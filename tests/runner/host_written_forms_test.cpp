@@ -57,11 +57,12 @@ TEST_F(HostWrittenForms, ValuesWrittenWithoutQuotesAndShortcutsLoad) {
                        "      Begin Menu mnuCut\n         Shortcut        =   +{DEL}\n      End\n"
                        "   End\n",
                        "Sub Form_Load ()\n   Print Label1.Caption; Label1.Left\nEnd Sub\n"));
-  auto r = quindle({"run", path});
+  auto r = quindle({"run", path, "--list"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "from the side file-1 \n");
-  EXPECT_EQ(count(r.err, "warning:"), 1u) << "only the menu's class is missing:\n" << r.err;
-  EXPECT_NE(r.err.find("control class Menu is not loaded"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "");
+  for (const char *shortcut : {"shortcut=\"^N\"", "shortcut=\"{F1}\"", "shortcut=\"+{DEL}\""})
+    EXPECT_NE(r.out.find(shortcut), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.rfind("from the side file-1 \n", 0), 0u) << r.out;
 }
 
 TEST_F(HostWrittenForms, AnMdiFormRunsAndIsSavedAsOne) {
@@ -138,8 +139,8 @@ TEST_F(HostWrittenForms, SavingKeepsTheLinesOfClassesThatAreMissing) {
       "g.frm", form("   Begin Gauge Gauge1\n      Left = 300\n      Needle = 5\n"
                     "      Scale = 1.5\n      Label = \"km/h\"\n      Picture = G.FRX:0000\n"
                     "   End\n"
-                    "   Begin Menu mnuFile\n      Caption = \"&File\"\n      Shortcut = ^N\n"
-                    "   End\n"
+                    "   Begin Menu mnuFile\n      Caption = \"&File\"\n"
+                    "      Begin Menu mnuNew\n         Shortcut = ^N\n      End\n   End\n"
                     "   Begin SSPanel Panel1\n      Font3D = 3\n   End\n"));
   const std::string saved = testFolder() + "/saved.frm";
   auto d = quindle({"design", path, "--save", saved});
@@ -149,7 +150,7 @@ TEST_F(HostWrittenForms, SavingKeepsTheLinesOfClassesThatAreMissing) {
        {"   Begin Gauge Gauge1\r\n", "      Needle          =   5\r\n",
         "      Scale           =   1.5\r\n", "      Label           =   \"km/h\"\r\n",
         "      Picture         =   saved.frx:0000\r\n", "      Caption         =   \"&File\"\r\n",
-        "      Shortcut        =   ^N\r\n", "      Font3D          =   3\r\n"})
+        "         Shortcut        =   ^N\r\n", "      Font3D          =   3\r\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line << text;
   EXPECT_EQ(readBack(testFolder() + "/saved.frx"), sideEntry("the needle's bytes"));
   const std::string again = testFolder() + "/again.frm";

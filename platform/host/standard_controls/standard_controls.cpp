@@ -21,6 +21,7 @@ extern const MODEL ShapeModel;
 extern const MODEL LineModel;
 extern const MODEL PictureBoxModel;
 extern const MODEL ImageModel;
+extern const MODEL MenuModel;
 
 // One row per control, each on its system class: the model, the default
 // size in twips, the properties listed (and whether its items are).
@@ -45,6 +46,7 @@ const std::vector<StandardControl> &standardControls() {
       {&PictureBoxModel, 1215, 975, {"AutoRedraw"}, false, false, true},      // STATIC
       {&ImageModel, 975, 975, {"Stretch"}},         // drawn by its container
       {&CommonDialogModel, 480, 480, {"FileName"}}, // the system's common dialogs
+      {&MenuModel, 0, 0, {}},                       // the form's menus, listed as a tree
   };
   return rows;
 }

@@ -36,6 +36,21 @@ bool isOptionButton(const ControlInstance *control);
 // chosen button, else the group's first that can take the focus).
 bool tabPassesBy(const ControlInstance *candidate, const ControlInstance *from);
 
+// A menu's Shortcut: the key that chooses its item, and the text the item
+// shows beside its caption. Null for a code the host does not know.
+struct MenuShortcut {
+  UINT key;
+  bool shift, ctrl, alt;
+  std::string shown;
+};
+const MenuShortcut *menuShortcut(const std::string &code);
+// What the form's menus show of a Menu control.
+struct MenuState {
+  std::string caption, shortcut; // the shortcut as the form writes it
+  bool checked, enabled, visible;
+};
+MenuState menuState(HCTL hctl);
+
 // Registers a class a form names that no library has: one of the
 // professional edition's 3-D controls as the nearest of the host's controls,
 // any other as a placeholder. Says what it stands in as ("a CommandButton",

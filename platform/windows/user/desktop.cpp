@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "menu_mode.h"
 #include "window_manager.h"
 
 namespace win16 {
@@ -52,6 +53,41 @@ bool saveClientPng(HWND hwnd, const std::string &path) {
   if (!clientArea(hwnd, top, area))
     return false;
   return savePng(*top->surface, area, path);
+}
+
+std::shared_ptr<Pixmap> captureWithMenus(HWND hwnd) {
+  user::Window *top = nullptr;
+  RECT area{};
+  if (!clientArea(hwnd, top, area))
+    return nullptr;
+  user::Window *w = user::findWindow(hwnd);
+  const int bar = w == top ? user::menuBarHeight(*w) : 0;
+  area.top = static_cast<int16_t>(area.top - bar);
+  auto out = copyArea(*top->surface, area, area.right - area.left, area.bottom - area.top);
+  // The drop-downs lie over the window as the screen shows them.
+  POINT origin{0, 0};
+  ClientToScreen(hwnd, &origin);
+  origin.y = static_cast<int16_t>(origin.y - bar);
+  for (HWND d : user::dropDownsOf(hwnd)) {
+    std::shared_ptr<Pixmap> drop = captureWindow(d);
+    RECT r{};
+    GetWindowRect(d, &r);
+    for (int y = 0; drop && y < drop->height(); ++y)
+      for (int x = 0; x < drop->width(); ++x) {
+        const int ox = r.left - origin.x + x, oy = r.top - origin.y + y;
+        if (ox >= 0 && oy >= 0 && ox < out->width() && oy < out->height())
+          out->setPixel(ox, oy, drop->pixel(x, y));
+      }
+  }
+  return out;
+}
+
+bool saveWithMenusPng(HWND hwnd, const std::string &path) {
+  std::shared_ptr<Pixmap> p = captureWithMenus(hwnd);
+  return p &&
+         savePng(*p,
+                 RECT{0, 0, static_cast<int16_t>(p->width()), static_cast<int16_t>(p->height())},
+                 path);
 }
 
 std::shared_ptr<Pixmap> captureWindow(HWND hwnd) {

@@ -305,7 +305,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int nCmdShow) {
   w->style |= WS_VISIBLE;
   geometryChanged();
   invalidateTree(*w);
-  if (w->parent == 0)
+  if (w->parent == 0 && nCmdShow != SW_SHOWNOACTIVATE)
     SetActiveWindow(hwnd);
   return FALSE;
 }

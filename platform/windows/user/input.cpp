@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "desktop.h"
+#include "menu_mode.h"
 #include "window_manager.h"
 
 namespace win16::user {
@@ -181,6 +182,8 @@ void setMessageTime(DWORD t) {
 }
 
 void windowGone(HWND hwnd) {
+  if (!dropDownsOf(hwnd).empty() || selectedBarItem(hwnd) >= 0)
+    cancelMenuMode(); // the menu's window is going: its menu goes with it
   InputState &s = state();
   Window *w = findWindow(hwnd);
   if (within(s.focus, hwnd)) {
@@ -212,6 +215,7 @@ void keyMessageTaken(const MSG &m) {
 }
 
 void resetInput() {
+  cancelMenuMode();
   state() = InputState{};
 }
 
@@ -253,7 +257,7 @@ void mouseButton(int screenX, int screenY, bool down, bool rightButton) {
   const POINT pt{static_cast<int16_t>(screenX), static_cast<int16_t>(screenY)};
   s.cursor = pt;
   (rightButton ? s.right : s.left) = down;
-  if (!rightButton && !s.capture && menuBarButton(windowAt(pt), pt, down))
+  if (!s.capture && menuTakesButton(pt, down, rightButton))
     return;
   if (!rightButton && scrollBarButton(s.capture ? 0 : windowAt(pt), pt, down))
     return;
@@ -307,7 +311,7 @@ void keyEvent(UINT virtualKey, bool down) {
   const HWND target = s.focus ? s.focus : s.active;
   if (target == 0)
     return;
-  const bool alt = s.keys[VK_MENU];
+  const bool alt = s.keys[VK_MENU] || virtualKey == VK_MENU; // Alt's own release too
   const UINT msg = alt ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
   const LPARAM lp = down ? 1 : static_cast<LPARAM>(0xC0000001UL);
   postInput({target, msg, static_cast<WPARAM>(virtualKey), lp, s.cursor});

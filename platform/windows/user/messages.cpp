@@ -7,6 +7,7 @@
 #include "desktop.h"
 #include "diagnostics.h"
 #include "kernel/door_trace.h"
+#include "menu_mode.h"
 #include "window_manager.h"
 
 namespace win16::user {
@@ -148,7 +149,7 @@ void pumpMessages() {
       PostQuitMessage(msg.wParam); // left for the loop that waits for it
       return;
     }
-    if (user::messageFilter() && user::messageFilter()(msg))
+    if (user::menuTakesKey(msg) || (user::messageFilter() && user::messageFilter()(msg)))
       continue;
     TranslateMessage(&msg);
     DispatchMessage(&msg);
@@ -233,6 +234,8 @@ BOOL WINAPI TranslateMessage(const MSG FAR *lpmsg) {
 
 LRESULT WINAPI DispatchMessage(const MSG FAR *lpmsg) {
   if (lpmsg == nullptr)
+    return 0;
+  if (menuTakesKey(*lpmsg))
     return 0;
   Window *w = findWindow(lpmsg->hwnd);
   if (w == nullptr)

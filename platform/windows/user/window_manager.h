@@ -204,10 +204,9 @@ void setMessageTime(DWORD t);
 void destroyMenuTree(HMENU hmenu);
 // The height a top-level window's menu bar takes, with the line under it (0
 // without a menu); drawing it in the frame whose top-left is windowOrigin on
-// the surface; a press or release of the mouse there, true when the bar took it.
+// the surface (menu_mode.h has the rest of the menus).
 int menuBarHeight(const Window &w);
 void drawMenuBar(Window &w, Pixmap &s, POINT windowOrigin, RECT clip);
-bool menuBarButton(HWND hwnd, POINT screen, bool down);
 // Glyphs of the font from the pen's place along the baseline, within clip.
 void drawGlyphs(Pixmap &s, const gdi::FontInstance &font, const char *text, int count, int penX,
                 int baseline, RECT clip, COLORREF colour);
