@@ -173,6 +173,29 @@ Begin Form Toolbox
       Top             =   5940
       Width           =   5895
    End
+   Begin Menu mnuOrder
+      Caption         =   "&Order"
+      Begin Menu mnuPlace
+         Caption         =   "&Place order"
+         Shortcut        =   ^P
+      End
+      Begin Menu mnuToasted
+         Caption         =   "&Toasted"
+      End
+      Begin Menu mnuOrderBar
+         Caption         =   "-"
+      End
+      Begin Menu mnuClear
+         Caption         =   "&Clear notes"
+         Shortcut        =   ^L
+      End
+   End
+   Begin Menu mnuHelp
+      Caption         =   "&Help"
+      Begin Menu mnuAbout
+         Caption         =   "&About..."
+      End
+   End
 End
 Dim ticks As Integer
 
@@ -240,4 +263,20 @@ Sub Drives_Change ()
 End Sub
 Sub Folders_Change ()
    Files.Path = Folders.Path
+End Sub
+Sub mnuPlace_Click ()
+   Order_Click
+End Sub
+Sub mnuToasted_Click ()
+   ' The check box and the menu item say the same.
+   Toasted.Value = 1 - Toasted.Value
+End Sub
+Sub Toasted_Click ()
+   mnuToasted.Checked = Toasted.Value = 1
+End Sub
+Sub mnuClear_Click ()
+   Notes.Text = ""
+End Sub
+Sub mnuAbout_Click ()
+   Debug.Print "Toolbox: every control of the host"
 End Sub

@@ -548,3 +548,25 @@ TEST_F(MenuPixels, APopUpOpensAtThePointAsItsFlagsAlignIt) {
 }
 
 } // namespace
+
+namespace {
+
+class ToolboxMenus : public AccountedTest {};
+
+// The toolbox example's menus as its README drives them: Toasted chosen from
+// the Order menu checks the check box (and the item), Ctrl+P places the order.
+TEST_F(ToolboxMenus, TheOrderMenuChecksToastedAndPlacesTheOrder) {
+  const std::string form = std::string(QUINDLE_SOURCE_DIR) + "/examples/toolbox/toolbox.frm";
+  auto r =
+      quindle({"run", form, "--input",
+               "click Small; click Fillings 1; click Breads 2; menu Order Toasted; key CTRL+P; "
+               "key ALT+O",
+               "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Small on Rye, toasted with cheese\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("Toasted value=1\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("mnuToasted menu level=1 caption=\"&Toasted\" checked=1"), std::string::npos)
+      << r.out;
+}
+
+} // namespace
