@@ -124,6 +124,54 @@ TEST_F(Edit, ArrowsOverASelectionStepFromTheCaret) {
   EXPECT_EQ(selection(), std::make_pair(1, 5));
 }
 
+// As measured: a double click on a character takes its word, the run of
+// characters other than spaces with the spaces after it; on a space, the
+// word before it; past the end, the last word; never past a line break.
+TEST_F(Edit, ADoubleClickTakesTheWordUnderTheMouse) {
+  struct Case {
+    const char *row, *text;
+    int at, selStart, selEnd;
+    bool multiLine = false;
+  } const cases[] = {
+      {"edit_dblclk_word", "abc def  ghi", 5, 4, 9},
+      {"edit_dblclk_first", "abc def  ghi", 1, 0, 4},
+      {"edit_dblclk_space", "abc def  ghi", 8, 4, 9},
+      {"edit_dblclk_last", "abc def  ghi", 11, 9, 12},
+      {"edit_dblclk_punct", "one,two;three", 5, 0, 13},
+      {"edit_dblclk_end", "abc def", 7, 4, 7},
+      {"edit_dblclk_multi", "abc def\r\nghi jkl", 10, 9, 13, true},
+  };
+  for (const Case &c : cases) {
+    HWND e = CreateWindow("EDIT", c.text,
+                          WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL |
+                              (c.multiLine ? ES_MULTILINE : 0),
+                          10, 10, 200, 60, parent_, 8, kInstance, nullptr);
+    // The middle of the character in the system font, a few pixels in.
+    const std::string text = c.text;
+    const size_t lineStart = text.rfind('\n', static_cast<size_t>(c.at));
+    const size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
+    HDC dc = GetDC(e);
+    const DWORD before = GetTextExtent(dc, c.text + from, c.at - static_cast<int>(from));
+    const DWORD one = GetTextExtent(dc, c.text + c.at, 1);
+    ReleaseDC(e, dc);
+    RECT r;
+    GetWindowRect(e, &r);
+    const int line = from ? 1 : 0;
+    const int x = r.left + 1 + 2 + LOWORD(before) + LOWORD(one) / 2;
+    const int y = r.top + 1 + 3 + line * HIWORD(one) + HIWORD(one) / 2;
+    win16::advanceTime(1000);
+    for (int click = 0; click < 2; ++click) {
+      win16::mouseButton(x, y, true);
+      win16::mouseButton(x, y, false);
+    }
+    win16::pumpMessages();
+    const DWORD sel = static_cast<DWORD>(SendMessage(e, EM_GETSEL, 0, 0));
+    EXPECT_EQ(LOWORD(sel), c.selStart) << c.row;
+    EXPECT_EQ(HIWORD(sel), c.selEnd) << c.row;
+    DestroyWindow(e);
+  }
+}
+
 TEST_F(Edit, EachChangeNotifiesTheParentAndTheLimitStopsTyping) {
   keys("ab~");
   EXPECT_EQ(notifications(EN_CHANGE), 3);

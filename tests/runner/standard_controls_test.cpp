@@ -204,6 +204,22 @@ End Sub
   EXPECT_NE(r.out.find("Text1 text=\"abc\"\n"), std::string::npos) << "MaxLength stops typing";
 }
 
+// A double click in a text box takes the word under the mouse (the middle of
+// the box here) with the space after it, as the system's edit does.
+TEST_F(StandardControls, ADoubleClickInATextBoxTakesAWord) {
+  const std::string form = writeFile("word.frm", controlsForm(R"(
+Sub Form_Load ()
+   Text1.Text = "x middlewordhere y"
+End Sub
+Sub OK_Click ()
+   Print "["; Text1.SelText; "]"; Text1.SelStart
+End Sub
+)"));
+  auto r = quindle({"run", form, "--input", "dblclick Text1; click OK"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("[middlewordhere ] 2 \n"), std::string::npos) << r.out;
+}
+
 // Values out of range are refused with their error and change nothing.
 TEST_F(StandardControls, BadValuesAreRefusedAndNothingIsLost) {
   const std::string form = writeFile("bad.frm", controlsForm(R"(

@@ -59,6 +59,52 @@ static void editRows() {
   }
 }
 
+// The middle of a character in the system font, its line counted from the
+// line breaks before it, a few pixels in from the edit's corner.
+static LPARAM middleOf(HWND e, const char *text, int at) {
+  int lineStart = 0, line = 0;
+  for (int i = 0; i < at; i++)
+    if (text[i] == '\n') {
+      lineStart = i + 1;
+      line++;
+    }
+  HDC dc = GetDC(e);
+  const DWORD before = GetTextExtent(dc, text + lineStart, at - lineStart);
+  const DWORD one = GetTextExtent(dc, text + at, 1);
+  ReleaseDC(e, dc);
+  return MAKELPARAM(2 + LOWORD(before) + LOWORD(one) / 2, 3 + line * HIWORD(one) + HIWORD(one) / 2);
+}
+
+static void editDoubleClickRows() {
+  static const struct {
+    const char *name;
+    DWORD style;
+    const char *text;
+    int at;
+  } cases[] = {
+      {"edit_dblclk_word", 0, "abc def  ghi", 5},
+      {"edit_dblclk_first", 0, "abc def  ghi", 1},
+      {"edit_dblclk_space", 0, "abc def  ghi", 8},
+      {"edit_dblclk_last", 0, "abc def  ghi", 11},
+      {"edit_dblclk_punct", 0, "one,two;three", 5},
+      {"edit_dblclk_end", 0, "abc def", 7},
+      {"edit_dblclk_multi", ES_MULTILINE, "abc def\r\nghi jkl", 10},
+  };
+  for (const auto &c : cases) {
+    HWND e = child("EDIT", WS_BORDER | ES_AUTOHSCROLL | c.style, 200, 60);
+    SetWindowText(e, c.text);
+    SetFocus(e);
+    const LPARAM at = middleOf(e, c.text, c.at);
+    SendMessage(e, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessage(e, WM_LBUTTONUP, 0, at);
+    SendMessage(e, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    SendMessage(e, WM_LBUTTONUP, 0, at);
+    const DWORD sel = static_cast<DWORD>(SendMessage(e, EM_GETSEL, 0, 0));
+    printf("%s: sel=%u,%u\n", c.name, LOWORD(sel), HIWORD(sel));
+    DestroyWindow(e);
+  }
+}
+
 static void buttonRows() {
   static const struct {
     const char *name;
@@ -433,6 +479,7 @@ int main(int argc, char **argv) {
   // The platform is Windows 3.1: GetVersion's low word 0x0A03.
   printf("version: 0xa03\n");
   editRows();
+  editDoubleClickRows();
   buttonRows();
   doubleClickRows();
   classRows();

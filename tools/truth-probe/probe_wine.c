@@ -43,6 +43,43 @@ static void editRows(void) {
     }
 }
 
+/* ---- EDIT: a double click, at the character given, in one line and in many */
+/* The middle of a character in the system font, its line counted from the
+   line breaks before it, a few pixels in from the edit's corner. */
+static LPARAM middleOf(HWND e, const char *text, int at) {
+    int lineStart = 0, line = 0, i;
+    SIZE before, one;
+    HDC dc = GetDC(e);
+    for (i = 0; i < at; i++)
+        if (text[i] == '\n') { lineStart = i + 1; line++; }
+    GetTextExtentPoint32A(dc, text + lineStart, at - lineStart, &before);
+    GetTextExtentPoint32A(dc, text + at, 1, &one);
+    ReleaseDC(e, dc);
+    return MAKELPARAM(2 + before.cx + one.cx / 2, 3 + line * one.cy + one.cy / 2);
+}
+
+static void editDoubleClickRows(void) {
+    static const struct { const char *name; DWORD style; const char *text; int at; } cases[] = {
+        {"edit_dblclk_word", 0, "abc def  ghi", 5}, {"edit_dblclk_first", 0, "abc def  ghi", 1},
+        {"edit_dblclk_space", 0, "abc def  ghi", 8}, {"edit_dblclk_last", 0, "abc def  ghi", 11},
+        {"edit_dblclk_punct", 0, "one,two;three", 5}, {"edit_dblclk_end", 0, "abc def", 7},
+        {"edit_dblclk_multi", ES_MULTILINE, "abc def\r\nghi jkl", 10},
+    };
+    for (unsigned i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+        HWND e = child("EDIT", WS_BORDER | ES_AUTOHSCROLL | cases[i].style, 200, 60);
+        SetWindowTextA(e, cases[i].text);
+        SetFocus(e);
+        LPARAM at = middleOf(e, cases[i].text, cases[i].at);
+        SendMessage(e, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessage(e, WM_LBUTTONUP, 0, at);
+        SendMessage(e, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        SendMessage(e, WM_LBUTTONUP, 0, at);
+        DWORD sel = (DWORD)SendMessage(e, EM_GETSEL, 0, 0);
+        printf("%s: sel=%u,%u\n", cases[i].name, LOWORD(sel), HIWORD(sel));
+        DestroyWindow(e);
+    }
+}
+
 /* ---- BUTTON: BM_SETCHECK on every kind */
 static void buttonRows(void) {
     static const struct { const char *name; DWORD style; } kinds[] = {
@@ -341,6 +378,7 @@ int main(void) {
     ShowWindow(hParent, SW_SHOW);
     printf("version: %#lx\n", (unsigned long)(GetVersion() & 0xFFFF));
     editRows();
+    editDoubleClickRows();
     buttonRows();
     doubleClickRows();
     classRows();

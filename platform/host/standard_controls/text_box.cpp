@@ -165,6 +165,7 @@ LONG FAR PASCAL textBoxProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM 
 
 extern const MODEL TextBoxModel = standard::model(
     {"TextBox", "Text", "EDIT", textBoxProc, MODEL_fFocusOk, WS_BORDER | ES_LEFT | ES_AUTOHSCROLL,
-     sizeof(TextBoxRecord), Properties, Events, IPROP_TEXT, IEVENT_CHANGE, IPROP_TEXT});
+     sizeof(TextBoxRecord), Properties, Events, IPROP_TEXT, IEVENT_CHANGE, IPROP_TEXT},
+    CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS); // the system edit's double click takes a word
 
 } // namespace vbhost

@@ -180,8 +180,12 @@ void showCaretLine(HWND hwnd, Edit &e) {
   updateLinesBar(hwnd, e, p);
 }
 
-// The character boundary nearest to a client point.
-size_t positionInLines(HWND hwnd, const Edit &e, int x, int y) {
+// A point's place in the text: the character boundary nearest to it, or the
+// character it is on (a double click's word).
+enum class Pick { Nearest, Under };
+
+// The character boundary nearest to a client point (or the character under it).
+size_t positionInLines(HWND hwnd, const Edit &e, int x, int y, Pick pick = Pick::Nearest) {
   const Page p = pageOf(hwnd, e);
   const std::string &s = e.text.text();
   const int row = std::max(y - kLinesTop, 0) / p.lineHeight;
@@ -191,7 +195,7 @@ size_t positionInLines(HWND hwnd, const Edit &e, int x, int y) {
   int left = p.lineX(s, l);
   while (i < l.end) {
     const int right = left + p.widths[static_cast<unsigned char>(s[i])];
-    if (x < (left + right + 1) / 2)
+    if (x < (pick == Pick::Under ? right : (left + right + 1) / 2))
       break;
     left = right;
     ++i;
@@ -264,8 +268,8 @@ void showCaret(HWND hwnd, Edit &e) {
   e.first = start;
 }
 
-// The character boundary nearest to x, a client coordinate.
-size_t positionAt(HWND hwnd, const Edit &e, int x) {
+// The character boundary nearest to x, a client coordinate (or the character under it).
+size_t positionAt(HWND hwnd, const Edit &e, int x, Pick pick = Pick::Nearest) {
   const std::string &s = e.text.text();
   Measure m(hwnd, e.font);
   if (!m.ok())
@@ -275,7 +279,7 @@ size_t positionAt(HWND hwnd, const Edit &e, int x) {
   int left = 0;
   while (i < s.size() && left <= room) {
     const int right = m.width(s, e.first, i + 1);
-    if (x - kMarginX < (left + right + 1) / 2)
+    if (x - kMarginX < (pick == Pick::Under ? right : (left + right + 1) / 2))
       break;
     left = right;
     ++i;
@@ -596,6 +600,35 @@ void scrollColumns(HWND hwnd, Edit &e, WPARAM code, LPARAM lParam) {
   InvalidateRect(hwnd, nullptr, FALSE);
 }
 
+// A double click takes the word under the mouse: its run of characters other
+// than spaces with the spaces after it, within its line.
+void selectWord(HWND hwnd, Edit &e, LPARAM lParam) {
+  const int x = static_cast<int16_t>(LOWORD(lParam)), y = static_cast<int16_t>(HIWORD(lParam));
+  const std::string &s = e.text.text();
+  if (s.empty())
+    return;
+  size_t at = multiLine(hwnd) ? positionInLines(hwnd, e, x, y, Pick::Under)
+                              : positionAt(hwnd, e, x, Pick::Under);
+  at = std::min(at, s.size() - 1);
+  auto space = [&](size_t i) { return s[i] == ' ' || s[i] == '\t'; };
+  auto breaks = [&](size_t i) { return s[i] == '\r' || s[i] == '\n'; };
+  if (breaks(at))
+    return;
+  size_t start = at;
+  if (space(start))
+    while (start > 0 && space(start - 1))
+      --start;
+  while (start > 0 && !space(start - 1) && !breaks(start - 1))
+    --start;
+  size_t end = start;
+  while (end < s.size() && !space(end) && !breaks(end))
+    ++end;
+  while (end < s.size() && space(end))
+    ++end;
+  e.text.select(start, end);
+  moved(hwnd, e);
+}
+
 void mouseDown(HWND hwnd, LPARAM lParam) {
   if (GetFocus() != hwnd)
     SetFocus(hwnd);
@@ -633,6 +666,7 @@ LRESULT editMessage(HWND hwnd, Edit &e, UINT msg, WPARAM wParam, LPARAM lParam) 
   case WM_CLEAR:
   case WM_PASTE: clipboardMessage(hwnd, e, msg); return 0;
   case WM_LBUTTONDOWN: mouseDown(hwnd, lParam); return 0;
+  case WM_LBUTTONDBLCLK: selectWord(hwnd, e, lParam); return 0;
   case WM_MOUSEMOVE:
     if (e.tracking) {
       const int x = static_cast<int16_t>(LOWORD(lParam)), y = static_cast<int16_t>(HIWORD(lParam));
@@ -716,7 +750,9 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return editMessage(hwnd, *e, msg, wParam, lParam);
 }
 
-const SystemClass editClass([] { dialog::registerControlClass("EDIT", editProc); });
+const SystemClass editClass([] {
+  dialog::registerControlClass("EDIT", editProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+});
 
 } // namespace
 } // namespace win16::edit
