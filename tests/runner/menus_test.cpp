@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "command_harness.h"
 
@@ -20,6 +21,23 @@ using command_test::writeFile;
 namespace {
 
 class Menus : public AccountedTest {};
+
+// An input and what the run prints (its status 0) or says on standard
+// error (its status 2).
+struct Run {
+  const char *input, *text;
+};
+
+// Each input run on the form gives the status and, on the stream it names,
+// the case's text (after `before`).
+void expectRuns(const std::string &form, const std::vector<Run> &runs, int status,
+                const std::string &before = "") {
+  for (const Run &c : runs) {
+    auto r = quindle({"run", form, "--input", c.input});
+    EXPECT_EQ(r.status, status) << c.input << "\n" << r.err;
+    EXPECT_EQ(status == 0 ? r.out : r.err, before + c.text) << c.input;
+  }
+}
 
 // File (Open with Ctrl+O, Save disabled, a separator, Exit checked), Edit
 // (Cut on Del, Paste hidden) and Help, which has no items: it is chosen on
@@ -104,48 +122,38 @@ End Sub
 // its own; a disabled item, a hidden one and Escape choose nothing.
 TEST_F(Menus, ChoosingWithTheMouseAndTheKeyboardRaisesTheClicksInTheHostsOrder) {
   const std::string form = writeFile("menus.frm", kMenusForm);
-  struct Case {
-    const char *input, *out;
-  } const cases[] = {
-      {"menu File Open", "File\nOpen\n"},
-      {"menu file open...", "File\nOpen\n"},
-      {"menu mnuExit", "File\nExit\n"},
-      {"menu Help", "Help\n"},
-      {"menu Edit Cut; menu File Save", "Edit\nCut\nFile\n"},
-      {"key ALT+F; key ENTER", "File\nOpen\n"},
-      {"key ALT+F; key X", "File\nExit\n"},
-      {"key ALT; key DOWN; key ENTER", "File\nOpen\n"},
-      {"key F10; key RIGHT; key DOWN; key ENTER", "Edit\nCut\n"},
-      {"key ALT+E; key LEFT; key UP; key ENTER", "Edit\nFile\nExit\n"},
-      {"key F10; key LEFT; key ENTER", "Help\n"},
-      {"key ALT+F; key DOWN; key ENTER", "File\n"},
-      {"key ALT+F; key ESC; key ESC; key ENTER", "File\nOK\n"},
-      {"key ALT; key ALT; key ENTER", "OK\n"},
-      {"key ALT+F; key ALT+E; key T", "File\nEdit\nCut\n"},
-      {"key CTRL+O; key DELETE; key CTRL+S", "Open\nCut\n"},
-  };
-  for (const Case &c : cases) {
-    auto r = quindle({"run", form, "--input", c.input});
-    EXPECT_EQ(r.status, 0) << c.input << "\n" << r.err;
-    EXPECT_EQ(r.out, c.out) << c.input;
-  }
+  expectRuns(form,
+             {
+                 {"menu File Open", "File\nOpen\n"},
+                 {"menu file open...", "File\nOpen\n"},
+                 {"menu mnuExit", "File\nExit\n"},
+                 {"menu Help", "Help\n"},
+                 {"menu Edit Cut; menu File Save", "Edit\nCut\nFile\n"},
+                 {"key ALT+F; key ENTER", "File\nOpen\n"},
+                 {"key ALT+F; key X", "File\nExit\n"},
+                 {"key ALT; key DOWN; key ENTER", "File\nOpen\n"},
+                 {"key F10; key RIGHT; key DOWN; key ENTER", "Edit\nCut\n"},
+                 {"key ALT+E; key LEFT; key UP; key ENTER", "Edit\nFile\nExit\n"},
+                 {"key F10; key LEFT; key ENTER", "Help\n"},
+                 {"key ALT+F; key DOWN; key ENTER", "File\n"},
+                 {"key ALT+F; key ESC; key ESC; key ENTER", "File\nOK\n"},
+                 {"key ALT; key ALT; key ENTER", "OK\n"},
+                 {"key ALT+F; key ALT+E; key T", "File\nEdit\nCut\n"},
+                 {"key CTRL+O; key DELETE; key CTRL+S", "Open\nCut\n"},
+             },
+             0);
 }
 
 TEST_F(Menus, AMenuTheMenusDoNotShowCannotBeChosen) {
   const std::string form = writeFile("menus.frm", kMenusForm);
-  struct Case {
-    const char *input, *err;
-  } const cases[] = {
-      {"menu Edit Paste", "quindle: no menu Edit Paste is open to choose\n"},
-      {"menu mnuPaste", "quindle: the menu mnuPaste is not shown\n"},
-      {"menu View", "quindle: no menu View on the menu bar\n"},
-      {"menu File Open Again", "quindle: no menu File Open Again is open to choose\n"},
-  };
-  for (const Case &c : cases) {
-    auto r = quindle({"run", form, "--input", c.input});
-    EXPECT_EQ(r.status, 2) << c.input;
-    EXPECT_EQ(r.err, c.err) << c.input;
-  }
+  expectRuns(form,
+             {
+                 {"menu Edit Paste", "quindle: no menu Edit Paste is open to choose\n"},
+                 {"menu mnuPaste", "quindle: the menu mnuPaste is not shown\n"},
+                 {"menu View", "quindle: no menu View on the menu bar\n"},
+                 {"menu File Open Again", "quindle: no menu File Open Again is open to choose\n"},
+             },
+             2);
 }
 
 // What a running program sets shows in the menus at once, and in --list.
@@ -294,21 +302,16 @@ End Sub
   const std::string form = writeFile("menus.frm", std::string(kMenusForm) + code);
   const std::string errors = " 428 Popup menu must have at least one submenu\n"
                              " 427 Invalid object type; Menu control required\n 428 \n";
-  struct Case {
-    const char *input, *out;
-  } const cases[] = {
-      {"", ""},
-      {"click Form1; menu Cut", "Edit\nCut\nafter\n"},
-      {"click Form1; key DOWN; key ENTER", "Edit\nCut\nafter\n"},
-      {"click Form1; key ESC", "Edit\nafter\n"},
-      {"click Form1; click Default1", "Edit\nafter\n"},
-      {"click Form1", "Edit\nafter\n"},
-  };
-  for (const Case &c : cases) {
-    auto r = quindle({"run", form, "--input", c.input});
-    EXPECT_EQ(r.status, 0) << c.input << "\n" << r.err;
-    EXPECT_EQ(r.out, errors + c.out) << c.input;
-  }
+  expectRuns(form,
+             {
+                 {"", ""},
+                 {"click Form1; menu Cut", "Edit\nCut\nafter\n"},
+                 {"click Form1; key DOWN; key ENTER", "Edit\nCut\nafter\n"},
+                 {"click Form1; key ESC", "Edit\nafter\n"},
+                 {"click Form1; click Default1", "Edit\nafter\n"},
+                 {"click Form1", "Edit\nafter\n"},
+             },
+             0, errors);
 }
 
 // Menus nest four levels below the bar, as the host's menu design window
