@@ -304,12 +304,7 @@ LONG FAR PASCAL fileListBoxProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPA
   }
   case VBM_SETPROPERTY: r = setProperty(hctl, hwnd, msg, wp, lp); break;
   case VBM_GETPROPERTY: r = getProperty(hctl, hwnd, wp, lp); break;
-  case VBN_COMMAND:
-    if (HIWORD(lp) == LBN_SELCHANGE)
-      standard::fire(hctl, IEVENT_CLICK);
-    else if (HIWORD(lp) == LBN_DBLCLK)
-      standard::fire(hctl, IEVENT_DBLCLICK);
-    return 0;
+  case VBN_COMMAND: standard::listBoxNotice(hctl, lp, IEVENT_CLICK, IEVENT_DBLCLICK); return 0;
   default: break;
   }
   return r >= 0 ? r : standard::byDefault(hctl, hwnd, msg, wp, lp);

@@ -225,16 +225,13 @@ LONG setProperty(HCTL hctl, HWND hwnd, USHORT msg, USHORT property, LPARAM lp) {
     return SendMessage(hwnd, LB_SETTOPINDEX, static_cast<WPARAM>(lp), 0) == LB_ERR
                ? err::InvalidValue
                : 0;
-  case IPROP_COLUMNS: {
-    const LONG r = standard::byDefault(hctl, hwnd, msg, property, lp);
-    if (r == 0)
-      applyColumns(hctl, hwnd);
-    return r;
-  }
+  case IPROP_COLUMNS:
   case IPROP_SORTED:
   case IPROP_MULTISELECT: {
     const LONG r = standard::byDefault(hctl, hwnd, msg, property, lp);
-    if (r == 0)
+    if (r == 0 && property == IPROP_COLUMNS)
+      applyColumns(hctl, hwnd);
+    else if (r == 0)
       applyStyles(hctl, hwnd);
     return r;
   }
@@ -264,12 +261,7 @@ LONG FAR PASCAL listBoxProc(HCTL hctl, HWND hwnd, USHORT msg, USHORT wp, LPARAM 
     r = standard::byDefault(hctl, hwnd, msg, wp, lp);
     applyColumns(hctl, hwnd);
     return r;
-  case VBN_COMMAND:
-    if (HIWORD(lp) == LBN_SELCHANGE)
-      standard::fire(hctl, IEVENT_CLICK);
-    else if (HIWORD(lp) == LBN_DBLCLK)
-      standard::fire(hctl, IEVENT_DBLCLICK);
-    return 0;
+  case VBN_COMMAND: standard::listBoxNotice(hctl, lp, IEVENT_CLICK, IEVENT_DBLCLICK); return 0;
   default: break;
   }
   return r >= 0 ? r : standard::byDefault(hctl, hwnd, msg, wp, lp);

@@ -2,6 +2,7 @@
 
 #include "../error_messages.h"
 #include "../host_strings.h"
+#include "standard_controls.h"
 
 namespace vbhost::standard {
 
@@ -130,6 +131,13 @@ LONG listMethod(const ListMessages &m, HWND hwnd, USHORT number, LPARAM lp, int1
   case METH_CLEAR: clearItems(m, hwnd, newIndex); return 0;
   default: return -1;
   }
+}
+
+void listBoxNotice(HCTL hctl, LPARAM notice, USHORT click, USHORT dblClick) {
+  if (HIWORD(notice) == LBN_SELCHANGE)
+    fire(hctl, click);
+  else if (HIWORD(notice) == LBN_DBLCLK)
+    fire(hctl, dblClick);
 }
 
 } // namespace vbhost::standard

@@ -47,5 +47,8 @@ LONG removeItem(const ListMessages &m, HWND hwnd, LONG index, int16_t &newIndex)
 void clearItems(const ListMessages &m, HWND hwnd, int16_t &newIndex);
 // AddItem, RemoveItem or Clear as VBM_METHOD hands it over; -1 for another method.
 LONG listMethod(const ListMessages &m, HWND hwnd, USHORT number, LPARAM lp, int16_t &newIndex);
+// A plain list box's notice as the control's events: Click for a change of
+// the selection, DblClick for a double click.
+void listBoxNotice(HCTL hctl, LPARAM notice, USHORT click, USHORT dblClick);
 
 } // namespace vbhost::standard
