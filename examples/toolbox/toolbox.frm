@@ -9,6 +9,22 @@ Begin Form Toolbox
       Left            =   4200
       Top             =   2400
    End
+   Begin CommonDialog Saver
+      DefaultExt      =   "txt"
+      Filter          =   "Orders (*.txt)|*.txt"
+      Left            =   4800
+      Top             =   2400
+   End
+   Begin HScrollBar Speed
+      Height          =   255
+      LargeChange     =   2
+      Left            =   2040
+      Max             =   10
+      Min             =   1
+      Top             =   3120
+      Value           =   4
+      Width           =   3975
+   End
    Begin Shape Sun
       BackColor       =   &H0000FFFF&
       BackStyle       =   1  'Opaque
@@ -189,6 +205,9 @@ Begin Form Toolbox
          Caption         =   "&Clear notes"
          Shortcut        =   ^L
       End
+      Begin Menu mnuSave
+         Caption         =   "&Save order..."
+      End
    End
    Begin Menu mnuHelp
       Caption         =   "&Help"
@@ -276,6 +295,19 @@ Sub Toasted_Click ()
 End Sub
 Sub mnuClear_Click ()
    Notes.Text = ""
+End Sub
+Sub Speed_Change ()
+   Tick.Interval = 1000 \ Speed.Value
+End Sub
+Sub mnuSave_Click ()
+   On Error GoTo NotSaved
+   Saver.CancelError = True
+   Saver.FileName = "ORDER.TXT"
+   Saver.Action = 2
+   Open Saver.FileName For Output As #1
+   Print #1, Summary.Caption
+   Close #1
+NotSaved:
 End Sub
 Sub mnuAbout_Click ()
    Debug.Print "Toolbox: every control of the host"

@@ -572,4 +572,22 @@ TEST_F(ToolboxMenus, TheOrderMenuChecksToastedAndPlacesTheOrder) {
       << r.out;
 }
 
+// Save order... asks the common dialog for a name on the program's drive and
+// writes the order there; the speed bar sets the timer's interval.
+TEST_F(ToolboxMenus, SaveOrderWritesTheOrderWhereTheDialogSays) {
+  const std::string dir = testFolder();
+  const std::string examples = std::string(QUINDLE_SOURCE_DIR) + "/examples/toolbox/";
+  command_test::writeFile("toolbox.frm", readBack(examples + "toolbox.frm"));
+  command_test::writeFile("bread.bmp", readBack(examples + "bread.bmp"));
+  auto r = quindle({"run", dir + "/toolbox.frm", "--input",
+                    "click Breads 1; key CTRL+P; menu Order \"Save order\"; "
+                    "answer \"C:\\SANDWICH.TXT\"; focus Speed; key RIGHT",
+                    "--list"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(readBack(dir + "/SANDWICH.TXT"), "Large on Brown with\r\n");
+  EXPECT_NE(r.out.find("Saver filename=\"C:\\\\SANDWICH.TXT\"\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Tick interval=200\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Speed value=5\n"), std::string::npos) << r.out;
+}
+
 } // namespace
