@@ -513,6 +513,10 @@ basic::Value HostObjects::loadPicture(const std::string &path) {
   return basic::Value::picture(picture->handle(), picture);
 }
 
+void HostObjects::savePicture(int handle, const std::string &path) {
+  check(vbhost::Picture::save(static_cast<HPIC>(handle), path));
+}
+
 void HostObjects::doEvents() {
   session_.environment().pumpMessages();
   session_.reap();

@@ -50,6 +50,7 @@ public:
              bool loaded) override;
   basic::Value textExtent(const std::string &object, bool height, const std::string &text) override;
   basic::Value loadPicture(const std::string &path) override;
+  void savePicture(int handle, const std::string &path) override;
   void doEvents() override;
   void sendKeys(const std::vector<basic::SentKey> &keys, bool wait) override;
   bool activateWindow(const std::string &title) override;

@@ -140,6 +140,12 @@ public:
   // The picture in a file: its host path (LoadPicture finds it on the
   // program's drives), or without drives a name beside the form.
   virtual Value loadPicture(const std::string &path) = 0;
+  // SavePicture: the picture of that handle to a file (its host path).
+  virtual void savePicture(int handle, const std::string &path) {
+    (void)handle;
+    (void)path;
+    raise(438);
+  }
   virtual void doEvents() = 0;
   // SendKeys: the keys to the control that has the focus, each processed in turn.
   // wait: each key is processed before the next and before the call returns;

@@ -1235,6 +1235,7 @@ const StatementWord Parser::kWords[] = {
     {"Kill", parseKill, kInProcedures, nullptr},
     {"Name", parseName, kInProcedures, nullptr},
     {"FileCopy", parseFileCopy, kInProcedures, nullptr},
+    {"SavePicture", parseSavePicture, kInProcedures, nullptr},
     {"MkDir", parseMkDir, kInProcedures, nullptr},
     {"RmDir", parseRmDir, kInProcedures, nullptr},
     {"ChDir", parseChDir, kInProcedures, nullptr},

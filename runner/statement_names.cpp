@@ -1,5 +1,5 @@
 // The statements on names of the drives: Kill, Name ... As, FileCopy, MkDir,
-// RmDir, ChDir, ChDrive and SetAttr. exprs hold their operands.
+// RmDir, ChDir, ChDrive, SetAttr and SavePicture. exprs hold their operands.
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,6 +133,19 @@ void runSetAttr(Evaluator &ev, const Stmt &s) {
     raise(75);
 }
 
+// SavePicture picture, file: the picture written to a file of the drives.
+void runSavePicture(Evaluator &ev, const Stmt &s) {
+  const Value picture = ev.evaluate(*s.exprs[0]);
+  if (!picture.isNumeric())
+    raise(13);
+  const DrivePath to = ev.drives().resolve(text(ev, s, 1));
+  if (to.name.empty() || (to.exists && !fs::is_regular_file(to.host)))
+    raise(75);
+  if (ev.files().isOpen(to.host))
+    raise(55);
+  ev.objects().savePicture(picture.pictureHandle(), to.host.string());
+}
+
 std::unique_ptr<Stmt> withOperands(StatementParser &p, RunRoutine run, size_t count) {
   auto s = p.make(Stmt::Kind::Run, p.advance().line);
   s->run = run;
@@ -157,6 +170,9 @@ std::unique_ptr<Stmt> parseName(StatementParser &p) {
 }
 std::unique_ptr<Stmt> parseFileCopy(StatementParser &p) {
   return withOperands(p, runFileCopy, 2);
+}
+std::unique_ptr<Stmt> parseSavePicture(StatementParser &p) {
+  return withOperands(p, runSavePicture, 2);
 }
 std::unique_ptr<Stmt> parseMkDir(StatementParser &p) {
   return withOperands(p, runMkDir, 1);

@@ -74,6 +74,7 @@ std::unique_ptr<Stmt> parseWidth(StatementParser &p);        // statement_width.
 std::unique_ptr<Stmt> parseKill(StatementParser &p);
 std::unique_ptr<Stmt> parseName(StatementParser &p);
 std::unique_ptr<Stmt> parseFileCopy(StatementParser &p);
+std::unique_ptr<Stmt> parseSavePicture(StatementParser &p);
 std::unique_ptr<Stmt> parseMkDir(StatementParser &p);
 std::unique_ptr<Stmt> parseRmDir(StatementParser &p);
 std::unique_ptr<Stmt> parseChDir(StatementParser &p);

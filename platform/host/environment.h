@@ -57,6 +57,9 @@ public:
   PictureValue value() const { return {hpic_}; }
   // LoadPicture: .BMP, .ICO, .WMF by content; an empty path is the empty picture.
   static Picture load(const std::string &path, Status &status);
+  // SavePicture: a picture from a file as the file was, a bitmap a program
+  // made as a .BMP; 481 for the empty picture, 76 or 75 for the path.
+  static Status save(HPIC hpic, const std::string &path);
   // Adopts a picture handle that already carries one reference for us.
   static Picture adopt(HPIC hpic);
 

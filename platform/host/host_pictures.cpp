@@ -13,6 +13,7 @@ namespace {
 struct PictureEntry {
   PIC pic{};
   long references = 0; // 0: the slot is free
+  std::vector<uint8_t> source;
 };
 
 // Slots indexed by handle; handles 0 and 0xFFFF are never given out.
@@ -43,8 +44,10 @@ public:
     if (!entry)
       return;
     platform::accountReleased(platform::Resource::PictureRef);
-    if (--entry->references == 0)
+    if (--entry->references == 0) {
       deletePictureObject(entry->pic);
+      std::vector<uint8_t>().swap(entry->source);
+    }
   }
 
 private:
@@ -92,6 +95,16 @@ void releasePicture(HPIC hpic) {
 PIC describePicture(HPIC hpic) {
   PictureEntry *entry = registry().find(hpic);
   return entry ? entry->pic : PIC{};
+}
+
+void keepPictureSource(HPIC hpic, std::vector<uint8_t> bytes) {
+  if (PictureEntry *entry = registry().find(hpic))
+    entry->source = std::move(bytes);
+}
+
+const std::vector<uint8_t> *pictureSource(HPIC hpic) {
+  PictureEntry *entry = registry().find(hpic);
+  return entry && !entry->source.empty() ? &entry->source : nullptr;
 }
 
 bool isPicture(HPIC hpic) {

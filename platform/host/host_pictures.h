@@ -2,6 +2,9 @@
 // icon. Handle 0 is the empty picture; every reference held is counted.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "vbapi.h"
 
 namespace vbhost {
@@ -16,6 +19,10 @@ void releasePicture(HPIC hpic);
 // The record of a live picture; type 0 for handle 0 or a bad handle.
 PIC describePicture(HPIC hpic);
 bool isPicture(HPIC hpic); // handle 0 included
+// The file's bytes a picture was made from, kept while it lives, so that it
+// is saved as it came; none for a picture made by a program.
+void keepPictureSource(HPIC hpic, std::vector<uint8_t> bytes);
+const std::vector<uint8_t> *pictureSource(HPIC hpic);
 // Deletes the bitmap, metafile or icon of a record no picture owns.
 void deletePictureObject(const PIC &pic);
 

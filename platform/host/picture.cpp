@@ -36,4 +36,8 @@ Picture Picture::load(const std::string &path, Status &status) {
   return adopt(hpic);
 }
 
+Status Picture::save(HPIC hpic, const std::string &path) {
+  return savePictureFile(hpic, path);
+}
+
 } // namespace vbhost

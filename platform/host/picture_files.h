@@ -40,5 +40,9 @@ int decodeWmf(const std::vector<uint8_t> &bytes, DecodedMetafile &out);
 Status loadPictureFile(const std::string &path, HPIC &hpic);
 // The same for a file's bytes already read: 481 or 7.
 Status loadPictureBytes(const std::vector<uint8_t> &bytes, HPIC &hpic);
+// SavePicture: a picture made from a file as the file was (a bitmap, an icon,
+// a metafile); a bitmap a program made as a 24-bit .BMP. 481 for the empty
+// picture, 76 when the folder is missing, 75 when the file cannot be written.
+Status savePictureFile(HPIC hpic, const std::string &path);
 
 } // namespace vbhost

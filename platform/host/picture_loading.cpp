@@ -138,6 +138,7 @@ Status loadPictureBytes(const std::vector<uint8_t> &bytes, HPIC &hpic) {
     deletePictureObject(pic);
     return errorStatus(err::OutOfMemory);
   }
+  keepPictureSource(hpic, bytes);
   return {};
 }
 
