@@ -15,6 +15,7 @@
 #include "file_functions.h"
 #include "financial_functions.h"
 #include "format.h"
+#include "ole_functions.h"
 #include "send_keys.h"
 
 namespace basic {
@@ -562,6 +563,8 @@ constexpr Builtin kBuiltins[] = {
     {"SWITCH", 2, 255, fnSwitch},
     {"PARTITION", 4, 4, fnPartition},
     {"CVAR", 1, 1, fnCVar},
+    {"CREATEOBJECT", 1, 1, fnCreateObject},
+    {"GETOBJECT", 0, 2, fnGetObject},
     {"FV", 3, 5, fnFV},
     {"PV", 3, 5, fnPV},
     {"PMT", 3, 5, fnPmt},

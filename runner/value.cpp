@@ -64,6 +64,7 @@ constexpr ErrorText kErrorTexts[] = {
     {400, "Form already displayed; can't show modally"},
     {401, "Can't show non-modal form when modal form is displayed"},
     {424, "Object required"},
+    {429, "OLE Automation server can't create object"},
     {438, "Object doesn't support this property or method"},
     {449, "Argument not optional"},
     {450, "Wrong number of arguments"},

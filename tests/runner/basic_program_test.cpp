@@ -257,8 +257,6 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"DefLng Z-A\n", 10, "the letters of a range go from A to Z"},
         SourceCase{"Sub A ()\nDefStr S\nEnd Sub\n", 11, "DefStr may not stand inside a procedure"},
         SourceCase{"Sub A ()\nx = 1: With Form1\nEnd Sub\n", 11, "With is not supported here"},
-        SourceCase{"Sub A ()\nx = CreateObject(\"Excel.Sheet\")\nEnd Sub\n", 11,
-                   "CreateObject is not supported here"},
         SourceCase{"Sub A ()\nUnload Me\nEnd Sub\n", 11, "Me is not supported here"},
         SourceCase{"Sub Form_Load (x, y As Integer)\nEnd Sub\n", 10,
                    "the parameters of Form_Load do not match the event Load ()"},

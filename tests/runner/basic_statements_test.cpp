@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Failing{"x = Shell(\"a.exe\", 0)", 5}, Failing{"Date$ = \"13-40-1993\"", 5},
                       Failing{"Date = \"12/31/1979\"", 5},
                       Failing{"Date = DateSerial(2100, 1, 1)", 5}, Failing{"Time$ = \"noon\"", 5},
-                      Failing{"Date = Null", 94}, Failing{"AppActivate \"Nowhere\"", 5}),
+                      Failing{"Date = Null", 94}, Failing{"AppActivate \"Nowhere\"", 5},
+                      Failing{"Set o = CreateObject(\"Excel.Sheet\")", 429},
+                      Failing{"Set o = GetObject(\"C:\\BOOK.XLS\")", 429}),
     CASE_NAMES(statement));
 
 class DefTypes : public AccountedTest {};

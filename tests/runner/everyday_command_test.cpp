@@ -71,10 +71,7 @@ TEST_F(EverydayCommand, NamesRefusedAtLoadGiveTheLineAndStatusTwo) {
   } cases[] = {
       {"Option Explicit\nSub Form_Load ()\n   Dim n As Integer\n   n = 1: total = n\nEnd Sub\n", 16,
        "variable not defined: total"},
-      {"Sub Form_Load ()\n   Set x = GetObject(\"a.xls\")\nEnd Sub\n", 14,
-       "GetObject is not supported here"},
-      {"Sub Form_Load ()\n   Set x = CreateObject(\"Excel.Sheet\")\nEnd Sub\n", 14,
-       "CreateObject is not supported here"},
+      {"Sub Form_Load ()\n   With Form1\nEnd Sub\n", 14, "With is not supported here"},
       {"Sub Form_Load (x, y As Integer)\nEnd Sub\n", 13,
        "the parameters of Form_Load do not match the event Load ()"},
   };
