@@ -7,28 +7,15 @@
 #include <cstring>
 #include <string>
 
-#include "host_font.h"
 #include "listbox_fixture.h"
 
 namespace {
 
 constexpr DWORD kColumnsStyle =
     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | LBS_HASSTRINGS | LBS_NOTIFY | LBS_MULTICOLUMN;
-const char *const kWords[] = {"banana", "Apple", "cherry", "apple", "_under", "10",
-                              "9",      "Zed",   "a b",    "ab",    "a-c",    "ac"};
 
-class ListBoxColumns : public ListBoxTest {
+class ListBoxColumns : public HostFontListTest {
 protected:
-  void SetUp() override {
-    ListBoxTest::SetUp();
-    font_ = createHostFont();
-  }
-  void TearDown() override {
-    if (IsWindow(list_))
-      DestroyWindow(list_);
-    DeleteObject(font_);
-    ListBoxTest::TearDown();
-  }
   void makeList(DWORD extra = 0, bool columnWidth = true) {
     ASSERT_NE(createList(148, 58, kColumnsStyle | extra), 0);
     send(WM_SETFONT, font_, 0);
@@ -56,7 +43,6 @@ protected:
     send(WM_KEYDOWN, vk, 1);
     send(WM_KEYUP, vk, 1);
   }
-  HFONT font_ = 0;
 };
 
 TEST_F(ListBoxColumns, ItemsRunDownEachColumnInWholeRows) {

@@ -9,6 +9,7 @@
 
 #include "accounted_test.h"
 #include "desktop.h"
+#include "host_font.h"
 #include "windows.h"
 
 // The styles the check-list control gives its list box.
@@ -207,4 +208,23 @@ private:
     }
     return DefWindowProc(hwnd, msg, wParam, lParam);
   }
+};
+
+// A plain list box in the host's bold 8-point face (13-pixel items), with the
+// twelve words the probes sort, select and lay out in columns.
+class HostFontListTest : public ListBoxTest {
+protected:
+  static constexpr const char *kWords[] = {"banana", "Apple", "cherry", "apple", "_under", "10",
+                                           "9",      "Zed",   "a b",    "ab",    "a-c",    "ac"};
+  void SetUp() override {
+    ListBoxTest::SetUp();
+    font_ = createHostFont();
+  }
+  void TearDown() override {
+    if (IsWindow(list_))
+      DestroyWindow(list_);
+    DeleteObject(font_);
+    ListBoxTest::TearDown();
+  }
+  HFONT font_ = 0;
 };

@@ -3,28 +3,15 @@
 // messages of clicks and keys as their parent and the user send them.
 #include <cstring>
 
-#include "host_font.h"
 #include "listbox_fixture.h"
 
 namespace {
 
 constexpr DWORD kPlainStyle =
     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_HASSTRINGS | LBS_NOTIFY;
-const char *const kWords[] = {"banana", "Apple", "cherry", "apple", "_under", "10",
-                              "9",      "Zed",   "a b",    "ab",    "a-c",    "ac"};
 
-class ListBoxSelection : public ListBoxTest {
+class ListBoxSelection : public HostFontListTest {
 protected:
-  void SetUp() override {
-    ListBoxTest::SetUp();
-    font_ = createHostFont();
-  }
-  void TearDown() override {
-    if (IsWindow(list_))
-      DestroyWindow(list_);
-    DeleteObject(font_);
-    ListBoxTest::TearDown();
-  }
   // A list in the bold 8-point face the host gives its controls: 13-pixel items.
   void makeList(DWORD styles, int items) {
     ASSERT_NE(createList(148, 98, kPlainStyle | styles), 0);
@@ -55,7 +42,6 @@ protected:
            " caret=" + std::to_string(send(LB_GETCARETINDEX)) + " sel=" + sel +
            " selchange=" + std::to_string(changes);
   }
-  HFONT font_ = 0;
 };
 
 TEST_F(ListBoxSelection, SortedListsOrderAsTheSystemCompares) {
